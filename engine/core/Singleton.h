@@ -1,0 +1,70 @@
+#pragma once
+// Scene singletons: the way the game reaches each long-lived controller.
+//   Instance()  1. none once an object of type T has been destroyed in this run (the quit flag);
+//               2. else the cached instance while it is alive;
+//               3. else the first active T in the scene, cached;
+//               4. else a new object named after T's short type name with a T added, cached.
+//   Exists()    an instance is cached and alive.
+//   Reset()     forgets the cached instance; the quit flag stays.
+// A new Scene clears every cache and quit flag (see Scene). Singleton and KV_Singleton keep separate
+// caches even for the same T.
+#include <string>
+#include <string_view>
+#include <typeinfo>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Scene.h"
+
+namespace engine {
+
+namespace detail {
+// Registers a function that clears one singleton family's cache and quit flag when a scene starts.
+void RegisterSingletonReset(void (*reset)());
+void ResetAllSingletons();
+// "Vestiary::ColorPicker" -> "ColorPicker".
+std::string ShortTypeName(const char* mangledName);
+} // namespace detail
+
+template <class T, class Family> class SingletonBase : public Component {
+public:
+    static T* Instance() {
+        if (_isQuit) return nullptr;
+        if (T* cached = instance.Get()) return cached;
+        if (!Scene::HasCurrent()) return nullptr;
+        T* found = Scene::Current().template FindObjectOfType<T>();
+        if (!found) {
+            GameObject* go = GameObject::Create(detail::ShortTypeName(typeid(T).name()));
+            found = go->AddComponent<T>();
+        }
+        instance = found->template AsRef<T>();
+        return found;
+    }
+    static bool Exists() { return static_cast<bool>(instance); }
+    static void Reset() { instance.Reset(); }
+    static bool IsQuit() { return _isQuit; }
+
+protected:
+    SingletonBase() {
+        static const bool registered = (detail::RegisterSingletonReset(&ClearRun), true);
+        (void)registered;
+    }
+
+private:
+    void OnDestroyRequested() override { _isQuit = true; }
+    static void ClearRun() {
+        instance.Reset();
+        _isQuit = false;
+    }
+    static inline Ref<T> instance;
+    static inline bool _isQuit = false;
+};
+
+struct GameSingletonFamily {};
+struct KVSingletonFamily {};
+
+template <class T> class Singleton : public SingletonBase<T, GameSingletonFamily> {};
+template <class T> class KV_Singleton : public SingletonBase<T, KVSingletonFamily> {};
+
+} // namespace engine
