@@ -1,6 +1,5 @@
 #include "platform/storage/PngWriter.h"
 
-#include <algorithm>
 #include <cstring>
 #include <libdeflate.h>
 #include <memory>
@@ -14,10 +13,9 @@ namespace {
 
 constexpr std::uint8_t Signature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
 constexpr std::uint8_t FilterUp = 2;
-// Any chunk may hold up to 2^31 - 1 bytes; big pictures split their data over several IDAT chunks.
-constexpr std::size_t MaxChunk = std::size_t(1) << 30;
 // Far above any screen; keeps the buffers' sizes from overflowing.
 constexpr std::size_t MaxPixels = std::size_t(1) << 28;
+constexpr std::size_t MaxChunkData = (std::size_t(1) << 31) - 1;
 
 struct CompressorDeleter {
     void operator()(libdeflate_compressor* compressor) const { libdeflate_free_compressor(compressor); }
@@ -30,20 +28,17 @@ libdeflate_compressor* Compressor() {
     return compressor.get();
 }
 
-void PutU32(std::vector<std::uint8_t>& out, std::uint32_t value) {
-    out.push_back(static_cast<std::uint8_t>(value >> 24));
-    out.push_back(static_cast<std::uint8_t>(value >> 16));
-    out.push_back(static_cast<std::uint8_t>(value >> 8));
-    out.push_back(static_cast<std::uint8_t>(value));
+std::uint8_t* PutU32(std::uint8_t* at, std::uint32_t value) {
+    for (int shift = 24; shift >= 0; shift -= 8)
+        *at++ = static_cast<std::uint8_t>(value >> shift);
+    return at;
 }
 
-void PutChunk(std::vector<std::uint8_t>& out, const char (&type)[5], const std::uint8_t* data,
-              std::size_t size) {
-    PutU32(out, static_cast<std::uint32_t>(size));
-    const std::size_t typeAt = out.size();
-    out.insert(out.end(), type, type + 4);
-    out.insert(out.end(), data, data + size);
-    PutU32(out, libdeflate_crc32(0, out.data() + typeAt, size + 4));
+// The chunk's data already sits after its length and type; writes those around it and returns its end.
+std::uint8_t* FinishChunk(std::uint8_t* chunk, const char (&type)[5], std::size_t size) {
+    PutU32(chunk, static_cast<std::uint32_t>(size));
+    std::memcpy(chunk + 4, type, 4);
+    return PutU32(chunk + 8 + size, libdeflate_crc32(0, chunk + 4, size + 4));
 }
 
 std::vector<std::uint8_t> Fail(std::string_view why) {
@@ -65,8 +60,10 @@ std::vector<std::uint8_t> EncodePng(int width, int height, std::size_t stride, c
     if (!compressor) return Fail("out of memory");
 
     // Each row is its filter byte followed by the byte-wise difference from the row above (zero above row 0).
+    // The work buffers stay with the thread: fresh pages for every frame cost more than the filtering.
+    thread_local std::vector<std::uint8_t> filtered, compressed;
     const std::size_t filteredRow = rowBytes + 1;
-    std::vector<std::uint8_t> filtered(filteredRow * std::size_t(height));
+    filtered.resize(filteredRow * std::size_t(height));
     for (int y = 0; y < height; ++y) {
         const std::uint8_t* row = rgba + std::size_t(y) * stride;
         std::uint8_t* out = filtered.data() + std::size_t(y) * filteredRow;
@@ -79,29 +76,29 @@ std::vector<std::uint8_t> EncodePng(int width, int height, std::size_t stride, c
         for (std::size_t i = 0; i < rowBytes; ++i)
             out[1 + i] = static_cast<std::uint8_t>(row[i] - above[i]);
     }
-
-    std::vector<std::uint8_t> zlib(libdeflate_zlib_compress_bound(compressor, filtered.size()));
-    const std::size_t zlibSize =
-        libdeflate_zlib_compress(compressor, filtered.data(), filtered.size(), zlib.data(), zlib.size());
+    compressed.resize(libdeflate_zlib_compress_bound(compressor, filtered.size()));
+    const std::size_t zlibSize = libdeflate_zlib_compress(compressor, filtered.data(), filtered.size(),
+                                                          compressed.data(), compressed.size());
     if (zlibSize == 0) return Fail("the compressor ran out of room");
+    if (zlibSize > MaxChunkData) return Fail("the compressed data exceeds one chunk");
 
-    std::vector<std::uint8_t> png;
-    png.reserve(sizeof Signature + 25 + zlibSize + 12 * (zlibSize / MaxChunk + 1) + 12);
-    png.insert(png.end(), std::begin(Signature), std::end(Signature));
-    std::uint8_t header[13];
-    const std::uint32_t size[2] = {static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height)};
-    for (int i = 0; i < 2; ++i)
-        for (int b = 0; b < 4; ++b)
-            header[i * 4 + b] = static_cast<std::uint8_t>(size[i] >> (24 - 8 * b));
-    header[8] = 8;  // bits per sample
-    header[9] = 6;  // RGBA
-    header[10] = 0; // deflate
-    header[11] = 0; // adaptive filtering
-    header[12] = 0; // no interlace
-    PutChunk(png, "IHDR", header, sizeof header);
-    for (std::size_t at = 0; at < zlibSize; at += MaxChunk)
-        PutChunk(png, "IDAT", zlib.data() + at, std::min(MaxChunk, zlibSize - at));
-    PutChunk(png, "IEND", nullptr, 0);
+    // One IDAT chunk holds it all (MaxPixels keeps the data well under the chunk limit).
+    constexpr std::size_t HeaderChunk = 12 + 13, ChunkOverhead = 12;
+    std::vector<std::uint8_t> png(sizeof Signature + HeaderChunk + zlibSize + 2 * ChunkOverhead);
+    std::memcpy(png.data() + sizeof Signature + HeaderChunk + 8, compressed.data(), zlibSize);
+    std::uint8_t* at = png.data();
+    std::memcpy(at, Signature, sizeof Signature);
+    at += sizeof Signature;
+    std::uint8_t* header =
+        PutU32(PutU32(at + 8, static_cast<std::uint32_t>(width)), static_cast<std::uint32_t>(height));
+    header[0] = 8; // bits per sample
+    header[1] = 6; // RGBA
+    header[2] = 0; // deflate
+    header[3] = 0; // adaptive filtering
+    header[4] = 0; // no interlace
+    at = FinishChunk(at, "IHDR", 13);
+    at = FinishChunk(at, "IDAT", zlibSize);
+    FinishChunk(at, "IEND", 0);
     return png;
 }
 

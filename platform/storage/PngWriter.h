@@ -1,6 +1,7 @@
 #pragma once
 // PNG encoding of 8-bit RGBA pixels, for screenshots and preview pictures. Fast rather than small: every
-// row uses the Up filter and the deflate stream is compressed at level 1. Safe on any thread.
+// row uses the Up filter and the deflate stream is compressed at level 1. Safe on any thread; each thread
+// that encodes keeps its work buffers (about twice the picture's size) for the next picture.
 #include <cstddef>
 #include <cstdint>
 #include <vector>

@@ -80,7 +80,9 @@ private:
 };
 
 std::string Quoted(std::string_view key) {
-    return "\"" + std::string(key) + "\"";
+    std::string quoted(1, '"');
+    quoted.append(key).push_back('"');
+    return quoted;
 }
 
 // Codes that mean the file itself cannot serve as our store; anything else (busy, full, I/O) is passing

@@ -44,9 +44,12 @@ void PrefsCheckpointer::Run() {
         if (_stopping) break;
         _requested = false;
         lock.unlock();
-        // Passive: copies what it can without taking the write lock, so the main thread's writes go on.
-        if (db &&
-            sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) != SQLITE_OK)
+        // Passive: copies what it can without taking the write lock, so the main thread's writes go on. Busy
+        // means a write was updating the log index at that instant; the next commit asks again.
+        const int code =
+            db ? sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr)
+               : SQLITE_OK;
+        if (code != SQLITE_OK && code != SQLITE_BUSY)
             engine::Debug::LogWarning(std::string("Preferences checkpoint failed: ") + sqlite3_errmsg(db));
         lock.lock();
     }
