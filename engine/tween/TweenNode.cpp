@@ -39,7 +39,7 @@ void TweenNode::Run(double time, bool toEnd) {
     const LoopPosition at = Locate(into, Duration(), loopCount, loopType);
     Apply(at.time, at.done);
     if (_done) return; // killed by a sequence part's callback
-    if (onUpdate) {
+    if (onUpdate && !toEnd) {
         onUpdate();
         if (_done) return;
     }

@@ -43,8 +43,8 @@ public:
     // then OnUpdate, then OnComplete once the last loop has ended. A target that is gone ends the
     // tween quietly instead.
     void Goto(double time);
-    // Jumps to the end value and runs OnComplete (sequences first run all their parts still due).
-    // Endless loops end where their current forward run would.
+    // Jumps to the end value and runs OnComplete, without OnUpdate (sequences first run all their parts
+    // still due). Endless loops end at the end of one forward run.
     void Complete();
     // Ends the tween without completion.
     void Stop() { _done = true; }
