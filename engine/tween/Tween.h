@@ -128,8 +128,8 @@ public:
     }
 
     Tween& SetEase(Ease ease); // default: Ease::OutQuad
-    // Runs the tween `loops` times (-1: until killed). Restart runs every loop from the start value; Yoyo
-    // runs odd loops back to it. OnComplete runs after the last loop.
+    // Runs the tween `loops` times (-1: until killed; 0 counts as 1). Restart runs every loop from the start
+    // value; Yoyo runs odd loops back to it. OnComplete runs after the last loop.
     Tween& SetLoops(int loops, LoopType type = LoopType::Restart);
     // The end value becomes start value + end value, the start value being read when the delay ends.
     Tween& SetRelative(bool relative = true);
