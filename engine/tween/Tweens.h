@@ -2,7 +2,8 @@
 // The tween manager: a static manager for the current scene. The first tween created while a scene is
 // current hooks the manager into that scene's frame loop (FramePhase::Tweens), where every tween takes one
 // step a frame: scaled ones by Time::DeltaTime(), unscaled ones by Time::UnscaledDeltaTime(). When that
-// scene is destroyed its tweens are dropped, without completion, the next time the manager is used.
+// scene is destroyed its tweens are dropped, without completion, the next time the manager is used. While
+// that scene lives, tweens made under a second scene built inside it still step with the first one.
 //
 // Kill and IsTweening see top-level tweens and sequences (not the parts of a sequence), including those
 // created this frame that have not stepped yet. Killing with complete jumps each tween to its end value and
