@@ -146,13 +146,14 @@ std::optional<OpenFailure> OpenStore(const fs::path& file, std::unique_ptr<Store
 }
 
 void MoveAside(const fs::path& file, fs::path& movedTo) {
+    const std::string stamp = ".corrupt-" + std::to_string(std::time(nullptr));
     movedTo = file;
-    movedTo += ".corrupt-" + std::to_string(std::time(nullptr));
-    for (int n = 1; std::filesystem::exists(movedTo); ++n) {
+    movedTo += stamp;
+    for (int n = 1; fs::exists(movedTo); ++n) {
         movedTo = file;
-        movedTo += ".corrupt-" + std::to_string(std::time(nullptr)) + "-" + std::to_string(n);
+        movedTo += stamp + "-" + std::to_string(n);
     }
-    std::filesystem::rename(file, movedTo);
+    fs::rename(file, movedTo);
     // The log and its index belong to the damaged file; replayed into a fresh one they would corrupt it.
     std::error_code ignored;
     fs::path log = file, movedLog = movedTo;
@@ -164,12 +165,11 @@ void MoveAside(const fs::path& file, fs::path& movedTo) {
     fs::remove(index, ignored);
 }
 
-bool Step(Use& use, std::string_view what, std::string_view key) {
-    int code = sqlite3_step(*use);
-    if (code == SQLITE_DONE || code == SQLITE_ROW) return true;
-    engine::Debug::LogError("Preferences: " + std::string(what) + " " + Quoted(key) +
-                            " failed: " + sqlite3_errmsg(_store->db));
-    return false;
+void Step(Use& use, std::string_view what, std::string_view key) {
+    const int code = sqlite3_step(*use);
+    if (code != SQLITE_DONE && code != SQLITE_ROW)
+        engine::Debug::LogError("Preferences: " + std::string(what) + " " + Quoted(key) +
+                                " failed: " + sqlite3_errmsg(_store->db));
 }
 
 void Write(std::string_view key, std::string_view what, auto bindValue) {
