@@ -14,6 +14,7 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
+sys.dont_write_bytecode = True  # keep the tree free of caches
 
 import body  # noqa: E402
 import catalog_face  # noqa: E402
