@@ -30,9 +30,10 @@ TEST_F(SceneTest, UpdateThatCreatesAndDestroysObjectsIsSafe) {
     GameObject* second = GameObject::Create("Second");
     GameObject* third = GameObject::Create("Third");
     Action* spawner = first->AddComponent<Action>();
-    Action* victim = second->AddComponent<Action>();
-    Action* later = third->AddComponent<Action>();
+    Ref<Action> victim = second->AddComponent<Action>()->AsRef<Action>();
+    Record(third, "later");
     Frames(1);
+    Take();
     Action* spawned = nullptr;
     spawner->onUpdate = [&] {
         spawned = GameObject::Create("Spawned")->AddComponent<Action>();
@@ -40,9 +41,10 @@ TEST_F(SceneTest, UpdateThatCreatesAndDestroysObjectsIsSafe) {
         Destroy(third);
     };
     Frames(1);
-    EXPECT_EQ(victim->IsDestroyed(), true);
+    EXPECT_FALSE(victim);
     EXPECT_EQ(spawned->updates, 0) << "added during the pass: runs from the next pass";
-    EXPECT_EQ(later->updates, 1) << "destroyed at frame end: no longer updated";
+    EXPECT_EQ(Take(), (Events{"later:OnDisable", "later:OnDestroy"}))
+        << "destroyed before its turn: not updated";
     Frames(1);
     EXPECT_EQ(spawned->updates, 1);
     EXPECT_EQ(scene.ObjectCount(), 2u);
@@ -173,17 +175,17 @@ TEST_F(SceneTest, FramePhasesRunInOrder) {
     probe->InvokeRepeating("call", 0.001f, 1.0f / 60, [&] { log.push_back("call"); });
     scene.Loop().AddHook(FramePhase::Input, [&] { log.push_back("input"); });
     scene.Loop().AddHook(FramePhase::Tweens, [&] { log.push_back("tweens"); });
-    scene.Loop().AddHook(FramePhase::Render, [&] {
-        log.push_back(probe->GetGameObject().IsDestroyed() && scene.ObjectCount() == 0 ? "render, destroyed"
-                                                                                       : "render");
-    });
+    Ref<GameObject> probeObject = probe->GetGameObject().AsRef();
+    scene.Loop().AddHook(FramePhase::Render,
+                         [&] { log.push_back(probeObject ? "render" : "render, removed"); });
     Frames(1);
     EXPECT_EQ(log,
               (Events{"input", "start", "update", "routine", "call", "tweens", "render", "end of frame"}));
     log.clear();
     Destroy(&probe->GetGameObject());
     Frames(1);
-    EXPECT_EQ(log, (Events{"input", "tweens", "render, destroyed"}));
+    EXPECT_EQ(log, (Events{"input", "tweens", "render, removed"}));
+    EXPECT_EQ(scene.ObjectCount(), 0u);
 }
 
 TEST_F(SceneTest, HookRemovedWhileHooksRunDoesNotRunAgain) {
