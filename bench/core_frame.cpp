@@ -34,7 +34,8 @@ void BM_IdleFrame(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     BuildIdleScene(count);
     scene.Loop().RunFrame(); // Start pass and the first build of the update list
-    for (auto _ : state) scene.Loop().RunFrame();
+    for (auto _ : state)
+        scene.Loop().RunFrame();
     state.SetItemsProcessed(state.iterations() * count);
 }
 BENCHMARK(BM_IdleFrame)->Arg(1000)->Unit(benchmark::kMicrosecond);

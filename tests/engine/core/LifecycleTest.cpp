@@ -55,6 +55,36 @@ TEST_F(LifecycleTest, TemplateHoldsAwakeUntilTreeIsBuiltThenParentFirst) {
     EXPECT_EQ(Template().Instantiate(), nullptr);
 }
 
+TEST_F(LifecycleTest, InactivePartOfATemplateWakesWhenActivatedLater) {
+    Template dialog("Dialog", [&](GameObject& root) {
+        Record(&root, "root");
+        GameObject* panel = GameObject::Create("Panel", &root.GetTransform());
+        Record(panel, "panel");
+        panel->SetActive(false);
+    });
+    GameObject* root = dialog.Instantiate();
+    EXPECT_EQ(Take(), (Events{"root:Awake", "root:OnEnable"}));
+    Frames(1);
+    EXPECT_EQ(Take(), (Events{"root:Start", "root:Update"}));
+    root->GetTransform().Find("Panel")->GetGameObject().SetActive(true);
+    EXPECT_EQ(Take(), (Events{"panel:Awake", "panel:OnEnable"}));
+    Frames(1);
+    EXPECT_EQ(Take(), (Events{"panel:Start", "root:Update", "panel:Update"}));
+}
+
+TEST_F(LifecycleTest, ObjectMadeDuringAHandlerStartsNextFrame) {
+    struct Maker : Component {
+        std::function<void()> make;
+        void Start() override { make(); }
+    };
+    Maker* maker = GameObject::Create("Maker")->AddComponent<Maker>();
+    maker->make = [&] { Record(GameObject::Create("Made"), "made"); };
+    Frames(1);
+    EXPECT_EQ(Take(), (Events{"made:Awake", "made:OnEnable"}));
+    Frames(1);
+    EXPECT_EQ(Take(), (Events{"made:Start", "made:Update"}));
+}
+
 TEST_F(LifecycleTest, DestroyTimings) {
     GameObject* now = GameObject::Create("Now");
     GameObject* end = GameObject::Create("End");
