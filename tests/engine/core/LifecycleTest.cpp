@@ -53,6 +53,14 @@ TEST_F(LifecycleTest, TemplateHoldsAwakeUntilTreeIsBuiltThenParentFirst) {
     EXPECT_EQ(root->Name(), "Popup");
     EXPECT_EQ(Take(), (Events{"root:Awake", "root:OnEnable", "body:Awake", "body:OnEnable"}));
     EXPECT_EQ(Template().Instantiate(), nullptr);
+
+    GameObject* holder = GameObject::Create("Holder");
+    holder->GetTransform().SetLocalPosition({5, 5, 0});
+    coretest::Recorder* typed = popup.Instantiate<coretest::Recorder>(&holder->GetTransform());
+    ASSERT_NE(typed, nullptr);
+    EXPECT_EQ(typed->tag, "root");
+    EXPECT_EQ(typed->GetTransform().Parent(), &holder->GetTransform());
+    EXPECT_EQ(typed->GetTransform().Position(), Vector3(5, 5, 0));
 }
 
 TEST_F(LifecycleTest, InactivePartOfATemplateWakesWhenActivatedLater) {

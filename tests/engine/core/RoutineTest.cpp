@@ -55,6 +55,14 @@ public:
         co_await WaitUntil{[&flag] { return flag; }};
         events->push_back("until");
     }
+    Routine DeactivateOwner(bool& released) {
+        Tracer tracer(released);
+        co_await NextFrame();
+        GetGameObject().SetActive(false);
+        events->push_back("went on to the next wait");
+        co_await NextFrame();
+        events->push_back("never");
+    }
     Routine Throws() {
         co_await NextFrame();
         throw std::runtime_error("boom");
@@ -173,6 +181,16 @@ TEST_F(RoutineTest, WaitsResumeInTheirPhases) {
     flag = true;
     Frames(1);
     EXPECT_EQ(Take(), (Events{"update", "until"}));
+}
+
+TEST_F(RoutineTest, RoutineThatDeactivatesItsOwnerEndsAtItsNextWait) {
+    MakeRunner();
+    bool released = false;
+    RoutineHandle handle = runner->StartRoutine(runner->DeactivateOwner(released));
+    Frames(3);
+    EXPECT_FALSE(handle.IsRunning());
+    EXPECT_TRUE(released);
+    EXPECT_EQ(Take(), (Events{"update", "went on to the next wait"}));
 }
 
 TEST_F(RoutineTest, ExceptionStopsTheRoutineWithAnErrorLine) {

@@ -113,6 +113,32 @@ TEST_F(SceneTest, LifecycleHoldRunsHeldHandlersInSceneOrder) {
     EXPECT_EQ(Take(), (Events{"a:Awake", "a:OnEnable", "a1:Awake", "a1:OnEnable", "b:Awake", "b:OnEnable"}));
 }
 
+TEST_F(SceneTest, HandlersThatDestroyOrCreateDuringRemovalAreSettledInTheSamePass) {
+    struct Chain : Component {
+        std::function<void()> onDisable, onDestroy;
+        void OnDisable() override {
+            if (onDisable) onDisable();
+        }
+        void OnDestroy() override {
+            if (onDestroy) onDestroy();
+        }
+    };
+    GameObject* parent = GameObject::Create("Parent");
+    GameObject* friendObject = GameObject::Create("Friend");
+    Record(friendObject, "friend");
+    Chain* chain = parent->AddComponent<Chain>();
+    chain->onDisable = [parent, this] {
+        Record(GameObject::Create("LateChild", &parent->GetTransform()), "late");
+    };
+    chain->onDestroy = [friendObject] { Destroy(friendObject); };
+    Take();
+    Destroy(parent);
+    Frames(1);
+    EXPECT_EQ(Take(), (Events{"friend:Start", "friend:Update", "friend:OnDisable", "friend:OnDestroy"}))
+        << "the child made while its parent was going away gets no handler, and goes too";
+    EXPECT_EQ(scene.ObjectCount(), 0u);
+}
+
 TEST_F(SceneTest, FindByNameOrPathEndingInSceneOrder) {
     GameObject* warning = GameObject::Create("Warning");
     GameObject* ok = GameObject::Create("OnClickOK", &warning->GetTransform());
