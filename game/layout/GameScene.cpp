@@ -1,0 +1,16 @@
+#include "game/layout/GameScene.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "game/persistence/GameDataManager.h"
+#include "game/persistence/LocalDataInGame.h"
+
+void BuildGameScene() {
+    // Before anything else: every later object may read a preference at creation, and the store's
+    // lists must be loaded before the home screen lists the saved dolls.
+    engine::GameObject::Create("LocalDataInGame")->AddComponent<LocalDataInGame>();
+    engine::GameObject::Create("GameDataManager")->AddComponent<GameDataManager>();
+
+    engine::GameObject* camera = engine::GameObject::Create("Main Camera");
+    camera->AddComponent<engine::Camera>()->SetMain(true);
+}

@@ -1,0 +1,78 @@
+#pragma once
+// GameDataManager: the scene singleton that keeps the two store files in memory as lists and rewrites a
+// whole file (SaveRecords.h, SaveFormat.h, StoreFile.h) before every changing call returns.
+//   Awake  sets saveFile / saveFileItemCreated under the data directory, then ReadFile(); ids found in
+//          the files also raise "player_data_index" / "count_save_item_created" past them, so a lost or
+//          reset preferences store can never hand out an id (and a preview picture) that is taken.
+// The lists are public: the home screen reads them directly. Callers change them only through the
+// operations below, which keep each id list parallel to its record list.
+// Write results: true when the file on disk holds the change; false (with an error line) when the write
+// failed, in which case the lists hold the change and the next write tries again.
+// Main thread only.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Singleton.h"
+#include "engine/render/Sprite.h"
+#include "game/persistence/SaveRecords.h"
+#include "game/persistence/StoreFile.h"
+
+namespace Vestiary {
+class ItemSO;
+}
+
+class GameDataManager : public engine::Singleton<GameDataManager> {
+public:
+    static constexpr const char* PLAYER_DATA_FILE = "playerData.json";
+    static constexpr const char* ITEM_CREATED_FILE = "itemCreated.json";
+
+    std::string saveFile;            // full path of "playerData.json"
+    std::string saveFileItemCreated; // full path of "itemCreated.json"
+    PlayerData playerData;           // the dolls file's root record as last read or written
+    PlayerDataCreateInhome itemsCreated;
+    std::vector<UserDataInGame> listPlayerData; // saved dolls, oldest first
+    std::vector<int> listSaveIdsDoll;           // parallel to listPlayerData
+    std::vector<ItemDataInHome> itemsDataInHome; // placed objects, in placing order
+    std::vector<int> listSaveIdsOfItemCreated;   // parallel to itemsDataInHome
+
+    // Set by the dress-up screen to its ReloadItemWhenEdit: OnClick hands it the items of the doll being
+    // opened, in stored order, without the references that name no item any more.
+    std::function<void(const std::vector<const Vestiary::ItemSO*>&)> ReloadItemWhenEdit;
+
+    // Loads both files, each on its own: an absent file keeps its lists as they are; a file that cannot be
+    // read in whole gives only what could be read (one log line says what was lost) and is kept aside
+    // before its next rewrite.
+    void ReadFile();
+
+    // Saved dolls.
+    bool WriteFile(const UserDataInGame& user);  // appends a new doll
+    bool EditUerData(const UserDataInGame& user); // replaces the doll with user.Id in place; unknown id: nothing
+    // Removes the doll; also lowers "count_save_player" by 1. Its preview picture stays on disk.
+    bool DeleteModel(int id);
+    // Opens a saved doll for editing: re-reads the files, sets "player_data_current_index", hands the
+    // colours to the colour picker and the items to ReloadItemWhenEdit. An unknown id does nothing.
+    void OnClick(int id);
+
+    // Placed objects.
+    bool WriteFileItemCreated(const ItemDataInHome& item);
+    bool EditPositionItem(const ItemDataInHome& item); // replaces the record with item.Id; unknown: nothing
+    bool DeleteItemCreated(int id);                    // every record with that Id
+    bool DeleteAllDoll(int id);                        // every placed copy of doll id (IdDoll == id)
+    bool DeleteAllItemCreated();                       // everything; "count_save_item_created" back to 0
+
+    // A saved PNG as a sprite pivoted at its centre, at 128 x (screen height / 1280) pixels per unit, so a
+    // picture as tall as the screen is 10 units tall. None for an empty path or a missing or bad file.
+    static engine::SpritePtr LoadSprite(const std::string& path);
+
+protected:
+    void Awake() override;
+
+private:
+    bool WritePlayerDataFile();
+    bool WriteItemCreatedFile();
+    void RaiseIdCounters();
+
+    StoreFile _playerDataFile;
+    StoreFile _itemCreatedFile;
+};
