@@ -20,8 +20,7 @@ void LogCount(size_t placed) {
 }
 
 // Loads one file's records; leaves them untouched when the file is absent.
-template <class Root, class Reader>
-bool ReadStore(StoreFile& file, Root& root, Reader read) {
+template <class Root, class Reader> bool ReadStore(StoreFile& file, Root& root, Reader read) {
     std::optional<std::string> text = file.Read();
     if (!text) return false;
     ReadReport report;
@@ -38,7 +37,8 @@ void RaiseCounter(std::string_view key, const std::vector<int>& ids) {
     const int next = platform::Prefs::GetInt(key);
     if (highest < next || highest == std::numeric_limits<int>::max()) return;
     engine::Debug::LogWarning(std::string(key) + " was " + std::to_string(next) + " but id " +
-                              std::to_string(highest) + " is stored; raised to " + std::to_string(highest + 1));
+                              std::to_string(highest) + " is stored; raised to " +
+                              std::to_string(highest + 1));
     platform::Prefs::SetInt(key, highest + 1);
 }
 
@@ -107,11 +107,13 @@ bool GameDataManager::EditUerData(const UserDataInGame& user) {
 
 bool GameDataManager::DeleteModel(int id) {
     EraseFirst(listSaveIdsDoll, [id](int stored) { return stored == id; });
-    const bool removed = EraseFirst(listPlayerData, [id](const UserDataInGame& doll) { return doll.Id == id; });
+    const bool removed =
+        EraseFirst(listPlayerData, [id](const UserDataInGame& doll) { return doll.Id == id; });
     const bool written = WritePlayerDataFile();
     // Only a doll that was there lowers the count; a stale id must not make it drift.
     if (removed)
-        platform::Prefs::SetInt(GameConst::COUNT_SAVE_PLAYER, platform::Prefs::GetInt(GameConst::COUNT_SAVE_PLAYER) - 1);
+        platform::Prefs::SetInt(GameConst::COUNT_SAVE_PLAYER,
+                                platform::Prefs::GetInt(GameConst::COUNT_SAVE_PLAYER) - 1);
     LogCount(itemsDataInHome.size());
     return written;
 }
@@ -136,7 +138,8 @@ void GameDataManager::OnClick(int id) {
     for (std::int32_t instanceID : doll.Items)
         if (const Vestiary::ItemSO* item = database.FindByInstanceID(instanceID)) items.push_back(item);
     if (items.size() != doll.Items.size())
-        engine::Debug::Log("Doll " + std::to_string(doll.Id) + ": " + std::to_string(doll.Items.size() - items.size()) +
+        engine::Debug::Log("Doll " + std::to_string(doll.Id) + ": " +
+                           std::to_string(doll.Items.size() - items.size()) +
                            " stored items no longer exist and are left off");
     if (ReloadItemWhenEdit) ReloadItemWhenEdit(items);
 }
@@ -169,7 +172,8 @@ bool GameDataManager::DeleteAllDoll(int id) {
         const int placedId = itemsDataInHome[i].Id;
         itemsDataInHome.erase(itemsDataInHome.begin() + static_cast<std::ptrdiff_t>(i));
         auto stored = std::find(listSaveIdsOfItemCreated.rbegin(), listSaveIdsOfItemCreated.rend(), placedId);
-        if (stored != listSaveIdsOfItemCreated.rend()) listSaveIdsOfItemCreated.erase(std::next(stored).base());
+        if (stored != listSaveIdsOfItemCreated.rend())
+            listSaveIdsOfItemCreated.erase(std::next(stored).base());
     }
     const bool written = WriteItemCreatedFile();
     LogCount(itemsDataInHome.size());

@@ -31,8 +31,8 @@ public:
     std::string saveFileItemCreated; // full path of "itemCreated.json"
     PlayerData playerData;           // the dolls file's root record as last read or written
     PlayerDataCreateInhome itemsCreated;
-    std::vector<UserDataInGame> listPlayerData; // saved dolls, oldest first
-    std::vector<int> listSaveIdsDoll;           // parallel to listPlayerData
+    std::vector<UserDataInGame> listPlayerData;  // saved dolls, oldest first
+    std::vector<int> listSaveIdsDoll;            // parallel to listPlayerData
     std::vector<ItemDataInHome> itemsDataInHome; // placed objects, in placing order
     std::vector<int> listSaveIdsOfItemCreated;   // parallel to itemsDataInHome
 
@@ -46,8 +46,9 @@ public:
     void ReadFile();
 
     // Saved dolls.
-    bool WriteFile(const UserDataInGame& user);  // appends a new doll
-    bool EditUerData(const UserDataInGame& user); // replaces the doll with user.Id in place; unknown id: nothing
+    bool WriteFile(const UserDataInGame& user); // appends a new doll
+    bool
+    EditUerData(const UserDataInGame& user); // replaces the doll with user.Id in place; unknown id: nothing
     // Removes the doll; also lowers "count_save_player" by 1. Its preview picture stays on disk.
     bool DeleteModel(int id);
     // Opens a saved doll for editing: re-reads the files, sets "player_data_current_index", hands the

@@ -20,7 +20,8 @@ std::optional<std::int32_t> AsInt32(const nlohmann::ordered_json& value) {
     }
     if (value.is_number_float()) {
         double number = value.get<double>();
-        if (number >= static_cast<double>(low) && number <= static_cast<double>(high) && std::trunc(number) == number)
+        if (number >= static_cast<double>(low) && number <= static_cast<double>(high) &&
+            std::trunc(number) == number)
             return static_cast<std::int32_t>(number);
     }
     return std::nullopt;

@@ -101,7 +101,8 @@ Json IdArray(const std::vector<int>& ids) {
 
 // The shared frame of both files: the root object, its list of records and SaveIds.
 template <class Record, class ReadRecord>
-std::vector<Record> ReadRoot(std::string_view text, const char* listKey, ReadReport& report, ReadRecord readRecord) {
+std::vector<Record> ReadRoot(std::string_view text, const char* listKey, ReadReport& report,
+                             ReadRecord readRecord) {
     report = {};
     std::vector<Record> records;
     std::optional<Json> root;
@@ -150,14 +151,25 @@ std::vector<Record> ReadRoot(std::string_view text, const char* listKey, ReadRep
     return records;
 }
 
+// Built with moves: a braced list of JSON values copies every value in it, and the whole list of records
+// with it.
+Json Root(const char* listKey, Json list, const std::vector<int>& saveIds) {
+    Json root = Json::object();
+    root[listKey] = std::move(list);
+    root["SaveIds"] = IdArray(saveIds);
+    return root;
+}
+
 } // namespace
 
 bool ReadReport::Clean() const {
-    return parsed && !listMissing && !idsRebuilt && skippedRecords == 0 && skippedItems == 0 && resetFields == 0;
+    return parsed && !listMissing && !idsRebuilt && skippedRecords == 0 && skippedItems == 0 &&
+           resetFields == 0;
 }
 
 bool ReadReport::LosesData() const {
-    return !parsed || (listMissing && rootHadOther) || skippedRecords > 0 || skippedItems > 0 || resetFields > 0;
+    return !parsed || (listMissing && rootHadOther) || skippedRecords > 0 || skippedItems > 0 ||
+           resetFields > 0;
 }
 
 std::string ReadReport::Summary(std::string_view source) const {
@@ -166,7 +178,8 @@ std::string ReadReport::Summary(std::string_view source) const {
     if (Clean()) return line + " was read";
     line += " was read in part:";
     if (listMissing) line += " no list of records;";
-    if (skippedRecords) line += " " + std::to_string(skippedRecords) + " records without a usable Id skipped;";
+    if (skippedRecords)
+        line += " " + std::to_string(skippedRecords) + " records without a usable Id skipped;";
     if (skippedItems) line += " " + std::to_string(skippedItems) + " item references skipped;";
     if (resetFields) line += " " + std::to_string(resetFields) + " fields of the wrong type reset;";
     if (idsRebuilt) line += " SaveIds rebuilt from the records;";
@@ -178,32 +191,37 @@ std::string WritePlayerData(const PlayerData& data) {
     Json list = Json::array();
     for (const UserDataInGame& doll : data.ListData) {
         Json items = Json::array();
-        for (std::int32_t id : doll.Items)
-            items.push_back(Json{{"instanceID", id}});
-        list.push_back(Json{{"PreviewPath", doll.PreviewPath},
-                            {"Items", std::move(items)},
-                            {"Id", doll.Id},
-                            {"color", doll.color},
-                            {"ColorSkin", doll.ColorSkin}});
+        for (std::int32_t id : doll.Items) {
+            Json reference = Json::object();
+            reference["instanceID"] = id;
+            items.push_back(std::move(reference));
+        }
+        Json record = Json::object();
+        record["PreviewPath"] = doll.PreviewPath;
+        record["Items"] = std::move(items);
+        record["Id"] = doll.Id;
+        record["color"] = doll.color;
+        record["ColorSkin"] = doll.ColorSkin;
+        list.push_back(std::move(record));
     }
-    return platform::Json::Compact(Json{{"ListData", std::move(list)}, {"SaveIds", IdArray(data.SaveIds)}});
+    return platform::Json::Compact(Root("ListData", std::move(list), data.SaveIds));
 }
 
 std::string WriteItemsCreated(const PlayerDataCreateInhome& data) {
     Json list = Json::array();
     for (const ItemDataInHome& item : data.ListItemData) {
-        Json position = Json::array(
-            {ShortestDouble(item.Position.x), ShortestDouble(item.Position.y), ShortestDouble(item.Position.z)});
-        list.push_back(Json{{"Id", item.Id},
-                            {"PathImage", item.PathImage},
-                            {"Position", std::move(position)},
-                            {"Text", item.Text},
-                            {"IndexInList", item.IndexInList},
-                            {"CatalogID", item.CatalogID},
-                            {"IdDoll", item.IdDoll}});
+        Json record = Json::object();
+        record["Id"] = item.Id;
+        record["PathImage"] = item.PathImage;
+        record["Position"] = Json::array({ShortestDouble(item.Position.x), ShortestDouble(item.Position.y),
+                                          ShortestDouble(item.Position.z)});
+        record["Text"] = item.Text;
+        record["IndexInList"] = item.IndexInList;
+        record["CatalogID"] = item.CatalogID;
+        record["IdDoll"] = item.IdDoll;
+        list.push_back(std::move(record));
     }
-    return platform::Json::Compact(
-        Json{{"ListItemData", std::move(list)}, {"SaveIds", IdArray(data.SaveIds)}});
+    return platform::Json::Compact(Root("ListItemData", std::move(list), data.SaveIds));
 }
 
 PlayerData ReadPlayerData(std::string_view text, ReadReport& report) {

@@ -17,7 +17,7 @@ struct UserDataInGame {
     // hidden ones included, in slot cache order. A number that names no item any more is kept as it is,
     // so a rewrite does not drop it; the doll is rebuilt without it.
     std::vector<std::int32_t> Items;
-    int Id = 0;           // from "player_data_index"; never given to another doll, also after a delete
+    int Id = 0;            // from "player_data_index"; never given to another doll, also after a delete
     std::string color;     // hair colour, RRGGBB upper-case hex, no '#'
     std::string ColorSkin; // skin colour, same form
 };
@@ -29,13 +29,13 @@ struct PlayerData {
 
 // One object placed on the home: a copy of a saved doll (IdDoll >= 0) or a decoration (IdDoll == -1).
 struct ItemDataInHome {
-    int Id = 0;            // from "count_save_item_created"; unique within the file
-    std::string PathImage; // a doll's preview picture path; "" for a decoration
+    int Id = 0;                        // from "count_save_item_created"; unique within the file
+    std::string PathImage;             // a doll's preview picture path; "" for a decoration
     engine::Vector3 Position{0, 0, 0}; // local x, y under the home's object parent, and depth z
-    std::string Text;      // the text typed into a chat box, else ""
-    int IndexInList = 0;   // the doll id, or the picture's index in its home catalog
-    int CatalogID = 0;     // 0 for a doll; 1 stickers, 2 chat boxes, 3 and above letters
-    int IdDoll = 0;        // the doll id, or -1 for a decoration
+    std::string Text;                  // the text typed into a chat box, else ""
+    int IndexInList = 0;               // the doll id, or the picture's index in its home catalog
+    int CatalogID = 0;                 // 0 for a doll; 1 stickers, 2 chat boxes, 3 and above letters
+    int IdDoll = 0;                    // the doll id, or -1 for a decoration
 };
 
 struct PlayerDataCreateInhome {

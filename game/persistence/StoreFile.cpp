@@ -30,8 +30,8 @@ bool StoreFile::MoveOriginalAside() {
         aside = stem + "-" + std::to_string(n);
     fs::rename(_path, aside, error);
     if (error) {
-        engine::Debug::LogError("Cannot keep the unreadable " + _path.string() + " aside, so it is not replaced: " +
-                                error.message());
+        engine::Debug::LogError("Cannot keep the unreadable " + _path.string() +
+                                " aside, so it is not replaced: " + error.message());
         return false;
     }
     engine::Debug::LogWarning("Kept the unreadable " + _path.filename().string() + " as " + aside.string());

@@ -2,6 +2,7 @@
 // and hold every save that returned before the kill.
 #include <csignal>
 #include <gtest/gtest.h>
+#include <iostream>
 #include <poll.h>
 #include <random>
 #include <set>
@@ -74,6 +75,7 @@ TEST_F(CrashTest, EverySaveThatReturnedSurvivesAKill) {
             ASSERT_TRUE(stored.count(id)) << "round " << round << ": save " << id << " returned but is lost";
     }
     EXPECT_GT(reported.size(), 8u) << "the children should have saved something";
+    std::cout << "[ saves ] " << reported.size() << " saves reported over 8 kills\n";
 }
 
 } // namespace

@@ -8,6 +8,10 @@
 #include <vector>
 
 #include "PersistenceFixture.h"
+#include "engine/assets/Assets.h"
+#include "game/core/ColorPicker.h"
+#include "game/core/InstanceID.h"
+#include "game/core/ItemDatabase.h"
 #include "game/persistence/GameConst.h"
 #include "game/persistence/SaveFormat.h"
 #include "platform/storage/PngWriter.h"
@@ -49,11 +53,13 @@ TEST_F(GameDataManagerTest, FirstSaveCreatesTheDollsFile) {
 
     ASSERT_TRUE(store->WriteFile(NewDoll()));
     const std::string picture = (dir / "CaptureImage" / "CameraScreenShot0.png").string();
-    EXPECT_EQ(FileText("playerData.json"),
-              R"({"ListData":[{"PreviewPath":")" + picture +
-                  R"(","Items":[{"instanceID":11},{"instanceID":22}],"Id":0,"color":"FF8000","ColorSkin":"F2D0B8"}],"SaveIds":[0]})");
+    EXPECT_EQ(
+        FileText("playerData.json"),
+        R"({"ListData":[{"PreviewPath":")" + picture +
+            R"(","Items":[{"instanceID":11},{"instanceID":22}],"Id":0,"color":"FF8000","ColorSkin":"F2D0B8"}],"SaveIds":[0]})");
     EXPECT_FALSE(fs::exists(DataFile("itemCreated.json"))) << "each file exists only after its first write";
-    EXPECT_EQ(FilesStartingWith("playerData.json."), std::vector<std::string>{}) << "no temporary left behind";
+    EXPECT_EQ(FilesStartingWith("playerData.json."), std::vector<std::string>{})
+        << "no temporary left behind";
 }
 
 TEST_F(GameDataManagerTest, DollIdsAreNeverReusedAfterADelete) {
@@ -112,7 +118,9 @@ TEST_F(GameDataManagerTest, PlacedIdsStayUniqueAcrossPlacingAndClearing) {
         if (action < 5 || store->itemsDataInHome.empty()) {
             ItemDataInHome item = action % 2 ? NewPlaced(static_cast<int>(random() % 4)) : NewPlaced(-1, 1);
             EXPECT_TRUE(everIssued.insert(item.Id).second) << "id " << item.Id << " handed out twice";
-            if (cleared) EXPECT_EQ(item.Id, 0) << "a cleared home starts again at 0";
+            if (cleared) {
+                EXPECT_EQ(item.Id, 0) << "a cleared home starts again at 0";
+            }
             cleared = false;
             store->WriteFileItemCreated(item);
         } else if (action < 8) {
@@ -134,8 +142,8 @@ TEST_F(GameDataManagerTest, PlacedIdsStayUniqueAcrossPlacingAndClearing) {
 
 TEST_F(GameDataManagerTest, DeletingEveryCopyOfADollLeavesTheRest) {
     GameDataManager* store = StartStore();
-    for (ItemDataInHome item : {NewPlaced(5), NewPlaced(-1, 1), NewPlaced(2), NewPlaced(5), NewPlaced(-1, 2, "hi"),
-                                NewPlaced(5), NewPlaced(0)})
+    for (ItemDataInHome item : {NewPlaced(5), NewPlaced(-1, 1), NewPlaced(2), NewPlaced(5),
+                                NewPlaced(-1, 2, "hi"), NewPlaced(5), NewPlaced(0)})
         store->WriteFileItemCreated(item);
     ASSERT_TRUE(store->DeleteAllDoll(5));
     EXPECT_EQ(PlacedIds(*store), (std::vector<int>{1, 2, 4, 6}));
@@ -176,7 +184,8 @@ TEST_F(GameDataManagerTest, AnEmptyObjectAsTheDollsFileStillLoadsThePlacedObject
     EXPECT_TRUE(store->listPlayerData.empty());
     EXPECT_EQ(PlacedIds(*store), (std::vector<int>{0, 2}));
     store->WriteFile(NewDoll());
-    EXPECT_EQ(FilesStartingWith("playerData.json.corrupt-"), std::vector<std::string>{}) << "{} holds nothing to keep";
+    EXPECT_EQ(FilesStartingWith("playerData.json.corrupt-"), std::vector<std::string>{})
+        << "{} holds nothing to keep";
 }
 
 TEST_F(GameDataManagerTest, AnUnreadableFileIsKeptAsideBeforeItsFirstRewrite) {
@@ -224,19 +233,23 @@ TEST_F(GameDataManagerTest, StoredIdsRaiseCountersThatFellBehind) {
     Prefs::SetInt(GameConst::PLAYER_DATA_INDEX, 1);
     Prefs::SetInt(GameConst::COUNT_SAVE_ITEM_CREATED, 9);
     StartStore();
-    EXPECT_EQ(Prefs::GetInt(GameConst::PLAYER_DATA_INDEX), 4) << "doll 3 is stored, so 1 would be handed out again";
+    EXPECT_EQ(Prefs::GetInt(GameConst::PLAYER_DATA_INDEX), 4)
+        << "doll 3 is stored, so 1 would be handed out again";
     EXPECT_EQ(Prefs::GetInt(GameConst::COUNT_SAVE_ITEM_CREATED), 9) << "already past every stored id";
 }
 
 TEST_F(GameDataManagerTest, LoadSpriteMakesAScreenSizedPictureOrNone) {
     const size_t filesBefore = std::distance(fs::directory_iterator(dir), fs::directory_iterator());
     EXPECT_EQ(GameDataManager::LoadSprite(""), nullptr);
-    EXPECT_EQ(GameDataManager::LoadSprite((dir / "CaptureImage" / "CameraScreenShot7.png").string()), nullptr);
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), filesBefore) << "writes nothing";
+    EXPECT_EQ(GameDataManager::LoadSprite((dir / "CaptureImage" / "CameraScreenShot7.png").string()),
+              nullptr);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), filesBefore)
+        << "writes nothing";
 
     std::vector<std::uint8_t> pixels(4 * 72 * 128, 200);
     std::vector<std::uint8_t> png = platform::EncodePng(72, 128, 72 * 4, pixels.data());
-    ASSERT_TRUE(platform::Files::WriteAtomic(dir / "pic.png", {reinterpret_cast<const char*>(png.data()), png.size()}));
+    ASSERT_TRUE(platform::Files::WriteAtomic(dir / "pic.png",
+                                             {reinterpret_cast<const char*>(png.data()), png.size()}));
     engine::SpritePtr sprite = GameDataManager::LoadSprite((dir / "pic.png").string());
     ASSERT_NE(sprite, nullptr);
     // Without a screen the reference 720 x 1280 is taken: 128 pixels per unit.
@@ -247,6 +260,62 @@ TEST_F(GameDataManagerTest, LoadSpriteMakesAScreenSizedPictureOrNone) {
 
     WriteText(dir / "bad.png", "not a picture");
     EXPECT_EQ(GameDataManager::LoadSprite((dir / "bad.png").string()), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// A wardrobe of one catalog and one item, so the test does not depend on the shipped art.
+class OnClickTest : public GameDataManagerTest {
+protected:
+    void SetUp() override {
+        GameDataManagerTest::SetUp();
+        originalRoot = engine::Assets::Root();
+        const fs::path assets = dir / "assets";
+        fs::create_directories(assets / "Data/Catalog");
+        fs::create_directories(assets / "Data/ItemData/Dress");
+        WriteText(assets / "Data/Catalog/Dress.json",
+                  R"({"_catalogID":8,"_catalogName":"Dress","_layerIndex":26,"_slotID":"DRESS"})");
+        WriteText(assets / "Data/ItemData/Dress/Dress_01.json", R"({"_itemID":1,"_catalog":"Dress"})");
+        engine::Assets::SetRoot(assets);
+        Vestiary::ItemDatabase::Shared().Load();
+    }
+    void TearDown() override {
+        engine::Assets::SetRoot(originalRoot);
+        Vestiary::ItemDatabase::Shared().Load();
+        GameDataManagerTest::TearDown();
+    }
+    fs::path originalRoot;
+};
+
+TEST_F(OnClickTest, OpensTheDollWithItsColoursAndTheItemsThatStillExist) {
+    GameDataManager* store = StartStore();
+    const Vestiary::ItemSO* dress = Vestiary::ItemDatabase::Shared().FindItem("Dress_01");
+    ASSERT_NE(dress, nullptr);
+    store->WriteFile(NewDoll());
+    store->WriteFile(NewDoll({424242, Vestiary::InstanceID(*dress)}, "FF8000"));
+    store->listPlayerData.clear(); // opening reads the file again
+
+    std::vector<const Vestiary::ItemSO*> handed;
+    int calls = 0;
+    store->ReloadItemWhenEdit = [&](const std::vector<const Vestiary::ItemSO*>& items) {
+        handed = items;
+        ++calls;
+    };
+    store->OnClick(1);
+    EXPECT_EQ(Prefs::GetInt(GameConst::PLAYER_DATA_CURRENT_EDIT), 1);
+    EXPECT_EQ(handed, std::vector<const Vestiary::ItemSO*>{dress}) << "the unknown number is skipped";
+    const engine::Color hair = Vestiary::ColorPicker::Instance()->SelectedColor();
+    EXPECT_FLOAT_EQ(hair.r, 1);
+    EXPECT_FLOAT_EQ(hair.g, 128 / 255.0f);
+    EXPECT_FLOAT_EQ(hair.b, 0);
+    EXPECT_FLOAT_EQ(Vestiary::ColorPicker::Instance()->ColorSkin().r, 0xF2 / 255.0f);
+
+    Prefs::SetInt(GameConst::PLAYER_DATA_CURRENT_EDIT, -1);
+    store->OnClick(5);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(Prefs::GetInt(GameConst::PLAYER_DATA_CURRENT_EDIT), -1);
 }
 
 } // namespace

@@ -73,7 +73,8 @@ protected:
     std::vector<std::string> FilesStartingWith(const std::string& prefix) const {
         std::vector<std::string> found;
         for (const auto& entry : fs::directory_iterator(dir))
-            if (entry.path().filename().string().starts_with(prefix)) found.push_back(entry.path().filename());
+            if (entry.path().filename().string().starts_with(prefix))
+                found.push_back(entry.path().filename());
         return found;
     }
     int CountProblemLines(const std::string& part) const {

@@ -40,7 +40,8 @@ TEST(SaveFormatTest, ReadsEachGoldenFileBackUnchanged) {
     ReadReport report;
     EXPECT_EQ(WritePlayerData(ReadPlayerData(Golden("playerData.json"), report)), Golden("playerData.json"));
     EXPECT_TRUE(report.Clean()) << report.Summary("dolls");
-    EXPECT_EQ(WriteItemsCreated(ReadItemsCreated(Golden("itemCreated.json"), report)), Golden("itemCreated.json"));
+    EXPECT_EQ(WriteItemsCreated(ReadItemsCreated(Golden("itemCreated.json"), report)),
+              Golden("itemCreated.json"));
     EXPECT_TRUE(report.Clean()) << report.Summary("placed");
     EXPECT_EQ(Vestiary::ReadUnlockData(Golden("unlockRecord.json")).Data, (std::vector<int>{3, 7, 12, 7}));
 }
@@ -66,12 +67,23 @@ TEST(SaveFormatTest, DollsFileKeepsWhatItCanRead) {
         {"an Id as text", R"({"ListData":[{"Id":"1"},{"Id":2}],"SaveIds":[2]})", {2}, {}, true, true},
         {"an integral float Id", R"({"ListData":[{"Id":3.0}],"SaveIds":[3]})", {3}, {}, true, false},
         {"fields of the wrong type",
-         R"({"ListData":[{"PreviewPath":null,"Items":"x","Id":1,"color":7,"ColorSkin":[]}],"SaveIds":[1]})", {1}, {},
-         true, true},
+         R"({"ListData":[{"PreviewPath":null,"Items":"x","Id":1,"color":7,"ColorSkin":[]}],"SaveIds":[1]})",
+         {1},
+         {},
+         true,
+         true},
         {"bad item references",
          R"({"ListData":[{"Items":[{"instanceID":5},{"instanceID":"6"},7,{"instanceID":1e20},{},{"instanceID":-8}],"Id":1}],"SaveIds":[1]})",
-         {1}, {5, -8}, true, true},
-        {"SaveIds out of order", R"({"ListData":[{"Id":1},{"Id":2}],"SaveIds":[2,1]})", {1, 2}, {}, true, false},
+         {1},
+         {5, -8},
+         true,
+         true},
+        {"SaveIds out of order",
+         R"({"ListData":[{"Id":1},{"Id":2}],"SaveIds":[2,1]})",
+         {1, 2},
+         {},
+         true,
+         false},
         {"SaveIds missing", R"({"ListData":[{"Id":5}]})", {5}, {}, true, false},
         {"SaveIds longer", R"({"ListData":[{"Id":5}],"SaveIds":[5,6]})", {5}, {}, true, false},
     };
@@ -84,7 +96,9 @@ TEST(SaveFormatTest, DollsFileKeepsWhatItCanRead) {
             ids.push_back(doll.Id);
         EXPECT_EQ(ids, c.ids);
         EXPECT_EQ(data.SaveIds, c.ids);
-        if (!data.ListData.empty()) EXPECT_EQ(data.ListData.front().Items, c.items);
+        if (!data.ListData.empty()) {
+            EXPECT_EQ(data.ListData.front().Items, c.items);
+        }
         EXPECT_EQ(report.parsed, c.parsed);
         EXPECT_EQ(report.LosesData(), c.losesData) << report.Summary("dolls");
     }
