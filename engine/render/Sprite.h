@@ -1,6 +1,7 @@
 #pragma once
 // Sprite: a picture ready to draw: a texture region, its size in pixels and its pixels-per-unit, which
-// fixes its size in world units (pixels / pixelsPerUnit) and a pivot (0..1, default centre).
+// fixes its size in world units (pixels / pixelsPerUnit) and a pivot (0..1 of its size, x right and y up
+// from the bottom-left corner; default centre).
 // Sprites are shared (std::shared_ptr<Sprite>) between renderers, thumbnails and the picture cache.
 #include <cstdint>
 #include <memory>
@@ -15,15 +16,17 @@ class Texture; // pixels kept for drawing and for alpha tests; engine/render/Tex
 
 class Sprite {
 public:
-    Sprite(std::shared_ptr<Texture> texture, Rect pixelRect, float pixelsPerUnit, Vector2 pivot = {0.5f, 0.5f},
-           std::string name = {});
+    Sprite(std::shared_ptr<Texture> texture, Rect pixelRect, float pixelsPerUnit,
+           Vector2 pivot = {0.5f, 0.5f}, std::string name = {});
 
     const std::shared_ptr<Texture>& GetTexture() const { return _texture; }
-    Rect PixelRect() const { return _pixelRect; }       // region of the texture, in pixels
+    Rect PixelRect() const { return _pixelRect; } // region of the texture, in pixels
     float PixelsPerUnit() const { return _pixelsPerUnit; }
     Vector2 Pivot() const { return _pivot; }
-    Vector2 WorldSize() const { return {_pixelRect.width / _pixelsPerUnit, _pixelRect.height / _pixelsPerUnit}; }
-    const std::string& Name() const { return _name; }   // the asset path it was loaded from, when any
+    Vector2 WorldSize() const {
+        return {_pixelRect.width / _pixelsPerUnit, _pixelRect.height / _pixelsPerUnit};
+    }
+    const std::string& Name() const { return _name; } // the asset path it was loaded from, when any
 
     // Alpha (0..255) of the pixel under a point given in sprite-local world units (origin at the pivot);
     // 0 outside the picture. Colliders shaped from the picture use it.
