@@ -36,8 +36,9 @@ private:
     bool _loop = false;
     float _volume = 1;
     bool _mute = false;
-    int _channel = -1;        // mixer channel of Play's sound, -1 for none
-    double _playStarted = -1; // unscaled time of Play, -1 when stopped
+    int _channel = -1;         // mixer channel of Play's sound, -1 for none
+    double _playStarted = -1;  // unscaled time of Play, -1 when stopped
+    bool _playLooping = false; // Loop as it was at Play
 };
 
 } // namespace engine

@@ -1,0 +1,31 @@
+#include "engine/physics/PolygonCollider2D.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace engine {
+
+void PolygonCollider2D::Awake() {
+    Rebuild();
+}
+
+void PolygonCollider2D::Rebuild() {
+    SpriteRenderer* renderer = Renderer();
+    _shape = renderer ? renderer->GetSprite() : nullptr;
+    if (!_shape)
+        Debug::LogWarning("PolygonCollider2D: no picture to take a shape from on " + GetGameObject().Name());
+}
+
+SpriteRenderer* PolygonCollider2D::Renderer() const {
+    return GetGameObject().GetComponent<SpriteRenderer>();
+}
+
+bool PolygonCollider2D::OverlapPoint(Vector2 worldPoint) const {
+    if (!_shape || !IsActiveAndEnabled()) return false;
+    SpriteRenderer* renderer = Renderer();
+    if (!renderer) return false;
+    return _shape->AlphaAt(renderer->WorldToSpriteLocal(Vector3(worldPoint))) > _alphaThreshold;
+}
+
+} // namespace engine
