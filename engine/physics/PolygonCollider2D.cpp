@@ -1,7 +1,6 @@
 #include "engine/physics/PolygonCollider2D.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace engine {
