@@ -11,9 +11,9 @@ void PolygonCollider2D::Awake() {
 
 void PolygonCollider2D::Rebuild() {
     SpriteRenderer* renderer = Renderer();
+    // Without a picture the shape is empty and nothing hits it (a template may add the collider before
+    // its picture is set; setting up the object adds a fresh one).
     _shape = renderer ? renderer->GetSprite() : nullptr;
-    if (!_shape)
-        Debug::LogWarning("PolygonCollider2D: no picture to take a shape from on " + GetGameObject().Name());
 }
 
 SpriteRenderer* PolygonCollider2D::Renderer() const {

@@ -19,7 +19,9 @@ const std::string Sounds = std::string(VESTIARY_SOURCE_ASSETS) + "/Sounds/";
 class AudioSourceTest : public ::testing::TestWithParam<bool> {
 protected:
     void SetUp() override {
-        if (GetParam()) ASSERT_TRUE(Audio::Open(true));
+        if (GetParam()) {
+            ASSERT_TRUE(Audio::Open(true));
+        }
         scene = std::make_unique<Scene>();
         source = GameObject::Create("Audio")->AddComponent<AudioSource>();
     }

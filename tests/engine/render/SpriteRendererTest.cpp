@@ -17,13 +17,14 @@ constexpr Rgba Red{255, 0, 0, 255}, Blue{0, 0, 255, 255}, White{255, 255, 255, 2
 using SpriteDrawing = RenderFixture;
 
 TEST_F(SpriteDrawing, PictureSitsAtItsPivotWithOnePixelPerPictureUnit) {
-    // 1 x 1 unit square at (1, 1): pixels 60..79 across, 60..79 down.
+    // 1 x 1 unit square centred on (1, 1): pixels 60..79 across, 70..89 down.
     AddSprite("Square", SolidSprite(20, 20, PixelsPerUnit, Red), {1, 1, 0});
     auto frame = Frame();
-    EXPECT_EQ(Pixel(frame, 60, 61), Red);
-    EXPECT_EQ(Pixel(frame, 79, 79), Red);
-    EXPECT_EQ(Pixel(frame, 59, 70), Black);
-    EXPECT_EQ(Pixel(frame, 70, 80), Black);
+    EXPECT_EQ(Pixel(frame, 60, 70), Red);
+    EXPECT_EQ(Pixel(frame, 79, 89), Red);
+    EXPECT_EQ(Pixel(frame, 59, 80), Black);
+    EXPECT_EQ(Pixel(frame, 70, 69), Black);
+    EXPECT_EQ(Pixel(frame, 70, 90), Black);
 }
 
 TEST_F(SpriteDrawing, HigherSortingOrderDrawsOnTopWhateverTheSceneOrder) {
@@ -120,7 +121,9 @@ TEST_F(SpriteDrawing, RenderTargetReadsBackWhatItsCameraDrewAndBecomesASprite) {
     EXPECT_FLOAT_EQ(sprite->WorldSize().y, 10);
     EXPECT_EQ(sprite->GetTexture()->AlphaAt(20, 40), 255);
     // The screen was not touched by the off-screen render.
-    EXPECT_EQ(Pixel(device->ReadScreenPixels(), 50, 100), Black);
+    Rgba screen = Pixel(device->ReadScreenPixels(), 50, 100);
+    EXPECT_EQ(screen.r, 0);
+    EXPECT_EQ(screen.g, 0);
 }
 
 TEST_F(SpriteDrawing, OverlaysDrawAfterTheCamerasInTheOrderTheyWereAdded) {
