@@ -16,7 +16,11 @@ namespace engine {
 
 namespace {
 RenderDevice* g_current = nullptr;
-std::set<unsigned> g_live;
+// Never destroyed: textures held by static caches ask it during program exit.
+std::set<unsigned>& LiveDevices() {
+    static auto* live = new std::set<unsigned>;
+    return *live;
+}
 unsigned g_nextSerial = 1;
 
 Uint8 ToByte(float v) {
@@ -38,13 +42,13 @@ Rect Intersect(Rect a, Rect b) {
 
 namespace detail {
 void RegisterDevice(unsigned serial) {
-    g_live.insert(serial);
+    LiveDevices().insert(serial);
 }
 void UnregisterDevice(unsigned serial) {
-    g_live.erase(serial);
+    LiveDevices().erase(serial);
 }
 bool IsDeviceAlive(unsigned serial) {
-    return g_live.count(serial) != 0;
+    return LiveDevices().count(serial) != 0;
 }
 unsigned NextDeviceSerial() {
     return g_nextSerial++;

@@ -1,7 +1,8 @@
 #pragma once
 // The render pass of a frame: bind the screen and clear it to black, draw every active camera in depth
 // order, then the screen-space overlays (the UI canvases) in the order they were added. Install registers
-// it as the frame loop's Render hook. Without a current RenderDevice the pass does nothing.
+// it as the frame loop's Render hook. Without a current RenderDevice the pass does nothing. Showing the
+// frame (RenderDevice::Present) is left to the main loop, after the whole frame has run.
 #include <functional>
 
 #include "engine/core/FrameLoop.h"
