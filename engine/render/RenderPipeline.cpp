@@ -42,7 +42,6 @@ void RenderPipeline::RenderFrame() {
     std::vector<Overlay> overlays = g_overlays;
     for (const Overlay& overlay : overlays)
         overlay.draw(device);
-    device.Present();
 }
 
 void RenderPipeline::RenderCamera(Camera& camera) {
