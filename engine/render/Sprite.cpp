@@ -9,7 +9,7 @@ namespace engine {
 Sprite::Sprite(std::shared_ptr<Texture> texture, Rect pixelRect, float pixelsPerUnit, Vector2 pivot,
                std::string name)
     : _texture(std::move(texture)), _pixelRect(pixelRect),
-      _pixelsPerUnit(pixelsPerUnit > 0 ? pixelsPerUnit : 100), _pivot(pivot), _name(std::move(name)) {}
+      _pixelsPerUnit(pixelsPerUnit > 0 ? pixelsPerUnit : 128), _pivot(pivot), _name(std::move(name)) {}
 
 std::uint8_t Sprite::AlphaAt(Vector2 local) const {
     if (!_texture) return 0;
