@@ -70,7 +70,11 @@ RenderDevice::~RenderDevice() {
 void RenderDevice::DestroyRenderer() {
     // The renderer frees every texture made on it, so textures must stop using them first.
     detail::UnregisterDevice(_serial);
-    if (_renderer) SDL_DestroyRenderer(_renderer);
+    if (_renderer) {
+        // SDL's software renderer leaks its target state when destroyed with a texture still bound.
+        SDL_SetRenderTarget(_renderer, nullptr);
+        SDL_DestroyRenderer(_renderer);
+    }
     _renderer = nullptr;
 }
 
