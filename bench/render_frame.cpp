@@ -71,6 +71,39 @@ void BM_SixtySprites(benchmark::State& state) {
 }
 BENCHMARK(BM_SixtySprites)->Unit(benchmark::kMillisecond);
 
+// A dressed doll: 20 pieces, each drawn on the shared 720 x 1152 canvas and visible on a small part of it.
+void BM_DollLayers(benchmark::State& state) {
+    Debug::SetStderrEnabled(false);
+    auto device = RenderDevice::CreateHeadless(ScreenWidth, ScreenHeight);
+    Scene scene;
+    auto* camera = GameObject::Create("Camera")->AddComponent<Camera>();
+    camera->GetTransform().SetPosition({0, 0, -10});
+    constexpr int CanvasWidth = 720, CanvasHeight = 1152;
+    for (int i = 0; i < 20; ++i) {
+        // An ellipse of about a sixth of the canvas, somewhere down the body.
+        float cx = CanvasWidth * (0.35f + 0.015f * i), cy = CanvasHeight * (0.1f + 0.04f * i);
+        float rx = CanvasWidth * 0.22f, ry = CanvasHeight * 0.12f;
+        std::vector<std::uint8_t> rgba(std::size_t(CanvasWidth) * CanvasHeight * 4, 0);
+        for (int y = 0; y < CanvasHeight; ++y)
+            for (int x = 0; x < CanvasWidth; ++x) {
+                float dx = (x - cx) / rx, dy = (y - cy) / ry, d = dx * dx + dy * dy;
+                if (d >= 1) continue;
+                std::uint8_t* p = &rgba[(std::size_t(y) * CanvasWidth + x) * 4];
+                p[0] = std::uint8_t(40 + i * 10), p[1] = 120, p[2] = 200;
+                p[3] = std::uint8_t(std::min(255.0f, (1 - d) * 1024));
+            }
+        auto sprite = std::make_shared<Sprite>(Texture::FromRgba(CanvasWidth, CanvasHeight, std::move(rgba)),
+                                               Rect{0, 0, CanvasWidth, CanvasHeight}, 128);
+        auto* renderer = GameObject::Create("Piece")->AddComponent<SpriteRenderer>();
+        renderer->SetSprite(sprite);
+        renderer->SetSortingOrder(i);
+    }
+    for (auto _ : state)
+        RenderPipeline::RenderFrame();
+    state.SetItemsProcessed(state.iterations() * 20);
+}
+BENCHMARK(BM_DollLayers)->Unit(benchmark::kMillisecond);
+
 // UI elements: the UI toolkit's cases (50 elements over the same frame) go here.
 
 } // namespace

@@ -32,12 +32,17 @@ public:
     // 0 outside the picture. Colliders shaped from the picture use it.
     std::uint8_t AlphaAt(Vector2 local) const;
 
+    // The part of PixelRect holding any visible pixel (alpha > 0), relative to PixelRect's top-left; the
+    // whole rect when the texture keeps no pixels. Drawing skips the rest. Worked out on first use.
+    Rect VisibleRect() const;
+
 private:
     std::shared_ptr<Texture> _texture;
     Rect _pixelRect;
     float _pixelsPerUnit;
     Vector2 _pivot;
     std::string _name;
+    mutable Rect _visible{-1, -1, -1, -1}; // not yet worked out
 };
 
 using SpritePtr = std::shared_ptr<Sprite>;

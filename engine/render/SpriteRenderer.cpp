@@ -26,15 +26,24 @@ void DrawSprite(RenderDevice& device, const Camera& camera, const Sprite& sprite
     float pivotX = (flipX ? 1 - pivot.x : pivot.x) * w;
     float pivotY = (flipY ? pivot.y : 1 - pivot.y) * h;
     Vector3 at = camera.WorldToScreenPoint(placement.worldPivot);
-    Rect destination{at.x - pivotX, at.y - pivotY, w, h};
     // Far off the target: nothing to draw (a rotated rect stays within its diagonal around the pivot).
     float reach = std::hypot(w, h);
     if (at.x + reach < 0 || at.y + reach < 0 || at.x - reach > camera.PixelWidth() ||
         at.y - reach > camera.PixelHeight())
         return;
+    // Only the visible part of the picture is drawn: doll pieces share one large canvas and are mostly
+    // transparent. Its place in the full rect mirrors with the picture.
+    Rect whole = sprite.PixelRect(), visible = sprite.VisibleRect();
+    if (visible.width <= 0 || visible.height <= 0) return;
+    float scaleX = w / whole.width, scaleY = h / whole.height;
+    float offsetX = (flipX ? whole.width - visible.x - visible.width : visible.x) * scaleX;
+    float offsetY = (flipY ? whole.height - visible.y - visible.height : visible.y) * scaleY;
+    Rect destination{at.x - pivotX + offsetX, at.y - pivotY + offsetY, visible.width * scaleX,
+                     visible.height * scaleY};
+    Rect source{whole.x + visible.x, whole.y + visible.y, visible.width, visible.height};
     // The world turns counter-clockwise with y up; the screen clockwise with y down.
-    device.DrawTexture(*texture, sprite.PixelRect(), destination, tint, -placement.rotationDegrees,
-                       {pivotX, pivotY}, flipX, flipY);
+    device.DrawTexture(*texture, source, destination, tint, -placement.rotationDegrees,
+                       {pivotX - offsetX, pivotY - offsetY}, flipX, flipY);
 }
 
 Rect SpriteRenderer::WorldBounds() const {

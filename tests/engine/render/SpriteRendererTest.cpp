@@ -76,6 +76,28 @@ TEST_F(SpriteDrawing, RotationScaleAndFlipFollowTheTransform) {
     EXPECT_EQ(Pixel(frame, 5, 100), Black);
 }
 
+TEST_F(SpriteDrawing, MostlyTransparentPicturesLandWhereTheWholePictureWould) {
+    // A 2 x 2 unit canvas with only a 0.5 unit red block in its top-left corner (drawing skips the rest).
+    auto canvas = testing_pictures::MakeSprite(40, 40, PixelsPerUnit, [](int x, int y) {
+        return x < 10 && y < 10 ? Red : Rgba{0, 0, 0, 0};
+    });
+    auto* renderer = AddSprite("Canvas", canvas, {0, 0, 0});
+    struct Case {
+        bool flipX;
+        float angle;
+        int x, y; // centre of the block on screen
+    };
+    for (Case c : {Case{false, 0, 35, 85}, Case{true, 0, 65, 85}, Case{false, 90, 35, 115}}) {
+        renderer->SetFlipX(c.flipX);
+        renderer->GetTransform().SetEulerAngles({0, 0, c.angle});
+        auto frame = Frame();
+        EXPECT_EQ(Pixel(frame, c.x, c.y), Red) << c.flipX << " " << c.angle;
+        EXPECT_EQ(Pixel(frame, c.x + 10, c.y), Black);
+        EXPECT_EQ(Pixel(frame, c.x, c.y + 10), Black);
+        EXPECT_EQ(Pixel(frame, 100 - c.x, 200 - c.y), Black);
+    }
+}
+
 TEST_F(SpriteDrawing, CamerasDrawOnlyTheLayersInTheirMask) {
     auto* model = AddSprite("Doll", SolidSprite(20, 20, PixelsPerUnit, Red), {-1, 0, 0});
     model->GetGameObject().SetLayer(LayerFromName("Model"));
