@@ -60,7 +60,8 @@ public:
     void Clear(Color color);
     void FillRect(Rect destination, Color color); // alpha-blended
     // Draws the source region of a texture into destination, tinted (colour and alpha modulation),
-    // rotated by angleDegrees clockwise on screen about pivot (pixels from destination's top-left).
+    // rotated by angleDegrees clockwise on screen about pivot (pixels from destination's top-left; the
+    // default {-1, -1} is its centre), mirrored within destination by the flips.
     void DrawTexture(Texture& texture, Rect source, Rect destination, Color tint = Color::White(),
                      float angleDegrees = 0, Vector2 pivot = {-1, -1}, bool flipX = false,
                      bool flipY = false);
