@@ -17,7 +17,10 @@ bool g_open = false;
 bool Open(bool headless) {
     if (g_open) return true;
     // Headless runs still mix, into SDL's dummy driver, so the same code paths run as in a window.
-    if (headless) SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    if (headless)
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    else
+        SDL_ResetHint(SDL_HINT_AUDIODRIVER);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Debug::LogWarning(std::string("Audio: no audio device, playing silently: ") + SDL_GetError());
         return false;
