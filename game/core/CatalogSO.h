@@ -46,10 +46,10 @@ public:
     // The authored fields; a default Definition is what a newly made asset carries.
     struct Definition {
         std::int32_t catalogID = 0;
-        std::string catalogName;
+        std::string catalogName{};
         std::int32_t layerIndex = 0;
         SLOT_ID slotID = SLOT_ID::DEFAULT;
-        std::string preview; // picture asset path of the tab icon
+        std::string preview{}; // picture asset path of the tab icon
     };
 
     CatalogSO() = default;

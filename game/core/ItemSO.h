@@ -33,18 +33,18 @@ public:
     struct Definition {
         std::int32_t itemID = 0;
         const CatalogSO* catalog = nullptr;
-        std::string previewTexture;           // picture asset path; empty means "use the first main picture"
-        std::vector<std::string> mainTexture; // picture asset paths; empty makes a none item
+        std::string previewTexture{}; // picture asset path; empty means "use the first main picture"
+        std::vector<std::string> mainTexture{}; // picture asset paths; empty makes a none item
         RENDER_TYPE renderType = RENDER_TYPE::SPRITE;
         std::int32_t layerOffset = 0;
         engine::Vector3 position{0, 0, 0};
         engine::Vector3 rotation{0, 0, 0};
         engine::Vector3 scale{1, 1, 1};
         engine::Color itemColor = engine::Color::White();
-        std::vector<AttachmentInfo> attachment;
-        std::vector<const CatalogSO*> conflict; // catalogs whose slots this item hides while worn
+        std::vector<AttachmentInfo> attachment{};
+        std::vector<const CatalogSO*> conflict{}; // catalogs whose slots this item hides while worn
         LOCK_TYPE lockType = LOCK_TYPE::NONE;
-        std::string extraData;
+        std::string extraData{};
     };
 
     ItemSO() = default;

@@ -29,16 +29,16 @@ public:
 
     // The authored scene data the layout hands over (DollBuilder builds it from Data/Doll/Doll.json).
     struct Parts {
-        engine::Template templateItem;                     // a SpriteRenderer + ItemModel object
-        std::vector<engine::Ref<engine::Transform>> slots; // indexed by SLOT_ID value; entries may be empty
-        engine::Ref<engine::SpriteRenderer> mainBody;
-        engine::Ref<engine::SpriteRenderer> handDefault;
+        engine::Template templateItem{};                     // a SpriteRenderer + ItemModel object
+        std::vector<engine::Ref<engine::Transform>> slots{}; // indexed by SLOT_ID value; entries may be empty
+        engine::Ref<engine::SpriteRenderer> mainBody{};
+        engine::Ref<engine::SpriteRenderer> handDefault{};
         const ItemSO* bra = nullptr;
         const ItemSO* underwear = nullptr;
         const ItemSO* eyesDefault = nullptr;
         const ItemSO* hairDefault = nullptr;
-        engine::Template effect;      // appear effect; may be empty (then nothing is played)
-        engine::Template effectBlink; // played for a second at a slot whenever an item is worn there
+        engine::Template effect{};      // appear effect; may be empty (then nothing is played)
+        engine::Template effectBlink{}; // played for a second at a slot whenever an item is worn there
     };
     void Wire(Parts parts);
     // Whether the dress-up screen's selected tab is a hair tab; when it answers true, changing the hair
