@@ -77,6 +77,7 @@ public:
         Picture(asset, "body", doll->body);
         Picture(asset, "hand", doll->hand);
         if (doll->body.empty()) Add(asset, "body", "not set");
+        if (doll->hand.empty()) Add(asset, "hand", "not set");
         auto item = [&](std::string field, const std::string& name) -> const ItemSO* {
             const ItemSO* found = _db.FindItem(name);
             if (!found)

@@ -7,8 +7,8 @@ namespace Vestiary {
 std::optional<DollData> DollData::Load(AssetProblems& problems) {
     auto fields = AssetFields::Load(ASSET_PATH, problems);
     if (!fields) return std::nullopt;
-    fields->ReportUnknown({"body", "hand", "handLayer", "bodyLayer", "bra", "underwear", "eyesDefault",
-                           "hairDefault", "skinDefault", "tabs"});
+    // Other keys are left alone: each name the doll needs is reported as "not set" when it is missing, so
+    // a misspelt key still shows, and notes kept for the art tools may ride along.
     DollData doll;
     doll.body = fields->String("body");
     doll.hand = fields->String("hand");
