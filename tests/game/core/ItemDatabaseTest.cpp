@@ -85,7 +85,11 @@ TEST_F(ItemDatabaseTest, BrokenTreeNamesEveryAssetAndField) {
     std::vector<std::string> expected{
         "Data/Catalog/Neck.json: _slotID: unknown slot \"THROAT\"",
         "Data/Catalog/Neck.json: its folder Data/ItemData/Neck holds no item",
-        "Data/Catalog/Lower.json: its folder Data/ItemData/Lower holds no item",
+        // two ItemIDs whose numbers collide
+        "Data/ItemData/Lower/Lower_02_jeans.json: _itemID: instanceID 1108811858 collides with "
+        "Data/ItemData/Lower/Lower_01_skirt.json; give one of them another ItemID; this item cannot be saved "
+        "with "
+        "a doll",
         "Data/Doll/Doll.json: eyesDefault: names no item \"Eyes_02_missing\"",
         "Data/Doll/Doll.json: skinDefault: \"Eyes_01_round\" is not an item of a SKIN catalog",
         "Data/Doll/Doll.json: tabs[1]: names no catalog \"Hat\"",
@@ -115,6 +119,8 @@ TEST_F(ItemDatabaseTest, BrokenTreeNamesEveryAssetAndField) {
     EXPECT_EQ(db.FindItem("Upper_03_crop")->Conflict(),
               (std::vector<const CatalogSO*>{db.FindCatalog("Inner_upper")}));
     EXPECT_EQ(db.FindCatalog("Neck")->SlotID(), SLOT_ID::DEFAULT);
+    EXPECT_EQ(db.FindByInstanceID(1108811858),
+              db.FindItem("Lower_01_skirt")); // the first one keeps the number
 }
 
 TEST_F(ItemDatabaseTest, MissingTreeIsReportedNotFatal) {
@@ -149,6 +155,10 @@ TEST_F(ItemDatabaseTest, DollBuilderMakesTheWiredDoll) {
         worn.push_back(model->ItemData()->Name());
     EXPECT_EQ(worn, (std::vector<std::string>{"Inner_lower_01_pants", "Inner_upper_01_bra", "Eyes_01_round",
                                               "Hair_front_01_bob"}));
+    // An item listed in one catalog's folder is worn into its own catalog's slot.
+    doll->UpdateItem(db.FindItem("Upper_02_tunic"));
+    EXPECT_EQ(doll->GetActiveItemAtSlot(SLOT_ID::DRESS)->ItemData(), db.FindItem("Upper_02_tunic"));
+    EXPECT_FALSE(doll->SlotCache().ContainsKey(SLOT_ID::UPPER));
     ItemModel* eyes = doll->GetActiveItemAtSlot(SLOT_ID::EYES);
     EXPECT_EQ(eyes->GetTransform().Parent(), root.Find("Slot_EYES"));
     EXPECT_EQ(eyes->GetGameObject().Layer(), engine::LayerFromName("Model"));
