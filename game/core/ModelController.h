@@ -8,6 +8,7 @@
 // Every change of clothing goes through UpdateItem. The controller creates and destroys the drawing
 // objects of its slot cache and the effect copies; it does not own the items, templates or transforms.
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Component.h"

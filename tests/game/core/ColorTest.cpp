@@ -38,6 +38,9 @@ TEST(ColorText, ReadsSixHexDigitsWithOpaqueAlpha) {
 using ColorPickerTest = WardrobeTest;
 
 TEST_F(ColorPickerTest, SetRGBLoadsOrLogsAndKeeps) {
+    // Made on first use, named after its type, and the same one afterwards.
+    EXPECT_EQ(Picker().GetGameObject().Name(), "ColorPicker");
+    EXPECT_EQ(&Picker(), Vestiary::ColorPicker::Instance());
     EXPECT_EQ(Picker().SelectedColor(), engine::Color::White());
     Picker().SetRGB("FF8000");
     EXPECT_EQ(Picker().SelectedColor(), engine::Color(1, 128.0f / 255, 0, 1));
