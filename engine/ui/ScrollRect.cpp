@@ -152,7 +152,8 @@ void ScrollRect::SetContentPosition(Vector2 position) {
 void ScrollRect::OnBeginDrag(const UIPointerEvent& event) {
     RectTransform* viewport = Viewport();
     if (!_content || !viewport || !IsActiveAndEnabled()) return;
-    auto local = viewport->ScreenToLocalPoint(event.position);
+    // From the press, not from where the drag threshold was crossed, so the content stays under the finger.
+    auto local = viewport->ScreenToLocalPoint(event.pressPosition);
     if (!local) return;
     _dragging = true;
     _velocity = {0, 0};
