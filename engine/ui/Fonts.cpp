@@ -35,10 +35,15 @@ struct FontCache {
     std::string path;
     std::map<int, TTF_Font*> fonts; // open for the run: texts ask for the same few sizes again and again
 
+    bool startedTtf = false;
+
     FontCache() {
-        if (TTF_WasInit() == 0 && TTF_Init() != 0) {
-            Debug::LogWarning(std::string("UI text: the font library did not start: ") + TTF_GetError());
-            return;
+        if (TTF_WasInit() == 0) {
+            if (TTF_Init() != 0) {
+                Debug::LogWarning(std::string("UI text: the font library did not start: ") + TTF_GetError());
+                return;
+            }
+            startedTtf = true;
         }
         path = FindFontFile();
         if (path.empty()) {
@@ -46,6 +51,13 @@ struct FontCache {
             return;
         }
         ready = true;
+    }
+
+    ~FontCache() {
+        for (auto& [size, font] : fonts)
+            if (font) TTF_CloseFont(font);
+        if (startedTtf) TTF_Quit();
+        FcFini();
     }
 
     TTF_Font* Get(int pixelSize) {

@@ -34,9 +34,11 @@ float Text::CanvasPixelsPerUnit() const {
 Vector2 Text::PreferredSize() const {
     // Measured at the pixel size it will be drawn at, so a rectangle fitted to it holds the drawn text.
     float ppu = CanvasPixelsPerUnit();
-    auto size = Fonts::Measure(_text, PixelSizeOf(static_cast<float>(_fontSize), ppu), 0);
-    if (!size) return {0, 0};
-    return *size / ppu;
+    int pixelSize = PixelSizeOf(static_cast<float>(_fontSize), ppu);
+    if (_measured.pixelSize != pixelSize || _measured.text != _text) {
+        _measured = {_text, pixelSize, Fonts::Measure(_text, pixelSize, 0).value_or(Vector2{0, 0})};
+    }
+    return _measured.size / ppu;
 }
 
 int Text::FittedPixelSize(int areaWidth, int areaHeight, float pixelsPerUnit) const {

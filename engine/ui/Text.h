@@ -61,6 +61,13 @@ private:
         TexturePtr texture;
     };
     Rendered _cache;
+    // Layouts ask for the preferred size every frame; measuring means rendering, so it is kept too.
+    struct Measured {
+        std::string text;
+        int pixelSize = 0;
+        Vector2 size;
+    };
+    mutable Measured _measured;
 };
 
 } // namespace engine
