@@ -141,6 +141,8 @@ TEST_F(ItemDatabaseTest, DollBuilderMakesTheWiredDoll) {
     EXPECT_EQ(root.ChildCount(), 2 + CatalogSO::SLOT_COUNT);
     EXPECT_EQ(doll->GetSlotByCatalog(SLOT_ID::UPPER), root.Find("Slot_UPPER"));
     EXPECT_EQ(doll->GetSlotByCatalog(SLOT_ID::SKIN), root.Find("Slot_SKIN"));
+    ASSERT_NE(doll->MainBody()->GetSprite(), nullptr);
+    EXPECT_EQ(doll->MainBody()->GetSprite()->Name(), "Pictures/Doll/body.svg");
     EXPECT_EQ(doll->MainBody()->SortingOrder(), 10);
     EXPECT_EQ(doll->HandDefault()->SortingOrder(), 28);
     EXPECT_EQ(doll->MainBody()->GetColor(), engine::Color(1, 0.85f, 0.75f, 1)); // the default skin
@@ -162,6 +164,9 @@ TEST_F(ItemDatabaseTest, DollBuilderMakesTheWiredDoll) {
     ItemModel* eyes = doll->GetActiveItemAtSlot(SLOT_ID::EYES);
     EXPECT_EQ(eyes->GetTransform().Parent(), root.Find("Slot_EYES"));
     EXPECT_EQ(eyes->GetGameObject().Layer(), engine::LayerFromName("Model"));
+    ASSERT_NE(eyes->GetSprite(), nullptr);
+    EXPECT_EQ(eyes->GetSprite()->Name(), "Pictures/Items/Eyes.svg"); // MainTexture entry 0
+    EXPECT_EQ(eyes->GetSprite()->PixelsPerUnit(), 128);
 
     scene.Loop().RunFrame(); // the first frame takes the skin colour from the doll
     EXPECT_EQ(ColorPicker::Instance()->ColorSkin(), engine::Color(1, 0.85f, 0.75f, 1));
