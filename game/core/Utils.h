@@ -1,5 +1,6 @@
 #pragma once
 // Small helpers of the doll core.
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -11,5 +12,9 @@ std::string FormatPath(std::string_view assetName);
 
 // "Data/ItemData/" + FormatPath(assetName): the asset folder that lists a catalog's items.
 std::string ItemFolder(std::string_view catalogAssetName);
+
+// The CatalogName values whose chosen item is reported one by one when a new doll is saved.
+inline constexpr std::array<std::string_view, 4> ListItemLogEvent = {"Dress", "Hair_front", "Hair_back",
+                                                                     "Jacket"};
 
 } // namespace Vestiary::Utils
