@@ -33,7 +33,7 @@ public:
         for (const auto& [folder, items] : _db.Folders()) {
             bool listed = false;
             for (const CatalogSO* catalog : _db.Catalogs())
-                listed = listed || Utils::FormatPath(catalog->Name()) == folder;
+                listed = listed || Utils::ItemFolderName(catalog->Name()) == folder;
             if (!listed)
                 Add(std::string(ItemDatabase::ITEM_FOLDER) + "/" + folder, "",
                     "no catalog lists this folder (a catalog named " + folder + " would)");

@@ -205,7 +205,7 @@ const ItemSO* ItemDatabase::FindByInstanceID(std::int32_t instanceID) const {
 }
 
 std::vector<const ItemSO*> ItemDatabase::ListItems(const CatalogSO& catalog) const {
-    auto it = _folders.find(Utils::FormatPath(catalog.Name()));
+    auto it = _folders.find(Utils::ItemFolderName(catalog.Name()));
     return it == _folders.end() ? std::vector<const ItemSO*>{} : it->second;
 }
 

@@ -2,18 +2,22 @@
 
 namespace Vestiary::Utils {
 
-std::string FormatPath(std::string_view assetName) {
-    std::string folder(assetName);
+std::string FormatPath(std::string_view input) {
+    std::string text(input);
+    if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 'a' + 'A');
+    return text;
+}
+
+std::string ItemFolderName(std::string_view catalogAssetName) {
+    std::string folder(catalogAssetName);
     // ASCII only: asset names are file names, and a locale must not change where items are found.
     for (char& c : folder)
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    if (!folder.empty() && folder[0] >= 'a' && folder[0] <= 'z')
-        folder[0] = static_cast<char>(folder[0] - 'a' + 'A');
-    return folder;
+    return FormatPath(folder);
 }
 
 std::string ItemFolder(std::string_view catalogAssetName) {
-    return "Data/ItemData/" + FormatPath(catalogAssetName);
+    return "Data/ItemData/" + ItemFolderName(catalogAssetName);
 }
 
 } // namespace Vestiary::Utils

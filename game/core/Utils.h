@@ -6,11 +6,15 @@
 
 namespace Vestiary::Utils {
 
-// The item folder name of a catalog asset: lower-cased, then the first character upper-cased when it is a
-// letter a-z ("HAIR_BACK" -> "Hair_back", "3d_hats" -> "3d_hats", "" -> "").
-std::string FormatPath(std::string_view assetName);
+// The input with its first character upper-cased when it is a letter a-z, the rest unchanged
+// ("hair_front" -> "Hair_front", "3d_hats" -> "3d_hats", "" -> "").
+std::string FormatPath(std::string_view input);
 
-// "Data/ItemData/" + FormatPath(assetName): the asset folder that lists a catalog's items.
+// The item folder name of a catalog asset: the name lower-cased, then FormatPath ("HAIR_BACK" ->
+// "Hair_back").
+std::string ItemFolderName(std::string_view catalogAssetName);
+
+// "Data/ItemData/" + ItemFolderName(assetName): the asset folder that lists a catalog's items.
 std::string ItemFolder(std::string_view catalogAssetName);
 
 // The CatalogName values whose chosen item is reported one by one when a new doll is saved.

@@ -9,7 +9,7 @@ namespace {
 
 using namespace Vestiary;
 
-TEST(Utils, FormatPathFollowsTheFolderRule) {
+TEST(Utils, ItemFolderFollowsTheFolderRule) {
     struct Case {
         const char* assetName;
         const char* folder;
@@ -17,7 +17,7 @@ TEST(Utils, FormatPathFollowsTheFolderRule) {
     for (const Case& c :
          {Case{"Dress", "Dress"}, Case{"HAIR_BACK", "Hair_back"}, Case{"3d_hats", "3d_hats"},
           Case{"hair_front", "Hair_front"}, Case{"Upper", "Upper"}, Case{"_Extra", "_extra"}, Case{"", ""}}) {
-        EXPECT_EQ(Utils::FormatPath(c.assetName), c.folder) << c.assetName;
+        EXPECT_EQ(Utils::ItemFolderName(c.assetName), c.folder) << c.assetName;
         EXPECT_EQ(Utils::ItemFolder(c.assetName), std::string("Data/ItemData/") + c.folder) << c.assetName;
     }
 }

@@ -103,6 +103,7 @@ TEST(UtilsTest, FormatPathUpperCasesALowerCaseFirstLetter) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"hair_front", "Hair_front"}, {"Hair", "Hair"},   {"", ""},
         {"3d_hats", "3d_hats"},       {"dress", "Dress"}, {"_extra", "_extra"},
+        {"hair_Front", "Hair_Front"}, {"Ä", "Ä"},
     };
     for (const auto& [input, expected] : cases)
         EXPECT_EQ(Vestiary::Utils::FormatPath(input), expected) << input;
