@@ -6,6 +6,8 @@
 #include "engine/render/Input.h"
 #include "engine/render/Pictures.h"
 #include "engine/render/RenderPipeline.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UISystem.h"
 #include "platform/device/Device.h"
 
 GameSession::GameSession(bool realTime, const std::function<void()>& build) {
@@ -13,6 +15,7 @@ GameSession::GameSession(bool realTime, const std::function<void()>& build) {
     // must not leak into this one.
     engine::Input::Reset();
     engine::Physics2D::Reset();
+    engine::EventSystem::Reset();
     engine::RenderPipeline::ClearOverlays();
     engine::Pictures::ClearCache();
 
@@ -26,14 +29,15 @@ GameSession::GameSession(bool realTime, const std::function<void()>& build) {
         platform::Device::AdvanceClock(engine::Time::UnscaledDeltaTime());
         HandleApplicationEvents();
     });
+    engine::UISystem::Install(loop);
     engine::RenderPipeline::Install(loop);
     build();
 }
 
 GameSession::~GameSession() {
     SetFocus(false);
+    engine::UISystem::Uninstall(_scene->Loop());
     _scene.reset();
-    engine::RenderPipeline::ClearOverlays();
 }
 
 void GameSession::RunFrame() {

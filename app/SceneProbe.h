@@ -27,7 +27,6 @@ struct ObjectInfo {
 std::vector<ObjectInfo> ActiveObjects();
 
 std::optional<engine::Rect> ScreenRect(engine::GameObject& object);
-std::optional<std::string> Text(engine::GameObject& object);
 
 // Scrolls every scroll view that holds object until it is wholly visible (or as nearly as the content
 // allows). True when object is not in a scroll view or was scrolled.
