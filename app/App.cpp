@@ -138,6 +138,7 @@ int App::Main(const std::vector<std::string>& args) {
     return app.Run(script);
 }
 
+App::App(AppOptions options) : _options(std::move(options)) {}
 App::~App() = default;
 
 int App::Run(const std::optional<std::vector<ScriptCommand>>& script) {

@@ -26,7 +26,7 @@ public:
     void Restart() override;
 
 private:
-    explicit App(AppOptions options) : _options(std::move(options)) {}
+    explicit App(AppOptions options);
     ~App() override;
     int Run(const std::optional<std::vector<ScriptCommand>>& script);
     void Pace();

@@ -1,5 +1,6 @@
 #include "app/DemoPictures.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
