@@ -55,7 +55,8 @@ public:
 
     // Delayed calls by name on scaled time. A second Invoke of the same name adds another call.
     void Invoke(std::string name, float delaySeconds, std::function<void()> call);
-    void InvokeRepeating(std::string name, float delaySeconds, float repeatSeconds, std::function<void()> call);
+    void InvokeRepeating(std::string name, float delaySeconds, float repeatSeconds,
+                         std::function<void()> call);
     void CancelInvoke(std::string_view name);
     void CancelInvoke(); // every delayed call of this component
     bool IsInvoking(std::string_view name) const;
@@ -83,6 +84,7 @@ private:
     bool _started = false;
     bool _enabledCalled = false; // OnEnable ran and OnDisable has not since
     bool _destroyed = false;
+    bool _removed = false; // OnDisable/OnDestroy handled, detached from its object
 };
 
 } // namespace engine

@@ -45,6 +45,7 @@ private:
     std::unique_ptr<IFrameClock> _clock;
     std::vector<Hook> _hooks;
     HookId _nextHook = 1;
+    int _runningHooks = 0; // while hooks run, removal only blanks an entry
 };
 
 } // namespace engine

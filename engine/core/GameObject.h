@@ -48,7 +48,8 @@ public:
     Ref<GameObject> AsRef() { return Ref<GameObject>(weak_from_this()); }
 
     template <class T, class... Args> T* AddComponent(Args&&... args) {
-        static_assert(std::is_base_of_v<Component, T>, "AddComponent<T>: T must derive from engine::Component");
+        static_assert(std::is_base_of_v<Component, T>,
+                      "AddComponent<T>: T must derive from engine::Component");
         auto component = std::make_shared<T>(std::forward<Args>(args)...);
         T* raw = component.get();
         Attach(std::move(component));
@@ -77,7 +78,8 @@ public:
     template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
         std::vector<T*> found;
         VisitTree(includeInactive, [&](const GameObject& go) {
-            for (T* t : go.GetComponents<T>()) found.push_back(t);
+            for (T* t : go.GetComponents<T>())
+                found.push_back(t);
             return true;
         });
         return found;
@@ -101,6 +103,8 @@ private:
     std::string _name;
     bool _activeSelf = true;
     bool _destroyed = false;
+    bool _activeInHierarchy = true; // kept up to date by SetActive and SetParent
+    bool _removed = false;          // handlers done, out of the scene, memory kept until frame end
     int _layer = 0;
     Transform _transform{*this};
     std::vector<std::shared_ptr<Component>> _components;

@@ -15,8 +15,7 @@ public:
     Ref(std::nullptr_t) {}
     explicit Ref(std::weak_ptr<T> target) : _target(std::move(target)) {}
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : _target(other.Weak()) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : _target(other.Weak()) {}
 
     [[nodiscard]] T* Get() const {
         auto locked = _target.lock();

@@ -14,6 +14,7 @@
 #include <coroutine>
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace engine {
 
@@ -36,7 +37,7 @@ public:
 
     // Awaiting a Routine from another routine runs it as a nested step.
     bool await_ready() const noexcept { return !_coroutine || _coroutine.done(); }
-    void await_suspend(std::coroutine_handle<> awaiting);
+    std::coroutine_handle<> await_suspend(Handle awaiting);
     void await_resume() const noexcept {}
 
     Handle Release() { return std::exchange(_coroutine, {}); }

@@ -40,7 +40,8 @@ public:
     template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> found;
         ForEachObjectUntil(includeInactive, [&](GameObject& go) {
-            for (T* t : go.GetComponents<T>()) found.push_back(t);
+            for (T* t : go.GetComponents<T>())
+                found.push_back(t);
             return true;
         });
         return found;
@@ -79,6 +80,9 @@ private:
     friend class GameObject;
     friend class Component;
     friend class Transform;
+    friend void Destroy(GameObject* object, float delaySeconds);
+    friend void Destroy(Component* component);
+    friend void DestroyImmediate(GameObject* object);
     bool ForEachObjectUntil(bool includeInactive, const std::function<bool(GameObject&)>& visit) const;
 
     struct Impl; // routines, delayed calls, pending destruction, held lifecycle calls
