@@ -9,7 +9,7 @@ cd "$(dirname "$0")"
 
 PACKAGES=(cmake ninja-build g++ pkg-config git
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libfontconfig-dev fonts-dejavu-core
-  libsqlite3-dev nlohmann-json3-dev libdeflate-dev
+  libsqlite3-dev nlohmann-json3-dev libdeflate-dev libpng-dev
   libgtest-dev libgmock-dev libbenchmark-dev clang-format)
 
 install_packages() {

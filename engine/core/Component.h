@@ -12,7 +12,9 @@
 //   OnDestroy  once, when the component or its object is destroyed, if Awake ran.
 //   OnApplicationFocus / OnApplicationPause  when the application gains or loses focus, is paused or
 //              resumed, for active and enabled components.
-// Delayed calls (Invoke) run on scaled time and are cancelled only by CancelInvoke or destruction.
+// Delayed calls (Invoke) run on scaled time and are cancelled only by CancelInvoke or destruction; they
+// run on inactive objects too. One made with no delay during Update runs in that frame's delayed-call
+// pass; one made during the delayed-call pass waits for the next.
 #include <functional>
 #include <memory>
 #include <string>

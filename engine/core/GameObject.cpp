@@ -12,7 +12,11 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
     scene._objects.push_back(object);
     scene._roots.push_back(&object->_transform);
     scene._impl->Touch();
-    if (parent) object->_transform.SetParent(parent, false);
+    if (parent) {
+        object->_transform.SetParent(parent, false);
+        // Asked for under a parent already removed: made, but gone at frame end rather than left at the root.
+        if (object->_transform.Parent() != parent) Destroy(object.get());
+    }
     return object.get();
 }
 

@@ -112,7 +112,11 @@ private:
 
 // Destruction. Destroy removes the object (or component) at the end of this frame, or after delay
 // seconds of scaled time; DestroyImmediate removes it now. Handles answer none from the moment of the
-// call. Null targets are ignored.
+// call (for a delayed Destroy, from the moment the delay runs out; until then the object lives on).
+// From that moment the object's routines and delayed calls are gone and it takes no further Start or
+// Update; OnDisable and OnDestroy run at the removal, parent before children. The memory of what was
+// removed is kept until the frame's destruction pass, so a pointer taken within a frame stays valid
+// (IsDestroyed answers true). Null targets are ignored.
 void Destroy(GameObject* object, float delaySeconds = 0);
 void Destroy(Component* component);
 void DestroyImmediate(GameObject* object);

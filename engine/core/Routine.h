@@ -11,6 +11,9 @@
 // routines phase (after Update), or in the end-of-frame phase for EndOfFrame(). Deactivating or
 // destroying the owner stops it; a stopped routine's frame is destroyed, so locals are released.
 // A routine may co_await another Routine, which runs to completion as part of it.
+// No wait ends in the frame it began, except EndOfFrame: WaitForSeconds(0) and NextFrame both resume in
+// the next frame's routines phase. A timed wait ends in the first routines phase at which its clock has
+// advanced by the given seconds. An exception escaping a routine logs an error and stops it.
 #include <coroutine>
 #include <functional>
 #include <memory>
@@ -56,7 +59,8 @@ struct WaitForSecondsRealtime {
 struct NextFrame {};  // resumes in the next frame's routines phase
 struct EndOfFrame {}; // resumes after this frame's render
 struct WaitUntil {
-    std::function<bool()> condition; // checked once a frame in the routines phase
+    // Checked when awaited (true: no wait), then once a frame in the routines phase.
+    std::function<bool()> condition;
 };
 
 // Names a started routine so it can be stopped. Copyable; a default handle names nothing.

@@ -107,23 +107,25 @@ GameObject* Scene::Find(std::string_view nameOrPath) const {
 }
 
 namespace {
-template <class Call> void ForEachEnabledComponent(const Scene& scene, Call&& call) {
+// Listed before any handler runs: a handler may change the scene.
+std::vector<std::shared_ptr<Component>> ListComponents(const Scene& scene) {
     std::vector<std::shared_ptr<Component>> listed;
     scene.ForEachObject([&](GameObject& go) {
         for (const auto& c : go.Components())
             listed.push_back(c);
     });
-    for (const auto& c : listed)
-        if (c->IsActiveAndEnabled()) call(*c);
+    return listed;
 }
 } // namespace
 
 void Scene::SendApplicationFocus(bool hasFocus) {
-    ForEachEnabledComponent(*this, [&](Component& c) { c.OnApplicationFocus(hasFocus); });
+    for (const auto& c : ListComponents(*this))
+        if (!c->_destroyed && c->_enabledCalled) c->OnApplicationFocus(hasFocus);
 }
 
 void Scene::SendApplicationPause(bool paused) {
-    ForEachEnabledComponent(*this, [&](Component& c) { c.OnApplicationPause(paused); });
+    for (const auto& c : ListComponents(*this))
+        if (!c->_destroyed && c->_enabledCalled) c->OnApplicationPause(paused);
 }
 
 Scene::LifecycleHold::LifecycleHold(Scene& scene) : _scene(scene) {

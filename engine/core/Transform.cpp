@@ -32,8 +32,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         Debug::LogWarning("SetParent ignored: \"" + object.Name() + "\" is destroyed");
         return;
     }
-    if (parent && (parent->IsChildOf(this) || parent->_gameObject->_removed ||
-                   &parent->_gameObject->GetScene() != &object.GetScene())) {
+    if (parent && (parent->IsChildOf(this) || &parent->_gameObject->GetScene() != &object.GetScene() ||
+                   !parent->InScene())) {
         Debug::LogWarning("SetParent ignored: \"" + parent->_gameObject->Name() + "\" cannot parent \"" +
                           object.Name() + "\"");
         return;
@@ -68,7 +68,17 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
     MarkDirty();
     scene._impl->Touch();
+    // Under a parent on its way out, the object goes with it and takes no handler.
+    if (parent && parent->_gameObject->_destroyed) scene._impl->MarkDestroyed(object);
     scene._impl->UpdateActivity(object);
+}
+
+bool Transform::InScene() const {
+    const Transform* top = this;
+    while (top->_parent)
+        top = top->_parent;
+    const auto& roots = _gameObject->GetScene().Roots();
+    return std::find(roots.begin(), roots.end(), top) != roots.end();
 }
 
 int Transform::GetSiblingIndex() const {

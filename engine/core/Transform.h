@@ -65,6 +65,7 @@ private:
     friend class GameObject;
     friend class Scene;
     void MarkDirty();
+    bool InScene() const; // false once the object's removal has taken its tree out of the scene
     GameObject* _gameObject;
     Transform* _parent = nullptr;
     std::vector<Transform*> _children; // owned by the scene; removed from here before they are freed

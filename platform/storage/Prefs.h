@@ -1,9 +1,20 @@
 #pragma once
-// The preferences store: integers, floats and strings by key, on SQLite in WAL mode.
-// Every write is committed before the call returns, so it survives a crash of the game; with the
-// database's synchronous=NORMAL a power loss can lose at most the last few writes, never corrupt the store.
-// A corrupt or unreadable database is moved aside (an error line names the new name) and a fresh store is
-// started. Before Open (and after Close) reads answer their defaults and writes are dropped with a warning.
+// The preferences store: integers, floats and strings by key, on SQLite in WAL mode. Main thread only.
+//
+// Every write is one statement committed before the call returns, so it survives a crash of the game.
+// Durability against power loss: with synchronous=NORMAL a commit is in the write-ahead log but not yet
+// flushed to the disk, so a power loss can lose the writes since the last checkpoint (at most about
+// CheckpointPages pages of log); the store itself stays consistent and opens normally.
+//
+// Checkpoints never run on the caller's thread: automatic checkpoints are off, and once the log holds
+// CheckpointPages pages a background thread with its own connection copies it back into the database
+// (a passive checkpoint, which never blocks a write). Close checkpoints what is left and removes the log.
+//
+// A corrupt or unreadable database is moved aside to "<name>.corrupt-<unix time>" (an error line names it)
+// and a fresh store is started. When even that fails the store lives in memory for this run. Before Open
+// (and after Close) reads answer their defaults and writes are dropped with a warning.
+//
+// Values keep their type: GetInt of a key holding a string (or a float) answers the default.
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -14,6 +25,9 @@ namespace platform {
 
 class Prefs {
 public:
+    static constexpr int CheckpointPages = 1000;
+
+    // True when the store at databaseFile is in use (fresh or recovered); false when it fell back to memory.
     static bool Open(const std::filesystem::path& databaseFile);
     static void Close();
     static bool IsOpen();

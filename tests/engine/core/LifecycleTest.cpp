@@ -53,6 +53,44 @@ TEST_F(LifecycleTest, TemplateHoldsAwakeUntilTreeIsBuiltThenParentFirst) {
     EXPECT_EQ(root->Name(), "Popup");
     EXPECT_EQ(Take(), (Events{"root:Awake", "root:OnEnable", "body:Awake", "body:OnEnable"}));
     EXPECT_EQ(Template().Instantiate(), nullptr);
+
+    GameObject* holder = GameObject::Create("Holder");
+    holder->GetTransform().SetLocalPosition({5, 5, 0});
+    coretest::Recorder* typed = popup.Instantiate<coretest::Recorder>(&holder->GetTransform());
+    ASSERT_NE(typed, nullptr);
+    EXPECT_EQ(typed->tag, "root");
+    EXPECT_EQ(typed->GetTransform().Parent(), &holder->GetTransform());
+    EXPECT_EQ(typed->GetTransform().Position(), Vector3(5, 5, 0));
+}
+
+TEST_F(LifecycleTest, InactivePartOfATemplateWakesWhenActivatedLater) {
+    Template dialog("Dialog", [&](GameObject& root) {
+        Record(&root, "root");
+        GameObject* panel = GameObject::Create("Panel", &root.GetTransform());
+        Record(panel, "panel");
+        panel->SetActive(false);
+    });
+    GameObject* root = dialog.Instantiate();
+    EXPECT_EQ(Take(), (Events{"root:Awake", "root:OnEnable"}));
+    Frames(1);
+    EXPECT_EQ(Take(), (Events{"root:Start", "root:Update"}));
+    root->GetTransform().Find("Panel")->GetGameObject().SetActive(true);
+    EXPECT_EQ(Take(), (Events{"panel:Awake", "panel:OnEnable"}));
+    Frames(1);
+    EXPECT_EQ(Take(), (Events{"panel:Start", "root:Update", "panel:Update"}));
+}
+
+TEST_F(LifecycleTest, ObjectMadeDuringAHandlerStartsNextFrame) {
+    struct Maker : Component {
+        std::function<void()> make;
+        void Start() override { make(); }
+    };
+    Maker* maker = GameObject::Create("Maker")->AddComponent<Maker>();
+    maker->make = [&] { Record(GameObject::Create("Made"), "made"); };
+    Frames(1);
+    EXPECT_EQ(Take(), (Events{"made:Awake", "made:OnEnable"}));
+    Frames(1);
+    EXPECT_EQ(Take(), (Events{"made:Start", "made:Update"}));
 }
 
 TEST_F(LifecycleTest, DestroyTimings) {

@@ -1,0 +1,42 @@
+// Encoding one 720 x 1280 RGBA frame, the capture and photo size.
+#include <benchmark/benchmark.h>
+#include <cstdint>
+#include <vector>
+
+#include "platform/storage/PngWriter.h"
+
+namespace {
+
+// Flat areas, gradients and a little noise, roughly like a dressed doll on a background.
+std::vector<std::uint8_t> Frame(int width, int height) {
+    std::vector<std::uint8_t> pixels(std::size_t(width) * height * 4);
+    std::uint32_t noise = 12345;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            std::uint8_t* p = &pixels[(std::size_t(y) * width + x) * 4];
+            noise = noise * 1664525 + 1013904223;
+            const bool doll = (x - 360) * (x - 360) / 4 + (y - 640) * (y - 640) / 16 < 20000;
+            p[0] = doll ? std::uint8_t(230 + (noise >> 29)) : std::uint8_t(y / 6);
+            p[1] = doll ? std::uint8_t(180) : std::uint8_t(120 + x / 12);
+            p[2] = doll ? std::uint8_t(170 + (x & 7)) : std::uint8_t(200);
+            p[3] = 255;
+        }
+    return pixels;
+}
+
+void BM_EncodePng720x1280(benchmark::State& state) {
+    const std::vector<std::uint8_t> pixels = Frame(720, 1280);
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        std::vector<std::uint8_t> png = platform::EncodePng(720, 1280, 720 * 4, pixels.data());
+        bytes = png.size();
+        benchmark::DoNotOptimize(png.data());
+    }
+    state.counters["png_bytes"] = double(bytes);
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(pixels.size()));
+}
+BENCHMARK(BM_EncodePng720x1280)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,105 @@
+#include "platform/storage/PngWriter.h"
+
+#include <cstring>
+#include <libdeflate.h>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Log.h"
+
+namespace platform {
+namespace {
+
+constexpr std::uint8_t Signature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+constexpr std::uint8_t FilterUp = 2;
+// Far above any screen; keeps the buffers' sizes from overflowing.
+constexpr std::size_t MaxPixels = std::size_t(1) << 28;
+constexpr std::size_t MaxChunkData = (std::size_t(1) << 31) - 1;
+
+struct CompressorDeleter {
+    void operator()(libdeflate_compressor* compressor) const { libdeflate_free_compressor(compressor); }
+};
+
+libdeflate_compressor* Compressor() {
+    // One per thread: a compressor is not shareable, and making one costs more than a small picture.
+    thread_local std::unique_ptr<libdeflate_compressor, CompressorDeleter> compressor(
+        libdeflate_alloc_compressor(1));
+    return compressor.get();
+}
+
+std::uint8_t* PutU32(std::uint8_t* at, std::uint32_t value) {
+    for (int shift = 24; shift >= 0; shift -= 8)
+        *at++ = static_cast<std::uint8_t>(value >> shift);
+    return at;
+}
+
+// The chunk's data already sits after its length and type; writes those around it and returns its end.
+std::uint8_t* FinishChunk(std::uint8_t* chunk, const char (&type)[5], std::size_t size) {
+    PutU32(chunk, static_cast<std::uint32_t>(size));
+    std::memcpy(chunk + 4, type, 4);
+    return PutU32(chunk + 8 + size, libdeflate_crc32(0, chunk + 4, size + 4));
+}
+
+std::vector<std::uint8_t> Fail(std::string_view why) {
+    engine::Debug::LogError("Cannot encode a PNG: " + std::string(why));
+    return {};
+}
+
+} // namespace
+
+std::vector<std::uint8_t> EncodePng(int width, int height, std::size_t stride, const std::uint8_t* rgba) {
+    if (width <= 0 || height <= 0)
+        return Fail("empty size " + std::to_string(width) + "x" + std::to_string(height));
+    if (std::size_t(width) * std::size_t(height) > MaxPixels)
+        return Fail("too large at " + std::to_string(width) + "x" + std::to_string(height));
+    if (!rgba) return Fail("no pixels");
+    const std::size_t rowBytes = std::size_t(width) * 4;
+    if (stride < rowBytes) return Fail("row stride " + std::to_string(stride) + " below the row width");
+    libdeflate_compressor* compressor = Compressor();
+    if (!compressor) return Fail("out of memory");
+
+    // Each row is its filter byte followed by the byte-wise difference from the row above (zero above row 0).
+    // The work buffers stay with the thread: fresh pages for every frame cost more than the filtering.
+    thread_local std::vector<std::uint8_t> filtered, compressed;
+    const std::size_t filteredRow = rowBytes + 1;
+    filtered.resize(filteredRow * std::size_t(height));
+    for (int y = 0; y < height; ++y) {
+        const std::uint8_t* row = rgba + std::size_t(y) * stride;
+        std::uint8_t* out = filtered.data() + std::size_t(y) * filteredRow;
+        out[0] = FilterUp;
+        if (y == 0) {
+            std::memcpy(out + 1, row, rowBytes);
+            continue;
+        }
+        const std::uint8_t* above = row - stride;
+        for (std::size_t i = 0; i < rowBytes; ++i)
+            out[1 + i] = static_cast<std::uint8_t>(row[i] - above[i]);
+    }
+    compressed.resize(libdeflate_zlib_compress_bound(compressor, filtered.size()));
+    const std::size_t zlibSize = libdeflate_zlib_compress(compressor, filtered.data(), filtered.size(),
+                                                          compressed.data(), compressed.size());
+    if (zlibSize == 0) return Fail("the compressor ran out of room");
+    if (zlibSize > MaxChunkData) return Fail("the compressed data exceeds one chunk");
+
+    // One IDAT chunk holds it all (MaxPixels keeps the data well under the chunk limit).
+    constexpr std::size_t HeaderChunk = 12 + 13, ChunkOverhead = 12;
+    std::vector<std::uint8_t> png(sizeof Signature + HeaderChunk + zlibSize + 2 * ChunkOverhead);
+    std::memcpy(png.data() + sizeof Signature + HeaderChunk + 8, compressed.data(), zlibSize);
+    std::uint8_t* at = png.data();
+    std::memcpy(at, Signature, sizeof Signature);
+    at += sizeof Signature;
+    std::uint8_t* header =
+        PutU32(PutU32(at + 8, static_cast<std::uint32_t>(width)), static_cast<std::uint32_t>(height));
+    header[0] = 8; // bits per sample
+    header[1] = 6; // RGBA
+    header[2] = 0; // deflate
+    header[3] = 0; // adaptive filtering
+    header[4] = 0; // no interlace
+    at = FinishChunk(at, "IHDR", 13);
+    at = FinishChunk(at, "IDAT", zlibSize);
+    FinishChunk(at, "IEND", 0);
+    return png;
+}
+
+} // namespace platform

@@ -1,0 +1,316 @@
+#include "platform/storage/Prefs.h"
+
+#include <array>
+#include <climits>
+#include <ctime>
+#include <memory>
+#include <optional>
+#include <sqlite3.h>
+#include <system_error>
+
+#include "engine/core/Log.h"
+#include "platform/storage/PrefsCheckpointer.h"
+
+namespace fs = std::filesystem;
+
+namespace platform {
+namespace {
+
+// The value column has no declared type, so SQLite keeps each value's own type (integer, real or text).
+constexpr const char* Schema =
+    "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID";
+
+enum Statement { Select, Upsert, Exists, Delete, DeleteEvery, SelectAll, StatementCount };
+
+constexpr std::array<const char*, StatementCount> StatementText = {
+    "SELECT value FROM prefs WHERE key = ?1",
+    "INSERT INTO prefs (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = excluded.value",
+    "SELECT 1 FROM prefs WHERE key = ?1",
+    "DELETE FROM prefs WHERE key = ?1",
+    "DELETE FROM prefs",
+    "SELECT key, value FROM prefs ORDER BY key",
+};
+
+struct Store {
+    sqlite3* db = nullptr;
+    std::array<sqlite3_stmt*, StatementCount> statements{};
+    std::unique_ptr<PrefsCheckpointer> checkpointer;
+
+    ~Store() {
+        checkpointer.reset(); // its connection goes first, so ours is the last and may remove the log
+        for (sqlite3_stmt* statement : statements)
+            sqlite3_finalize(statement);
+        if (db) {
+            sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+            sqlite3_close(db);
+        }
+    }
+};
+
+std::unique_ptr<Store> _store;
+
+// An empty view may carry a null pointer, which SQLite would store as NULL instead of "".
+void BindText(sqlite3_stmt* statement, int index, std::string_view text) {
+    sqlite3_bind_text(statement, index, text.data() ? text.data() : "", static_cast<int>(text.size()),
+                      SQLITE_STATIC);
+}
+
+std::string ColumnText(sqlite3_stmt* statement, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(statement, column)))
+                : std::string();
+}
+
+// One cached statement for one call: reset and unbound when the call ends, whichever way it ends.
+class Use {
+public:
+    explicit Use(Statement which) : _statement(_store ? _store->statements[which] : nullptr) {}
+    ~Use() {
+        if (_statement) {
+            sqlite3_reset(_statement);
+            sqlite3_clear_bindings(_statement);
+        }
+    }
+    explicit operator bool() const { return _statement != nullptr; }
+    sqlite3_stmt* operator*() const { return _statement; }
+    void BindKey(std::string_view key) { BindText(_statement, 1, key); }
+
+private:
+    sqlite3_stmt* _statement;
+};
+
+std::string Quoted(std::string_view key) {
+    std::string quoted(1, '"');
+    quoted.append(key).push_back('"');
+    return quoted;
+}
+
+// Codes that mean the file itself cannot serve as our store; anything else (busy, full, I/O) is passing
+// and must not cost the player their preferences.
+bool IsUnusableFile(int code) {
+    switch (code & 0xff) {
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+    case SQLITE_READONLY:
+    case SQLITE_ERROR: // a table of the wrong shape
+        return true;
+    default:
+        return false;
+    }
+}
+
+struct OpenFailure {
+    int code;
+    std::string message;
+};
+
+int WalHook(void* checkpointer, sqlite3*, const char*, int pages) {
+    if (pages >= Prefs::CheckpointPages) static_cast<PrefsCheckpointer*>(checkpointer)->Request();
+    return SQLITE_OK;
+}
+
+std::optional<OpenFailure> OpenStore(const fs::path& file, std::unique_ptr<Store>& result) {
+    auto store = std::make_unique<Store>();
+    const bool inMemory = file == ":memory:";
+    int code = sqlite3_open_v2(file.c_str(), &store->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    auto failure = [&](int failed) {
+        return OpenFailure{failed, store->db ? sqlite3_errmsg(store->db) : sqlite3_errstr(failed)};
+    };
+    if (code != SQLITE_OK) return failure(code);
+    sqlite3_extended_result_codes(store->db, 1);
+    sqlite3_busy_timeout(store->db, 1000);
+    sqlite3_wal_autocheckpoint(store->db, 0);
+    for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL", Schema})
+        if ((code = sqlite3_exec(store->db, sql, nullptr, nullptr, nullptr)) != SQLITE_OK)
+            return failure(code);
+    // A damaged page deep in the file is found here rather than by some later read.
+    sqlite3_stmt* check = nullptr;
+    if ((code = sqlite3_prepare_v2(store->db, "PRAGMA quick_check", -1, &check, nullptr)) != SQLITE_OK)
+        return failure(code);
+    code = sqlite3_step(check);
+    bool healthy = code == SQLITE_ROW && ColumnText(check, 0) == "ok";
+    sqlite3_finalize(check);
+    if (!healthy) return OpenFailure{SQLITE_CORRUPT, "the integrity check failed"};
+    for (int i = 0; i < StatementCount; ++i)
+        if ((code = sqlite3_prepare_v3(store->db, StatementText[i], -1, SQLITE_PREPARE_PERSISTENT,
+                                       &store->statements[i], nullptr)) != SQLITE_OK)
+            return failure(code);
+    if (!inMemory) {
+        store->checkpointer = std::make_unique<PrefsCheckpointer>(file);
+        sqlite3_wal_hook(store->db, WalHook, store->checkpointer.get());
+    }
+    result = std::move(store);
+    return std::nullopt;
+}
+
+void MoveAside(const fs::path& file, fs::path& movedTo) {
+    const std::string stamp = ".corrupt-" + std::to_string(std::time(nullptr));
+    movedTo = file;
+    movedTo += stamp;
+    for (int n = 1; fs::exists(movedTo); ++n) {
+        movedTo = file;
+        movedTo += stamp + "-" + std::to_string(n);
+    }
+    fs::rename(file, movedTo);
+    // The log and its index belong to the damaged file; replayed into a fresh one they would corrupt it.
+    std::error_code ignored;
+    fs::path log = file, movedLog = movedTo;
+    log += "-wal";
+    movedLog += "-wal";
+    if (fs::exists(log, ignored)) fs::rename(log, movedLog, ignored);
+    fs::path index = file;
+    index += "-shm";
+    fs::remove(index, ignored);
+}
+
+void Step(Use& use, std::string_view what, std::string_view key) {
+    const int code = sqlite3_step(*use);
+    if (code != SQLITE_DONE && code != SQLITE_ROW)
+        engine::Debug::LogError("Preferences: " + std::string(what) + " " + Quoted(key) +
+                                " failed: " + sqlite3_errmsg(_store->db));
+}
+
+void Write(std::string_view key, std::string_view what, auto bindValue) {
+    Use use(Upsert);
+    if (!use) {
+        engine::Debug::LogWarning("Preferences are not open; dropped the write of " + Quoted(key));
+        return;
+    }
+    use.BindKey(key);
+    bindValue(*use);
+    Step(use, what, key);
+}
+
+// The stored value when it has the wanted type.
+template <typename Read>
+auto ReadValue(std::string_view key, int type, Read read) -> decltype(read(nullptr)) {
+    Use use(Select);
+    if (!use) return std::nullopt;
+    use.BindKey(key);
+    if (sqlite3_step(*use) != SQLITE_ROW || sqlite3_column_type(*use, 0) != type) return std::nullopt;
+    return read(*use);
+}
+
+} // namespace
+
+bool Prefs::Open(const fs::path& databaseFile) {
+    Close();
+    std::error_code error;
+    if (databaseFile.has_parent_path()) fs::create_directories(databaseFile.parent_path(), error);
+    std::optional<OpenFailure> failure = OpenStore(databaseFile, _store);
+    if (failure && IsUnusableFile(failure->code) && fs::exists(databaseFile, error)) {
+        fs::path movedTo;
+        try {
+            MoveAside(databaseFile, movedTo);
+            engine::Debug::LogError("The preferences database " + databaseFile.string() +
+                                    " was unreadable (" + failure->message + "); moved it to " +
+                                    movedTo.string() + " and started a fresh store");
+            failure = OpenStore(databaseFile, _store);
+        } catch (const fs::filesystem_error& moveError) {
+            engine::Debug::LogError("The preferences database " + databaseFile.string() + " is unreadable (" +
+                                    failure->message + ") and cannot be moved aside: " + moveError.what());
+        }
+    }
+    if (!failure) return true;
+    engine::Debug::LogError("Cannot open the preferences database " + databaseFile.string() + " (" +
+                            failure->message + "); preferences will not be kept after this run");
+    OpenStore(":memory:", _store);
+    return false;
+}
+
+void Prefs::Close() {
+    _store.reset();
+}
+
+bool Prefs::IsOpen() {
+    return _store != nullptr;
+}
+
+int Prefs::GetInt(std::string_view key, int defaultValue) {
+    auto value = ReadValue(key, SQLITE_INTEGER, [](sqlite3_stmt* s) -> std::optional<std::int64_t> {
+        return sqlite3_column_int64(s, 0);
+    });
+    if (!value || *value < INT_MIN || *value > INT_MAX) return defaultValue;
+    return static_cast<int>(*value);
+}
+
+float Prefs::GetFloat(std::string_view key, float defaultValue) {
+    auto value = ReadValue(key, SQLITE_FLOAT, [](sqlite3_stmt* s) -> std::optional<double> {
+        return sqlite3_column_double(s, 0);
+    });
+    return value ? static_cast<float>(*value) : defaultValue;
+}
+
+std::string Prefs::GetString(std::string_view key, std::string_view defaultValue) {
+    auto value = ReadValue(key, SQLITE_TEXT,
+                           [](sqlite3_stmt* s) -> std::optional<std::string> { return ColumnText(s, 0); });
+    return value ? *value : std::string(defaultValue);
+}
+
+void Prefs::SetInt(std::string_view key, int value) {
+    Write(key, "SetInt", [value](sqlite3_stmt* s) { sqlite3_bind_int64(s, 2, value); });
+}
+
+void Prefs::SetFloat(std::string_view key, float value) {
+    Write(key, "SetFloat", [value](sqlite3_stmt* s) { sqlite3_bind_double(s, 2, value); });
+}
+
+void Prefs::SetString(std::string_view key, std::string_view value) {
+    Write(key, "SetString", [value](sqlite3_stmt* s) { BindText(s, 2, value); });
+}
+
+bool Prefs::HasKey(std::string_view key) {
+    Use use(Exists);
+    if (!use) return false;
+    use.BindKey(key);
+    return sqlite3_step(*use) == SQLITE_ROW;
+}
+
+void Prefs::DeleteKey(std::string_view key) {
+    Use use(Delete);
+    if (!use) {
+        engine::Debug::LogWarning("Preferences are not open; dropped the deletion of " + Quoted(key));
+        return;
+    }
+    use.BindKey(key);
+    Step(use, "DeleteKey", key);
+}
+
+void Prefs::DeleteAll() {
+    Use use(DeleteEvery);
+    if (!use) {
+        engine::Debug::LogWarning("Preferences are not open; dropped DeleteAll");
+        return;
+    }
+    Step(use, "DeleteAll", "");
+}
+
+std::vector<Prefs::Entry> Prefs::All() {
+    std::vector<Entry> entries;
+    Use use(SelectAll);
+    if (!use) return entries;
+    while (sqlite3_step(*use) == SQLITE_ROW) {
+        Entry entry{};
+        entry.key = ColumnText(*use, 0);
+        switch (sqlite3_column_type(*use, 1)) {
+        case SQLITE_INTEGER:
+            entry.kind = Entry::Kind::Int;
+            entry.intValue = sqlite3_column_int64(*use, 1);
+            break;
+        case SQLITE_FLOAT:
+            entry.kind = Entry::Kind::Float;
+            entry.floatValue = sqlite3_column_double(*use, 1);
+            break;
+        default:
+            entry.kind = Entry::Kind::String;
+            entry.stringValue = ColumnText(*use, 1);
+            break;
+        }
+        entries.push_back(std::move(entry));
+    }
+    return entries;
+}
+
+} // namespace platform

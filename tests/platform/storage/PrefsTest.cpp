@@ -1,0 +1,196 @@
+#include "platform/storage/Prefs.h"
+
+#include <chrono>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+#include "TempDir.h"
+#include "engine/core/Log.h"
+
+using platform::Prefs;
+namespace fs = std::filesystem;
+
+namespace {
+
+class PrefsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Debug::SetSink([this](engine::LogLevel level, std::string_view line) {
+            if (level == engine::LogLevel::Error) errors.emplace_back(line);
+        });
+    }
+    void TearDown() override {
+        Prefs::Close();
+        engine::Debug::SetSink(nullptr);
+    }
+    fs::path File() const { return dir / "prefs.db"; }
+    std::vector<fs::path> MovedAside() const {
+        std::vector<fs::path> found;
+        for (const auto& entry : fs::directory_iterator(dir.Path()))
+            if (entry.path().filename().string().starts_with("prefs.db.corrupt-"))
+                found.push_back(entry.path());
+        return found;
+    }
+
+    TempDir dir;
+    std::vector<std::string> errors;
+};
+
+TEST_F(PrefsTest, ValuesSurviveCloseAndReopenWithTheirTypes) {
+    ASSERT_TRUE(Prefs::Open(File()));
+    Prefs::SetInt("Times_play", 3);
+    Prefs::SetInt("negative", -2147483647 - 1);
+    Prefs::SetFloat("volume", 0.25f);
+    Prefs::SetString("Unlock_Hair", "1,4,7");
+    Prefs::SetString("empty", "");
+    Prefs::SetString("", "empty key");
+    Prefs::SetInt("Times_play", 4); // overwrite
+    Prefs::Close();
+
+    ASSERT_TRUE(Prefs::Open(File()));
+    EXPECT_EQ(Prefs::GetInt("Times_play"), 4);
+    EXPECT_EQ(Prefs::GetInt("negative"), -2147483647 - 1);
+    EXPECT_FLOAT_EQ(Prefs::GetFloat("volume"), 0.25f);
+    EXPECT_EQ(Prefs::GetString("Unlock_Hair"), "1,4,7");
+    EXPECT_TRUE(Prefs::HasKey("empty"));
+    EXPECT_EQ(Prefs::GetString("empty", "default"), "");
+    EXPECT_EQ(Prefs::GetString(""), "empty key");
+
+    std::vector<Prefs::Entry> all = Prefs::All();
+    std::vector<std::string> keys;
+    for (const auto& entry : all)
+        keys.push_back(entry.key);
+    EXPECT_EQ(keys,
+              (std::vector<std::string>{"", "Times_play", "Unlock_Hair", "empty", "negative", "volume"}));
+    EXPECT_EQ(all[1].kind, Prefs::Entry::Kind::Int);
+    EXPECT_EQ(all[1].intValue, 4);
+    EXPECT_EQ(all[2].kind, Prefs::Entry::Kind::String);
+    EXPECT_EQ(all[2].stringValue, "1,4,7");
+    EXPECT_EQ(all[5].kind, Prefs::Entry::Kind::Float);
+    EXPECT_DOUBLE_EQ(all[5].floatValue, 0.25);
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(PrefsTest, ReadsOfAMissingKeyOrAnotherTypeAnswerTheDefault) {
+    ASSERT_TRUE(Prefs::Open(File()));
+    Prefs::SetInt("int", 7);
+    Prefs::SetFloat("float", 1.5f);
+    Prefs::SetString("string", "12");
+    EXPECT_EQ(Prefs::GetInt("missing"), 0);
+    EXPECT_EQ(Prefs::GetInt("missing", 5), 5);
+    EXPECT_EQ(Prefs::GetInt("string", -1), -1);
+    EXPECT_EQ(Prefs::GetInt("float", -1), -1);
+    EXPECT_FLOAT_EQ(Prefs::GetFloat("int", 9.5f), 9.5f);
+    EXPECT_EQ(Prefs::GetString("int", "none"), "none");
+    EXPECT_EQ(Prefs::GetString("missing"), "");
+    EXPECT_FALSE(Prefs::HasKey("missing"));
+
+    Prefs::DeleteKey("int");
+    EXPECT_FALSE(Prefs::HasKey("int"));
+    EXPECT_TRUE(Prefs::HasKey("float"));
+    Prefs::DeleteAll();
+    EXPECT_TRUE(Prefs::All().empty());
+}
+
+TEST_F(PrefsTest, BeforeOpenReadsAnswerDefaultsAndWritesAreDropped) {
+    EXPECT_FALSE(Prefs::IsOpen());
+    Prefs::SetInt("key", 1);
+    EXPECT_EQ(Prefs::GetInt("key", 8), 8);
+    EXPECT_FALSE(Prefs::HasKey("key"));
+    EXPECT_TRUE(Prefs::All().empty());
+    ASSERT_TRUE(Prefs::Open(File()));
+    EXPECT_FALSE(Prefs::HasKey("key"));
+}
+
+// Each write must be committed when the call returns: a child process that writes and then dies without
+// closing the store stands in for a crash of the game.
+TEST_F(PrefsTest, AWriteSurvivesAProcessThatDiesWithoutClosing) {
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        bool ok = Prefs::Open(File());
+        Prefs::SetInt("firstChoice", 1);
+        Prefs::SetString("Unlock_Top", "2");
+        _exit(ok ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+    ASSERT_TRUE(Prefs::Open(File()));
+    EXPECT_EQ(Prefs::GetInt("firstChoice"), 1);
+    EXPECT_EQ(Prefs::GetString("Unlock_Top"), "2");
+}
+
+// Garbage where the header should be, and a valid file with one page of its table overwritten.
+TEST_F(PrefsTest, ACorruptDatabaseIsMovedAsideAndAFreshStoreWorks) {
+    for (bool damageInside : {false, true}) {
+        SCOPED_TRACE(damageInside ? "damaged page" : "garbage file");
+        std::string original;
+        if (damageInside) {
+            ASSERT_TRUE(Prefs::Open(File()));
+            for (int i = 0; i < 400; ++i)
+                Prefs::SetString("key" + std::to_string(i), std::string(100, 'x'));
+            Prefs::Close();
+            std::fstream file(File(), std::ios::in | std::ios::out | std::ios::binary);
+            file.seekp(4096 + 100);
+            file << std::string(3000, '\x5a');
+        } else {
+            std::ofstream(File(), std::ios::binary) << std::string(6000, '\x7f') << "not a database";
+        }
+        errors.clear();
+
+        EXPECT_TRUE(Prefs::Open(File()));
+        std::vector<fs::path> moved = MovedAside();
+        ASSERT_EQ(moved.size(), 1u);
+        ASSERT_FALSE(errors.empty());
+        EXPECT_NE(errors.front().find(moved.front().string()), std::string::npos) << errors.front();
+
+        Prefs::SetInt("after", 2);
+        Prefs::Close();
+        ASSERT_TRUE(Prefs::Open(File()));
+        EXPECT_EQ(Prefs::GetInt("after"), 2);
+        EXPECT_EQ(Prefs::All().size(), 1u);
+        Prefs::Close();
+        fs::remove(moved.front());
+        fs::remove(File());
+    }
+}
+
+TEST_F(PrefsTest, AnUnusablePathFallsBackToMemoryForThisRun) {
+    fs::path blocked = dir / "file";
+    std::ofstream(blocked) << "a file where a folder should be";
+    EXPECT_FALSE(Prefs::Open(blocked / "prefs.db"));
+    EXPECT_TRUE(Prefs::IsOpen());
+    Prefs::SetInt("key", 3);
+    EXPECT_EQ(Prefs::GetInt("key"), 3);
+    EXPECT_FALSE(errors.empty());
+}
+
+// Automatic checkpoints are off; the background one must still recycle the log while the store stays
+// open, or it would grow for the whole session. Once recycled, a write lands inside the file.
+TEST_F(PrefsTest, TheLogIsRecycledWithoutClosing) {
+    ASSERT_TRUE(Prefs::Open(File()));
+    fs::path log = File();
+    log += "-wal";
+    for (int i = 0; i < Prefs::CheckpointPages + 200; ++i)
+        Prefs::SetInt("key" + std::to_string(i), i);
+    bool recycled = false;
+    for (int attempt = 0; attempt < 500 && !recycled; ++attempt) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        const auto before = fs::file_size(log);
+        Prefs::SetInt("tick", attempt);
+        recycled = fs::file_size(log) == before;
+    }
+    EXPECT_TRUE(recycled);
+    EXPECT_EQ(Prefs::GetInt("key1000"), 1000);
+    Prefs::Close();
+    EXPECT_FALSE(fs::exists(log)); // Close checkpoints everything and removes the log
+}
+
+} // namespace
