@@ -86,3 +86,28 @@ TEST(DemoScene, DumpTreeShowsRectanglesTextsAndTheDraggedSprite) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(DemoScene, RestartStartsAFreshSceneOnTheSameData) {
+    ProgramRun run;
+    ProgramResult r = run.RunScript("wait 0.2\n"
+                                    "tap-name DemoButton\n"
+                                    "expect-text Taps: 1\n"
+                                    "restart\n"
+                                    "expect-text Taps: 0\n"
+                                    "tap-name DemoButton\n"
+                                    "expect-text Taps: 1\n"
+                                    "expect-file vestiary.log\n",
+                                    "--demo");
+    EXPECT_EQ(r.status, 0) << r.err;
+}
+
+TEST(DemoScene, TapNameFailsForAnObjectWithNoPlaceOnScreen) {
+    ProgramRun run;
+    ProgramResult r = run.RunScript("wait 0.1\ntap-name Sprites\n", "--demo");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("line 2: tap-name \"Sprites\" has no place on screen"), std::string::npos) << r.err;
+}
+
+} // namespace
