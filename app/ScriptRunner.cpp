@@ -3,7 +3,6 @@
 #include <charconv>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "app/SceneProbe.h"
@@ -52,16 +51,17 @@ std::optional<platform::Prefs::Entry> FindPref(std::string_view key) {
     return std::nullopt;
 }
 
-std::string Describe(const platform::Prefs::Entry& entry) {
+// A preference as the dumps show it: numbers as numbers, strings as strings.
+Json PrefValue(const platform::Prefs::Entry& entry) {
     switch (entry.kind) {
     case platform::Prefs::Entry::Kind::Int:
-        return std::to_string(entry.intValue);
+        return entry.intValue;
     case platform::Prefs::Entry::Kind::Float:
-        return Json(ShortestDecimal(entry.floatValue)).dump();
+        return ShortestDecimal(entry.floatValue);
     case platform::Prefs::Entry::Kind::String:
-        return Quoted(entry.stringValue);
+        return entry.stringValue;
     }
-    return {};
+    return nullptr;
 }
 
 bool Holds(const platform::Prefs::Entry& entry, const std::string& expected) {
@@ -83,13 +83,6 @@ bool Holds(const platform::Prefs::Entry& entry, const std::string& expected) {
     return false;
 }
 
-// Writes text beside its final name, then renames it in place, so a reader never sees half a dump.
-bool WriteOutput(const fs::path& file, const std::string& text) {
-    std::error_code error;
-    if (file.has_parent_path()) fs::create_directories(file.parent_path(), error);
-    return platform::Files::WriteAtomic(file, text);
-}
-
 Json TreeJson() {
     Json tree = Json::array();
     for (const SceneProbe::ObjectInfo& info : SceneProbe::ActiveObjects()) {
@@ -107,27 +100,9 @@ Json TreeJson() {
 
 Json PrefsJson() {
     Json prefs = Json::object();
-    for (const auto& entry : platform::Prefs::All()) {
-        switch (entry.kind) {
-        case platform::Prefs::Entry::Kind::Int:
-            prefs[entry.key] = entry.intValue;
-            break;
-        case platform::Prefs::Entry::Kind::Float:
-            prefs[entry.key] = ShortestDecimal(entry.floatValue);
-            break;
-        case platform::Prefs::Entry::Kind::String:
-            prefs[entry.key] = entry.stringValue;
-            break;
-        }
-    }
+    for (const auto& entry : platform::Prefs::All())
+        prefs[entry.key] = PrefValue(entry);
     return prefs;
-}
-
-// Game paths are written "/CaptureImage/..." but mean the data directory, so leading slashes do too.
-fs::path InDataDirectory(std::string_view path) {
-    while (!path.empty() && path.front() == '/')
-        path.remove_prefix(1);
-    return platform::DataDirectory() / fs::path(std::string(path));
 }
 
 engine::Key KeyNamed(const std::string& name) {
@@ -216,39 +191,37 @@ ScriptRunner::Step ScriptRunner::Execute(const ScriptCommand& c) {
         _host.SetFocus(c.word == "gained");
         return {};
     case CommandKind::Shot:
-        if (fs::path file(c.text); file.has_parent_path()) {
-            std::error_code error;
-            fs::create_directories(file.parent_path(), error);
-        }
         if (!engine::WriteScreenPng(c.text)) return Step::Failed("could not write " + Quoted(c.text));
         return {};
     case CommandKind::DumpTree:
-        if (!WriteOutput(c.text, TreeJson().dump(1) + "\n"))
+        if (!platform::Files::WriteAtomic(c.text, TreeJson().dump(1) + "\n"))
             return Step::Failed("could not write " + Quoted(c.text));
         return {};
     case CommandKind::DumpPrefs:
-        if (!WriteOutput(c.text, PrefsJson().dump(1) + "\n"))
+        if (!platform::Files::WriteAtomic(c.text, PrefsJson().dump(1) + "\n"))
             return Step::Failed("could not write " + Quoted(c.text));
         return {};
     case CommandKind::ExpectPref: {
         auto entry = FindPref(c.word);
         if (c.text == "absent") {
-            if (entry) return Step::Failed(c.word + ": expected no key, found " + Describe(*entry));
+            if (entry) return Step::Failed(c.word + ": expected no key, found " + PrefValue(*entry).dump());
             return {};
         }
         if (!entry) return Step::Failed(c.word + ": expected " + c.text + ", found no key");
         if (!Holds(*entry, c.text))
-            return Step::Failed(c.word + ": expected " + c.text + ", found " + Describe(*entry));
+            return Step::Failed(c.word + ": expected " + c.text + ", found " + PrefValue(*entry).dump());
         return {};
     }
     case CommandKind::ExpectFile:
     case CommandKind::ExpectNoFile: {
-        fs::path file = InDataDirectory(c.text);
+        // Game paths are written "/CaptureImage/..." and mean the data directory, as they do here.
+        std::optional<fs::path> file = platform::Files::DataPath(c.text);
+        if (!file) return Step::Failed(Quoted(c.text) + " is not a path inside the data directory");
         std::error_code error;
-        bool exists = fs::exists(file, error);
+        bool exists = fs::exists(*file, error);
         if (c.kind == CommandKind::ExpectFile && !exists)
-            return Step::Failed(file.string() + " does not exist");
-        if (c.kind == CommandKind::ExpectNoFile && exists) return Step::Failed(file.string() + " exists");
+            return Step::Failed(file->string() + " does not exist");
+        if (c.kind == CommandKind::ExpectNoFile && exists) return Step::Failed(file->string() + " exists");
         return {};
     }
     case CommandKind::ExpectText:
