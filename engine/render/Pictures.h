@@ -1,0 +1,27 @@
+#pragma once
+// Pictures: PNG and SVG files made into sprites. Failures give a null sprite and a warning line.
+//   Load     an asset path (engine::Assets) or an absolute file path. PNG keeps its own pixels; SVG is
+//            rasterised at its natural size x the screen scale, with pixelsPerUnit x the screen scale, so
+//            its world size is the same on every screen. Cached by path and scale; a file that changed
+//            on disk since (saved preview pictures are rewritten) is read again.
+//   LoadPng  PNG bytes in memory, or a PNG file by absolute path, never cached.
+// The screen scale is the screen height / 1280 (set by the app from --size).
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "engine/render/Sprite.h"
+
+namespace engine::Pictures {
+
+SpritePtr Load(std::string_view path, float pixelsPerUnit = 128);
+SpritePtr LoadPng(std::span<const std::uint8_t> bytes, float pixelsPerUnit = 128, std::string name = {});
+SpritePtr LoadPng(const std::filesystem::path& file, float pixelsPerUnit = 128);
+
+void SetScreenScale(float scale); // values <= 0 are taken as 1
+float ScreenScale();
+void ClearCache();
+
+} // namespace engine::Pictures

@@ -1,0 +1,211 @@
+#include "engine/render/RenderDevice.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+#include <set>
+
+#include "engine/core/Log.h"
+#include "engine/render/DeviceRegistry.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+namespace {
+RenderDevice* g_current = nullptr;
+// Never destroyed: textures held by static caches ask it during program exit.
+std::set<unsigned>& LiveDevices() {
+    static auto* live = new std::set<unsigned>;
+    return *live;
+}
+unsigned g_nextSerial = 1;
+
+Uint8 ToByte(float v) {
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
+
+SDL_Rect ToPixels(Rect r) {
+    int x0 = static_cast<int>(std::floor(r.x)), y0 = static_cast<int>(std::floor(r.y));
+    int x1 = static_cast<int>(std::ceil(r.x + r.width)), y1 = static_cast<int>(std::ceil(r.y + r.height));
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+Rect Intersect(Rect a, Rect b) {
+    float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+} // namespace
+
+namespace detail {
+void RegisterDevice(unsigned serial) {
+    LiveDevices().insert(serial);
+}
+void UnregisterDevice(unsigned serial) {
+    LiveDevices().erase(serial);
+}
+bool IsDeviceAlive(unsigned serial) {
+    return LiveDevices().count(serial) != 0;
+}
+unsigned NextDeviceSerial() {
+    return g_nextSerial++;
+}
+} // namespace detail
+
+RenderDevice::RenderDevice(SDL_Renderer* renderer, int width, int height, bool headless)
+    : _renderer(renderer), _width(width), _height(height), _headless(headless),
+      _serial(detail::NextDeviceSerial()) {
+    detail::RegisterDevice(_serial);
+    g_current = this;
+}
+
+RenderDevice::~RenderDevice() {
+    detail::UnregisterDevice(_serial);
+    if (g_current == this) g_current = nullptr;
+}
+
+void RenderDevice::DestroyRenderer() {
+    // The renderer frees every texture made on it, so textures must stop using them first.
+    detail::UnregisterDevice(_serial);
+    if (_renderer) {
+        // SDL's software renderer leaks its target state when destroyed with a texture still bound.
+        SDL_SetRenderTarget(_renderer, nullptr);
+        SDL_DestroyRenderer(_renderer);
+    }
+    _renderer = nullptr;
+}
+
+bool RenderDevice::HasCurrent() {
+    return g_current != nullptr;
+}
+
+RenderDevice& RenderDevice::Current() {
+    assert(g_current && "no RenderDevice has been created");
+    return *g_current;
+}
+
+int RenderDevice::ScreenWidth() {
+    return g_current ? g_current->Width() : 720;
+}
+int RenderDevice::ScreenHeight() {
+    return g_current ? g_current->Height() : 1280;
+}
+
+void RenderDevice::BeginFrame() {
+    BindTarget(nullptr);
+    Clear(Color::Black());
+}
+
+void RenderDevice::Clear(Color color) {
+    SDL_SetRenderDrawColor(_renderer, ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a));
+    // A clear ignores the clip rectangle in SDL; a clip stack in use should not be wiped by it.
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    SDL_RenderClear(_renderer);
+    ApplyClip();
+}
+
+void RenderDevice::FillRect(Rect destination, Color color) {
+    if (color.a <= 0 || destination.width <= 0 || destination.height <= 0) return;
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(_renderer, ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a));
+    SDL_FRect r{destination.x, destination.y, destination.width, destination.height};
+    SDL_RenderFillRectF(_renderer, &r);
+}
+
+void RenderDevice::DrawTexture(Texture& texture, Rect source, Rect destination, Color tint,
+                               float angleDegrees, Vector2 pivot, bool flipX, bool flipY) {
+    if (tint.a <= 0 || destination.width <= 0 || destination.height <= 0) return;
+    SDL_Texture* native = texture.Native();
+    if (!native) return;
+    SDL_SetTextureColorMod(native, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b));
+    SDL_SetTextureAlphaMod(native, ToByte(tint.a));
+    SDL_Rect src{static_cast<int>(source.x), static_cast<int>(source.y), static_cast<int>(source.width),
+                 static_cast<int>(source.height)};
+    SDL_FRect dst{destination.x, destination.y, destination.width, destination.height};
+    int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+    if (angleDegrees == 0 && flip == 0) {
+        SDL_RenderCopyF(_renderer, native, &src, &dst);
+        return;
+    }
+    SDL_FPoint center{pivot.x, pivot.y};
+    bool defaultPivot = pivot.x < 0 && pivot.y < 0;
+    SDL_RenderCopyExF(_renderer, native, &src, &dst, angleDegrees, defaultPivot ? nullptr : &center,
+                      static_cast<SDL_RendererFlip>(flip));
+}
+
+void RenderDevice::PushClip(Rect clip) {
+    _clips.push_back(_clips.empty() ? clip : Intersect(_clips.back(), clip));
+    ApplyClip();
+}
+
+void RenderDevice::PopClip() {
+    if (_clips.empty()) {
+        Debug::LogWarning("RenderDevice: PopClip without a matching PushClip");
+        return;
+    }
+    _clips.pop_back();
+    ApplyClip();
+}
+
+void RenderDevice::ApplyClip() {
+    if (_clips.empty()) {
+        SDL_RenderSetClipRect(_renderer, nullptr);
+        return;
+    }
+    SDL_Rect r = ToPixels(_clips.back());
+    if (r.w == 0 || r.h == 0) {
+        // SDL reads an empty clip rectangle as "no clipping"; a clip that shows nothing must stay so.
+        r = {-2, -2, 1, 1};
+    }
+    SDL_RenderSetClipRect(_renderer, &r);
+}
+
+void RenderDevice::BindTarget(RenderTarget* target) {
+    _clips.clear();
+    _target = target;
+    if (target) {
+        SDL_Texture* native = target->GetTexture()->Native();
+        if (native && SDL_SetRenderTarget(_renderer, native) == 0) {
+            SDL_RenderSetClipRect(_renderer, nullptr);
+            return;
+        }
+        Debug::LogWarning(std::string("RenderDevice: cannot draw into the render target: ") + SDL_GetError());
+        _target = nullptr;
+    }
+    BindScreenTarget();
+    SDL_RenderSetClipRect(_renderer, nullptr);
+}
+
+int RenderDevice::TargetWidth() const {
+    return _target ? _target->Width() : _width;
+}
+int RenderDevice::TargetHeight() const {
+    return _target ? _target->Height() : _height;
+}
+
+std::vector<std::uint8_t> RenderDevice::ReadTargetPixels() {
+    int w = TargetWidth(), h = TargetHeight();
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(w) * h * 4);
+    SDL_Rect whole{0, 0, w, h};
+    if (SDL_RenderReadPixels(_renderer, &whole, SDL_PIXELFORMAT_RGBA32, pixels.data(), w * 4) != 0) {
+        Debug::LogWarning(std::string("RenderDevice: reading pixels failed: ") + SDL_GetError());
+        return {};
+    }
+    return pixels;
+}
+
+std::vector<std::uint8_t> RenderDevice::ReadScreenPixels() {
+    RenderTarget* bound = _target;
+    auto clips = _clips;
+    BindTarget(nullptr);
+    auto pixels = ReadTargetPixels();
+    BindTarget(bound);
+    _clips = std::move(clips);
+    ApplyClip();
+    return pixels;
+}
+
+} // namespace engine

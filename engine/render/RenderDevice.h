@@ -1,0 +1,105 @@
+#pragma once
+// RenderDevice: the screen the game draws on, and the drawing calls every renderer and the UI use.
+// Two backends share this interface:
+//   window    a resizable portrait window; SDL_Renderer with GPU acceleration when available, else
+//             software; the game's screen is drawn off-screen at its own size and shown letterboxed to
+//             its aspect, with vsync.
+//   headless  no window: an SDL software renderer drawing into a memory surface. Output is the same
+//             picture byte for byte on every run.
+// Coordinates are screen pixels with the origin at the top-left corner, y down. One device is current at
+// a time (the last one created); destroying it leaves none. Main thread only.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+struct SDL_Renderer;
+
+namespace engine {
+
+class Texture;
+class RenderTarget;
+
+struct WindowOptions {
+    int width = 720, height = 1280; // the game's screen size (--size)
+    const char* title = "Vestiary";
+    bool vsync = true;
+};
+
+class RenderDevice {
+public:
+    // Null, with an error line, when SDL's video or renderer setup fails.
+    static std::unique_ptr<RenderDevice> CreateWindow(const WindowOptions& options);
+    static std::unique_ptr<RenderDevice> CreateHeadless(int width, int height);
+
+    static bool HasCurrent();
+    static RenderDevice& Current(); // asserts that a device exists
+    // Screen size of the current device, or 720 x 1280 without one (logic tests need no device).
+    static int ScreenWidth();
+    static int ScreenHeight();
+
+    virtual ~RenderDevice();
+    RenderDevice(const RenderDevice&) = delete;
+    RenderDevice& operator=(const RenderDevice&) = delete;
+
+    int Width() const { return _width; }
+    int Height() const { return _height; }
+    bool IsHeadless() const { return _headless; }
+    unsigned Serial() const { return _serial; } // unique per device in a run (textures use it)
+
+    // Frame. BeginFrame binds the screen and clears it to black; Present shows it (window) or does
+    // nothing (headless). The screen keeps its pixels until the next BeginFrame, for read-back.
+    void BeginFrame();
+    virtual void Present() = 0;
+    // Window only: translates pending SDL events into engine::Input events. Headless: nothing.
+    virtual void PollEvents() {}
+
+    // Drawing, into the bound target (the screen unless a RenderTarget is bound).
+    void Clear(Color color);
+    void FillRect(Rect destination, Color color); // alpha-blended
+    // Draws the source region of a texture into destination, tinted (colour and alpha modulation),
+    // rotated by angleDegrees clockwise on screen about pivot (pixels from destination's top-left; the
+    // default {-1, -1} is its centre), mirrored within destination by the flips.
+    void DrawTexture(Texture& texture, Rect source, Rect destination, Color tint = Color::White(),
+                     float angleDegrees = 0, Vector2 pivot = {-1, -1}, bool flipX = false,
+                     bool flipY = false);
+    // Clip rectangles nest: each push intersects with the one before; pop restores it.
+    void PushClip(Rect clip);
+    void PopClip();
+
+    // Render targets. Binding one sends drawing there until another is bound; the clip stack starts empty.
+    void BindTarget(RenderTarget* target); // null binds the screen
+    RenderTarget* BoundTarget() const { return _target; }
+    // Pixel size of the bound target.
+    int TargetWidth() const;
+    int TargetHeight() const;
+
+    // RGBA8 pixels of the screen as last drawn, rows top to bottom; empty on failure.
+    std::vector<std::uint8_t> ReadScreenPixels();
+    // RGBA8 pixels of the bound target.
+    std::vector<std::uint8_t> ReadTargetPixels();
+
+    SDL_Renderer* NativeRenderer() const { return _renderer; }
+
+protected:
+    RenderDevice(SDL_Renderer* renderer, int width, int height, bool headless);
+    // The screen as a render-target texture, or null when the renderer's default target is the screen.
+    virtual void BindScreenTarget() = 0;
+    void DestroyRenderer();
+
+private:
+    void ApplyClip();
+    SDL_Renderer* _renderer;
+    int _width, _height;
+    bool _headless;
+    unsigned _serial;
+    RenderTarget* _target = nullptr;
+    std::vector<Rect> _clips;
+};
+
+// Writes the screen as last drawn to a PNG file (the driver's `shot`). False, with a warning, on failure.
+bool WriteScreenPng(const std::filesystem::path& file);
+
+} // namespace engine

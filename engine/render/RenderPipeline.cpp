@@ -1,0 +1,80 @@
+#include "engine/render/RenderPipeline.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+namespace {
+struct Overlay {
+    RenderPipeline::OverlayId id;
+    std::function<void(RenderDevice&)> draw;
+};
+std::vector<Overlay> g_overlays;
+RenderPipeline::OverlayId g_nextOverlay = 1;
+} // namespace
+
+FrameLoop::HookId RenderPipeline::Install(FrameLoop& loop) {
+    return loop.AddHook(FramePhase::Render, [] { RenderFrame(); });
+}
+
+void RenderPipeline::RenderFrame() {
+    if (!RenderDevice::HasCurrent()) return;
+    RenderDevice& device = RenderDevice::Current();
+    device.BeginFrame();
+    if (Scene::HasCurrent()) {
+        std::vector<Camera*> cameras;
+        for (Camera* camera : Scene::Current().FindObjectsOfType<Camera>())
+            if (camera->IsActiveAndEnabled()) cameras.push_back(camera);
+        std::stable_sort(cameras.begin(), cameras.end(),
+                         [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
+        for (Camera* camera : cameras)
+            RenderCamera(*camera);
+    }
+    device.BindTarget(nullptr);
+    // A copy: an overlay that adds or removes overlays changes the list from the next frame.
+    std::vector<Overlay> overlays = g_overlays;
+    for (const Overlay& overlay : overlays)
+        overlay.draw(device);
+}
+
+void RenderPipeline::RenderCamera(Camera& camera) {
+    if (!RenderDevice::HasCurrent() || !Scene::HasCurrent()) return;
+    RenderDevice& device = RenderDevice::Current();
+    RenderTarget* previous = device.BoundTarget();
+    device.BindTarget(camera.TargetTexture().get());
+    if (camera.Background()) device.Clear(*camera.Background());
+
+    std::vector<Renderer*> renderers;
+    for (Renderer* renderer : Scene::Current().FindObjectsOfType<Renderer>())
+        if (renderer->IsActiveAndEnabled() && camera.DrawsLayer(renderer->GetGameObject().Layer()))
+            renderers.push_back(renderer);
+    // Stable: equal sorting orders keep scene order.
+    std::stable_sort(renderers.begin(), renderers.end(), [](const Renderer* a, const Renderer* b) {
+        return a->SortingOrder() < b->SortingOrder();
+    });
+    for (Renderer* renderer : renderers)
+        renderer->Draw(device, camera);
+    device.BindTarget(previous);
+}
+
+RenderPipeline::OverlayId RenderPipeline::AddOverlay(std::function<void(RenderDevice&)> draw) {
+    g_overlays.push_back({g_nextOverlay, std::move(draw)});
+    return g_nextOverlay++;
+}
+
+void RenderPipeline::RemoveOverlay(OverlayId id) {
+    std::erase_if(g_overlays, [id](const Overlay& o) { return o.id == id; });
+}
+
+void RenderPipeline::ClearOverlays() {
+    g_overlays.clear();
+}
+
+} // namespace engine

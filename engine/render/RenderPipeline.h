@@ -1,0 +1,31 @@
+#pragma once
+// The render pass of a frame: bind the screen and clear it to black, draw every active camera in depth
+// order, then the screen-space overlays (the UI canvases) in the order they were added. Install registers
+// it as the frame loop's Render hook. Without a current RenderDevice the pass does nothing. Showing the
+// frame (RenderDevice::Present) is left to the main loop, after the whole frame has run.
+#include <functional>
+
+#include "engine/core/FrameLoop.h"
+
+namespace engine {
+
+class RenderDevice;
+class Camera;
+
+class RenderPipeline {
+public:
+    static FrameLoop::HookId Install(FrameLoop& loop);
+
+    static void RenderFrame();
+    // Draws one camera into its target, or into the screen when it has none.
+    static void RenderCamera(Camera& camera);
+
+    using OverlayId = int;
+    // Called every frame after the cameras, on the screen. Adding or removing during the pass takes
+    // effect from the next frame.
+    static OverlayId AddOverlay(std::function<void(RenderDevice&)> draw);
+    static void RemoveOverlay(OverlayId id);
+    static void ClearOverlays();
+};
+
+} // namespace engine

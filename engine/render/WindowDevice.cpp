@@ -1,0 +1,232 @@
+// The window backend: the game's screen is drawn into an off-screen texture of its own size, then shown
+// scaled to fit the window with black bars, so the game's pixels (and screenshots) do not depend on the
+// window's size, and pointer positions are mapped back through the same fit.
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/render/Input.h"
+#include "engine/render/RenderDevice.h"
+
+namespace engine {
+
+namespace {
+
+struct Fit {
+    float scale, offsetX, offsetY;
+};
+
+Fit FitInto(int outerW, int outerH, int innerW, int innerH) {
+    float scale = std::min(static_cast<float>(outerW) / innerW, static_cast<float>(outerH) / innerH);
+    return {scale, (outerW - innerW * scale) / 2, (outerH - innerH * scale) / 2};
+}
+
+class WindowDevice final : public RenderDevice {
+public:
+    WindowDevice(SDL_Window* window, SDL_Renderer* renderer, SDL_Texture* screen, int width, int height)
+        : RenderDevice(renderer, width, height, false), _window(window), _screen(screen) {}
+    ~WindowDevice() override {
+        DestroyRenderer(); // frees _screen with it
+        SDL_DestroyWindow(_window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    void Present() override {
+        SDL_Renderer* r = NativeRenderer();
+        SDL_SetRenderTarget(r, nullptr);
+        SDL_RenderSetClipRect(r, nullptr);
+        SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+        SDL_RenderClear(r);
+        int outW = 0, outH = 0;
+        SDL_GetRendererOutputSize(r, &outW, &outH);
+        Fit fit = FitInto(outW, outH, Width(), Height());
+        SDL_FRect dst{fit.offsetX, fit.offsetY, Width() * fit.scale, Height() * fit.scale};
+        SDL_RenderCopyF(r, _screen, nullptr, &dst);
+        SDL_RenderPresent(r);
+        BindScreenTarget();
+    }
+
+    void PollEvents() override {
+        SDL_Event e;
+        while (SDL_PollEvent(&e))
+            Translate(e);
+    }
+
+protected:
+    void BindScreenTarget() override { SDL_SetRenderTarget(NativeRenderer(), _screen); }
+
+private:
+    // Window coordinates (mouse, or a finger's 0..1 position times the window size) to screen pixels.
+    Vector2 ToScreen(float windowX, float windowY) const {
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(_window, &ww, &wh);
+        Fit fit = FitInto(std::max(ww, 1), std::max(wh, 1), Width(), Height());
+        return {(windowX - fit.offsetX) / fit.scale, (windowY - fit.offsetY) / fit.scale};
+    }
+    Vector2 FingerToScreen(const SDL_TouchFingerEvent& f) const {
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(_window, &ww, &wh);
+        return ToScreen(f.x * ww, f.y * wh);
+    }
+
+    void Translate(const SDL_Event& e) {
+        switch (e.type) {
+        case SDL_QUIT:
+            Input::Push(InputEvent::Of(InputEventType::Quit));
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            // Touches also arrive as synthetic mouse events; the finger events below stand for them.
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+            Input::Push(e.type == SDL_MOUSEBUTTONDOWN
+                            ? InputEvent::PointerDown(ToScreen(e.button.x, e.button.y))
+                            : InputEvent::PointerUp(ToScreen(e.button.x, e.button.y)));
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+            Input::Push(InputEvent::PointerMove(ToScreen(e.motion.x, e.motion.y)));
+            break;
+        case SDL_FINGERDOWN:
+            if (_finger) break; // one pointer: later fingers are ignored
+            _finger = true;
+            _fingerId = e.tfinger.fingerId;
+            Input::Push(InputEvent::PointerDown(FingerToScreen(e.tfinger)));
+            break;
+        case SDL_FINGERMOTION:
+            if (_finger && e.tfinger.fingerId == _fingerId)
+                Input::Push(InputEvent::PointerMove(FingerToScreen(e.tfinger)));
+            break;
+        case SDL_FINGERUP:
+            if (!_finger || e.tfinger.fingerId != _fingerId) break;
+            _finger = false;
+            Input::Push(InputEvent::PointerUp(FingerToScreen(e.tfinger)));
+            break;
+        case SDL_KEYDOWN: {
+            Key key = Key::None;
+            switch (e.key.keysym.sym) {
+            case SDLK_AC_BACK:
+            case SDLK_ESCAPE:
+                key = Key::Back;
+                break;
+            case SDLK_RETURN:
+            case SDLK_KP_ENTER:
+                key = Key::Enter;
+                break;
+            case SDLK_BACKSPACE:
+                key = Key::Backspace;
+                break;
+            default:
+                break;
+            }
+            if (key != Key::None) Input::Push(InputEvent::KeyPress(key));
+            break;
+        }
+        case SDL_TEXTINPUT:
+            Input::Push(InputEvent::TextInput(e.text.text));
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            Input::Push(InputEvent::Of(InputEventType::Minimized));
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            Input::Push(InputEvent::Of(InputEventType::Restored));
+            break;
+        case SDL_WINDOWEVENT:
+            TranslateWindow(e.window);
+            break;
+        default:
+            break;
+        }
+    }
+
+    void TranslateWindow(const SDL_WindowEvent& w) {
+        switch (w.event) {
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            Input::Push(InputEvent::Of(InputEventType::FocusGained));
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            Input::Push(InputEvent::Of(InputEventType::FocusLost));
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            Input::Push(InputEvent::Of(InputEventType::Minimized));
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+            Input::Push(InputEvent::Of(InputEventType::Restored));
+            break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED: {
+            InputEvent resized = InputEvent::Of(InputEventType::Resized);
+            resized.width = w.data1;
+            resized.height = w.data2;
+            Input::Push(resized);
+            break;
+        }
+        default:
+            break;
+        }
+    }
+
+    SDL_Window* _window;
+    SDL_Texture* _screen;
+    bool _finger = false;
+    SDL_FingerID _fingerId = 0;
+};
+
+// A window as large as the screen size allows, keeping the game's aspect.
+void InitialWindowSize(int width, int height, int& outW, int& outH) {
+    outW = width;
+    outH = height;
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return;
+    float scale = std::min({1.0f, usable.w * 0.95f / width, usable.h * 0.9f / height});
+    outW = std::max(1, static_cast<int>(std::lround(width * scale)));
+    outH = std::max(1, static_cast<int>(std::lround(height * scale)));
+}
+
+} // namespace
+
+std::unique_ptr<RenderDevice> RenderDevice::CreateWindow(const WindowOptions& options) {
+    if (options.width <= 0 || options.height <= 0) {
+        Debug::LogError("RenderDevice: bad screen size");
+        return nullptr;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        Debug::LogError(std::string("RenderDevice: cannot start video: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+    int ww = 0, wh = 0;
+    InitialWindowSize(options.width, options.height, ww, wh);
+    SDL_Window* window = SDL_CreateWindow(options.title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ww,
+                                          wh, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) {
+        Debug::LogError(std::string("RenderDevice: cannot open the window: ") + SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    Uint32 vsync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+    SDL_Renderer* renderer =
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | vsync);
+    if (!renderer) {
+        Debug::LogWarning(std::string("RenderDevice: no GPU renderer, drawing in software: ") +
+                          SDL_GetError());
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    }
+    SDL_Texture* screen = renderer
+                              ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                                                  SDL_TEXTUREACCESS_TARGET, options.width, options.height)
+                              : nullptr;
+    if (!screen) {
+        Debug::LogError(std::string("RenderDevice: cannot make a renderer for the window: ") +
+                        SDL_GetError());
+        if (renderer) SDL_DestroyRenderer(renderer);
+        SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    SDL_SetTextureScaleMode(screen, SDL_ScaleModeLinear);
+    return std::make_unique<WindowDevice>(window, renderer, screen, options.width, options.height);
+}
+
+} // namespace engine

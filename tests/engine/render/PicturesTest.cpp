@@ -1,0 +1,126 @@
+#include "engine/render/Pictures.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/Texture.h"
+#include "platform/storage/PngWriter.h"
+
+using namespace engine;
+
+namespace {
+
+class PicturesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = std::filesystem::temp_directory_path() /
+              ("vestiary_pictures_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+               "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(dir);
+        Debug::SetSink([this](LogLevel level, std::string_view line) {
+            if (level == LogLevel::Warning) warnings.emplace_back(line);
+        });
+    }
+    void TearDown() override {
+        Debug::SetSink(nullptr);
+        Pictures::ClearCache();
+        Pictures::SetScreenScale(1);
+        std::filesystem::remove_all(dir);
+    }
+    std::filesystem::path Write(const std::string& name, const std::string& bytes) {
+        std::ofstream(dir / name, std::ios::binary) << bytes;
+        return dir / name;
+    }
+    static std::vector<std::uint8_t> Png(int w, int h, std::vector<std::uint8_t> rgba) {
+        return platform::EncodePng(w, h, static_cast<std::size_t>(w) * 4, rgba.data());
+    }
+    std::filesystem::path dir;
+    std::vector<std::string> warnings;
+};
+
+const std::string Svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20">
+<rect x="0" y="0" width="20" height="20" fill="#ff0000"/></svg>)";
+
+TEST_F(PicturesTest, MissingOrBrokenPicturesGiveNullAndAWarning) {
+    EXPECT_EQ(Pictures::Load((dir / "absent.png").string()), nullptr);
+    EXPECT_EQ(Pictures::Load(Write("broken.png", "not a picture").string()), nullptr);
+    EXPECT_EQ(Pictures::Load("Pictures/NoSuchThing.png"), nullptr);
+    EXPECT_EQ(Pictures::Load("../outside.png"), nullptr);
+    std::vector<std::uint8_t> garbage{1, 2, 3};
+    EXPECT_EQ(Pictures::LoadPng(garbage), nullptr);
+    EXPECT_EQ(Pictures::LoadPng(std::vector<std::uint8_t>{}), nullptr);
+    EXPECT_EQ(Pictures::LoadPng(dir / "absent.png"), nullptr);
+    EXPECT_GE(warnings.size(), 7u);
+}
+
+TEST_F(PicturesTest, PngDecodesFromBytesAndFilesWithItsPixelsKept) {
+    // 2 x 1: an opaque red pixel and a transparent one.
+    auto png = Png(2, 1, {255, 0, 0, 255, 0, 0, 0, 0});
+    auto fromBytes = Pictures::LoadPng(png, 100, "memory");
+    ASSERT_TRUE(fromBytes);
+    EXPECT_EQ(fromBytes->GetTexture()->Pixels(), (std::vector<std::uint8_t>{255, 0, 0, 255, 0, 0, 0, 0}));
+    EXPECT_FLOAT_EQ(fromBytes->WorldSize().x, 0.02f);
+
+    auto file = Write("preview.png", std::string(png.begin(), png.end()));
+    auto fromFile = Pictures::Load(file.string(), 1);
+    ASSERT_TRUE(fromFile);
+    EXPECT_EQ(fromFile->AlphaAt({-0.5f, 0}), 255); // left half of a 2-unit-wide picture
+    EXPECT_EQ(fromFile->AlphaAt({0.5f, 0}), 0);
+    EXPECT_EQ(fromFile->Name(), file.string());
+}
+
+TEST_F(PicturesTest, CacheSharesAPictureUntilItsFileChanges) {
+    auto file = Write("pic.png", "");
+    auto png = Png(1, 1, {0, 0, 255, 255});
+    Write("pic.png", std::string(png.begin(), png.end()));
+    auto first = Pictures::Load(file.string());
+    EXPECT_EQ(Pictures::Load(file.string()), first);
+    EXPECT_NE(Pictures::Load(file.string(), 64), first); // another scale is another entry
+
+    // A preview picture rewritten in place (an edited doll) is read again.
+    auto bigger = Png(2, 2, std::vector<std::uint8_t>(16, 200));
+    Write("pic.png", std::string(bigger.begin(), bigger.end()));
+    auto again = Pictures::Load(file.string());
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->GetTexture()->Width(), 2);
+}
+
+TEST_F(PicturesTest, SvgIsRasterisedAtTheScreenScaleKeepingItsWorldSize) {
+    auto file = Write("shape.svg", Svg).string();
+    auto reference = Pictures::Load(file, 20);
+    ASSERT_TRUE(reference);
+    EXPECT_EQ(reference->GetTexture()->Width(), 40);
+    EXPECT_EQ(reference->AlphaAt({-0.5f, 0}), 255);
+    EXPECT_EQ(reference->AlphaAt({0.5f, 0}), 0);
+
+    Pictures::SetScreenScale(1.5f);
+    auto large = Pictures::Load(file, 20);
+    ASSERT_TRUE(large);
+    EXPECT_EQ(large->GetTexture()->Width(), 60);
+    EXPECT_EQ(large->GetTexture()->Height(), 30);
+    EXPECT_FLOAT_EQ(large->WorldSize().x, reference->WorldSize().x);
+}
+
+TEST_F(PicturesTest, APictureDrawsOnADeviceMadeAfterItWasLoaded) {
+    auto png = Png(1, 1, {0, 255, 0, 255});
+    auto sprite = Pictures::LoadPng(png);
+    ASSERT_TRUE(sprite);
+    {
+        auto first = RenderDevice::CreateHeadless(4, 4);
+        EXPECT_NE(sprite->GetTexture()->Native(), nullptr);
+    }
+    auto second = RenderDevice::CreateHeadless(4, 4);
+    second->BeginFrame();
+    second->DrawTexture(*sprite->GetTexture(), {0, 0, 1, 1}, {0, 0, 4, 4});
+    auto pixels = second->ReadScreenPixels();
+    EXPECT_EQ(pixels[1], 255);
+    EXPECT_EQ(pixels[0], 0);
+}
+
+} // namespace
