@@ -192,7 +192,6 @@ void App::EnsureStarted() {
 
 bool App::RunFrame() {
     if (g_interrupted) return false;
-    EnsureStarted();
     _device->PollEvents();
     _session->RunFrame();
     _device->Present();
@@ -213,7 +212,6 @@ void App::Pace() {
 }
 
 void App::SetFocus(bool hasFocus) {
-    EnsureStarted();
     _session->SetFocus(hasFocus);
 }
 

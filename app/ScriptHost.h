@@ -1,6 +1,7 @@
 #pragma once
 // What the script runner needs from the running program: the game's lifetime and its frames. Input,
-// queries and preferences go straight to the engine and platform.
+// queries and preferences go straight to the engine and platform. The runner calls EnsureStarted before
+// every command but `sim`, so the others always find a running game.
 class ScriptHost {
 public:
     virtual ~ScriptHost() = default;
