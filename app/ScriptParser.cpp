@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "app/Quoted.h"
 #include "app/SimKeys.h"
 
 namespace {
@@ -88,10 +89,6 @@ std::optional<double> ParseNumber(std::string_view word) {
     auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
     if (ec != std::errc() || end != word.data() + word.size() || !std::isfinite(value)) return std::nullopt;
     return value;
-}
-
-std::string Quoted(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
 }
 
 // Fills the command's fields from its checked arguments; answers a message when one is out of range.

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
+#include "app/Quoted.h"
 #include "app/SceneProbe.h"
 #include "app/ScriptHost.h"
 #include "engine/core/Scene.h"
@@ -26,10 +27,6 @@ struct ScriptRunner::Step {
 };
 
 namespace {
-
-std::string Quoted(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
-}
 
 // Floats are stored as 32-bit values; their shortest decimal form ("0.1", not "0.100000001") is what
 // the game wrote, so dumps and comparisons use it.

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "app/Quoted.h"
+
 namespace {
 
 enum class ValueKind { Choice, Number, LocalTime, AnyText };
@@ -55,10 +57,6 @@ bool IsLocalTime(std::string_view text) {
         second = field(17, 2);
     return field(0, 4) >= 1970 && month >= 1 && month <= 12 && day >= 1 && day <= 31 && hour >= 0 &&
            hour <= 23 && minute >= 0 && minute <= 59 && second >= 0 && second <= 59;
-}
-
-std::string Quoted(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
 }
 
 } // namespace
