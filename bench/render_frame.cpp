@@ -14,6 +14,17 @@
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UISystem.h"
 
 using namespace engine;
 
@@ -104,7 +115,92 @@ void BM_DollLayers(benchmark::State& state) {
 }
 BENCHMARK(BM_DollLayers)->Unit(benchmark::kMillisecond);
 
-// UI elements: the UI toolkit's cases (50 elements over the same frame) go here.
+// A dress-up screen's worth of UI: a full-screen panel under a group alpha, a scroll view with its
+// content, a grid of 40 soft-edged thumbnails, and a bar of 4 tab buttons, 3 with text labels: 50
+// elements, laid out and drawn by the UI overlay every frame over the floor's full-screen picture.
+struct FiftyElementScreen {
+    static constexpr int Elements = 50;
+
+    explicit FiftyElementScreen(Scene& scene) {
+        auto* background = GameObject::Create("Background")->AddComponent<SpriteRenderer>();
+        background->SetSprite(std::make_shared<Sprite>(SoftPicture(ScreenWidth, ScreenHeight),
+                                                       Rect{0, 0, ScreenWidth, ScreenHeight}, 128));
+        GameObject::Create("Camera")->AddComponent<Camera>()->GetTransform().SetPosition({0, 0, -10});
+        UISystem::Install(scene.Loop());
+
+        auto* root = GameObject::Create("Canvas");
+        root->AddComponent<Canvas>();
+        root->AddComponent<CanvasScaler>();
+        root->AddComponent<RectTransform>();
+        Transform* panel = Add(&root->GetTransform(), "Panel", {0, 0}, {1, 1}, {0, 0}, {0, 0});
+        panel->GetGameObject().AddComponent<CanvasGroup>()->SetAlpha(0.9f);
+        panel->GetGameObject().AddComponent<Image>()->SetColor({1, 0.9f, 0.95f, 0.5f});
+
+        Transform* view = Add(panel, "Scroll", {0, 0}, {1, 0}, {0, 200}, {0, 800});
+        view->GetGameObject().AddComponent<Image>()->SetColor({1, 1, 1, 0.3f});
+        auto* scroll = view->GetGameObject().AddComponent<ScrollRect>();
+        Transform* content = Add(view, "Content", {0, 1}, {1, 1}, {0, 0}, {0, 1400});
+        content->GetGameObject().GetComponent<RectTransform>()->SetPivot({0.5f, 1});
+        auto* grid = content->GetGameObject().AddComponent<GridLayoutGroup>();
+        grid->SetCellSize({160, 160});
+        grid->SetSpacing({12, 12});
+        scroll->SetContent(content->GetGameObject().GetComponent<RectTransform>());
+        auto thumbnail = std::make_shared<Sprite>(SoftPicture(140, 140), Rect{0, 0, 140, 140}, 128);
+        for (int i = 0; i < 40; ++i)
+            Add(content, "Item", {0, 1}, {0, 1}, {0, 0}, {160, 160})
+                ->GetGameObject()
+                .AddComponent<Image>()
+                ->SetSprite(thumbnail);
+
+        for (int i = 0; i < 4; ++i) {
+            Transform* button = Add(panel, "Tab", {0, 1}, {0, 1}, {90 + i * 180.f, -100}, {160, 90});
+            button->GetGameObject().AddComponent<Image>()->SetColor({0.9f, 0.6f, 0.8f});
+            button->GetGameObject().AddComponent<Button>();
+            if (i == 0) continue;
+            Transform* label = Add(button, "Label", {0, 0}, {1, 1}, {0, 0}, {0, 0});
+            auto* text = label->GetGameObject().AddComponent<Text>();
+            text->SetText(i % 2 ? "Платья" : "Dresses");
+            text->SetAlignment(TextAnchor::MiddleCenter);
+        }
+    }
+
+    static Transform* Add(Transform* parent, const char* name, Vector2 anchorMin, Vector2 anchorMax,
+                          Vector2 position, Vector2 size) {
+        auto* rect = GameObject::Create(name, parent)->AddComponent<RectTransform>();
+        rect->SetAnchors(anchorMin, anchorMax);
+        rect->SetAnchoredPosition(position);
+        rect->SetSizeDelta(size);
+        return &rect->GetTransform();
+    }
+};
+
+void BM_FiftyUIElements(benchmark::State& state) {
+    Debug::SetStderrEnabled(false);
+    auto device = RenderDevice::CreateHeadless(ScreenWidth, ScreenHeight);
+    Scene scene;
+    FiftyElementScreen screen(scene);
+    for (auto _ : state)
+        RenderPipeline::RenderFrame();
+    RenderPipeline::ClearOverlays();
+    state.SetItemsProcessed(state.iterations() * FiftyElementScreen::Elements);
+}
+BENCHMARK(BM_FiftyUIElements)->Unit(benchmark::kMillisecond);
+
+// The pointer ray cast over the same 50 elements: the game asks it on every press (IsOverUI).
+void BM_RaycastFiftyUIElements(benchmark::State& state) {
+    Debug::SetStderrEnabled(false);
+    auto device = RenderDevice::CreateHeadless(ScreenWidth, ScreenHeight);
+    Scene scene;
+    FiftyElementScreen screen(scene);
+    float x = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(EventSystem::RaycastUI({x, 700}));
+        x = x >= ScreenWidth ? 0 : x + 7;
+    }
+    RenderPipeline::ClearOverlays();
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_RaycastFiftyUIElements)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

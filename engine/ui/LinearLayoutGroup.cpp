@@ -1,0 +1,75 @@
+#include "engine/ui/LinearLayoutGroup.h"
+
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+Vector2 LinearLayoutGroup::ChildSize(const RectTransform& child) const {
+    Vector2 size = child.Size();
+    if (_controlWidth || _controlHeight) {
+        Vector2 preferred = LayoutRebuilder::PreferredSize(child);
+        if (_controlWidth) size.x = preferred.x;
+        if (_controlHeight) size.y = preferred.y;
+    }
+    return size;
+}
+
+Vector2 LinearLayoutGroup::PreferredSize() const {
+    Vector2 block{0, 0};
+    std::vector<RectTransform*> children = LayoutChildren();
+    for (RectTransform* child : children) {
+        Vector2 size = ChildSize(*child);
+        if (_vertical) {
+            block.x = std::max(block.x, size.x);
+            block.y += size.y;
+        } else {
+            block.x += size.x;
+            block.y = std::max(block.y, size.y);
+        }
+    }
+    if (children.size() > 1) {
+        float gaps = _spacing * static_cast<float>(children.size() - 1);
+        (_vertical ? block.y : block.x) += gaps;
+    }
+    RectPadding padding = Padding();
+    return {block.x + padding.left + padding.right, block.y + padding.top + padding.bottom};
+}
+
+void LinearLayoutGroup::Arrange() {
+    std::vector<RectTransform*> children = LayoutChildren();
+    std::vector<Vector2> sizes;
+    Vector2 block{0, 0};
+    for (RectTransform* child : children) {
+        Vector2 size = ChildSize(*child);
+        sizes.push_back(size);
+        if (_vertical) {
+            block.x = std::max(block.x, size.x);
+            block.y += size.y;
+        } else {
+            block.x += size.x;
+            block.y = std::max(block.y, size.y);
+        }
+    }
+    if (children.size() > 1)
+        (_vertical ? block.y : block.x) += _spacing * static_cast<float>(children.size() - 1);
+
+    Vector2 origin = AlignedOrigin(block);
+    float cursor = 0;
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        Vector2 size = sizes[i];
+        Vector2 topLeft;
+        if (_vertical) {
+            topLeft = {origin.x + (block.x - size.x) * HorizontalFraction(ChildAlignment()),
+                       origin.y + cursor};
+            cursor += size.y + _spacing;
+        } else {
+            topLeft = {origin.x + cursor,
+                       origin.y + (block.y - size.y) * VerticalFractionFromTop(ChildAlignment())};
+            cursor += size.x + _spacing;
+        }
+        Place(*children[i], topLeft, size);
+    }
+}
+
+} // namespace engine

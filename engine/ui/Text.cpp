@@ -1,0 +1,99 @@
+#include "engine/ui/Text.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Fonts.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+namespace {
+int PixelSizeOf(float size, float pixelsPerUnit) {
+    return std::max(1, static_cast<int>(std::lround(size * pixelsPerUnit)));
+}
+} // namespace
+
+void Text::SetBestFitSizes(int minSize, int maxSize) {
+    _bestFitMin = std::max(1, minSize);
+    _bestFitMax = std::max(_bestFitMin, maxSize);
+}
+
+float Text::CanvasPixelsPerUnit() const {
+    auto frame = FrameOf(GetGameObject());
+    if (!frame) return 1;
+    auto origin = frame->canvas->CanvasToScreen({0, 0});
+    auto up = frame->canvas->CanvasToScreen({0, 1});
+    if (!origin || !up) return 1;
+    float ppu = std::fabs(up->y - origin->y) * std::fabs(frame->canvasFromLocal.scale.y);
+    return ppu > 0 ? ppu : 1;
+}
+
+Vector2 Text::PreferredSize() const {
+    // Measured at the pixel size it will be drawn at, so a rectangle fitted to it holds the drawn text.
+    float ppu = CanvasPixelsPerUnit();
+    int pixelSize = PixelSizeOf(static_cast<float>(_fontSize), ppu);
+    if (_measured.pixelSize != pixelSize || _measured.text != _text) {
+        _measured = {_text, pixelSize, Fonts::Measure(_text, pixelSize, 0).value_or(Vector2{0, 0})};
+    }
+    return _measured.size / ppu;
+}
+
+int Text::FittedPixelSize(int areaWidth, int areaHeight, float pixelsPerUnit) const {
+    int low = PixelSizeOf(static_cast<float>(_bestFitMin), pixelsPerUnit);
+    int high = std::max(low, PixelSizeOf(static_cast<float>(_bestFitMax), pixelsPerUnit));
+    int best = low;
+    while (low <= high) {
+        int middle = (low + high) / 2;
+        auto size = Fonts::Measure(_text, middle, _wrap ? areaWidth : 0);
+        bool fits = size && size->y <= areaHeight && (_wrap || size->x <= areaWidth);
+        if (fits) {
+            best = middle;
+            low = middle + 1;
+        } else {
+            high = middle - 1;
+        }
+    }
+    return best;
+}
+
+void Text::DrawGraphic(const UIDrawContext& context) {
+    Color tint = DrawTint(GetColor(), context.alpha);
+    if (tint.a <= 0 || _text.empty()) return;
+    const Rect& area = context.screenRect;
+    int areaWidth = std::max(1, static_cast<int>(std::lround(area.width)));
+    int areaHeight = std::max(1, static_cast<int>(std::lround(area.height)));
+
+    bool sameAsk = _cache.text == _text && _cache.fontSize == _fontSize && _cache.bestFit == _bestFit &&
+                   _cache.alignment == _alignment && _cache.pixelsPerUnit == context.pixelsPerUnit &&
+                   _cache.areaWidth == areaWidth && _cache.areaHeight == areaHeight &&
+                   _cache.wrapWidth == (_wrap ? areaWidth : 0);
+    if (!sameAsk) {
+        int pixelSize = _bestFit ? FittedPixelSize(areaWidth, areaHeight, context.pixelsPerUnit)
+                                 : PixelSizeOf(static_cast<float>(_fontSize), context.pixelsPerUnit);
+        int wrapWidth = _wrap ? areaWidth : 0;
+        bool sameTexture = _cache.texture && _cache.text == _text && _cache.pixelSize == pixelSize &&
+                           _cache.wrapWidth == wrapWidth && _cache.alignment == _alignment;
+        if (!sameTexture)
+            _cache.texture = Fonts::Render(_text, pixelSize, wrapWidth, HorizontalFraction(_alignment));
+        _cache.text = _text;
+        _cache.fontSize = _fontSize;
+        _cache.bestFit = _bestFit;
+        _cache.alignment = _alignment;
+        _cache.pixelsPerUnit = context.pixelsPerUnit;
+        _cache.areaWidth = areaWidth;
+        _cache.areaHeight = areaHeight;
+        _cache.pixelSize = pixelSize;
+        _cache.wrapWidth = wrapWidth;
+    }
+    Texture* texture = _cache.texture.get();
+    if (!texture) return;
+    float width = static_cast<float>(texture->Width()), height = static_cast<float>(texture->Height());
+    float x = std::round(area.x + (area.width - width) * HorizontalFraction(_alignment));
+    float y = std::round(area.y + (area.height - height) * VerticalFractionFromTop(_alignment));
+    context.device.DrawTexture(*texture, {0, 0, width, height}, {x, y, width, height}, tint);
+}
+
+} // namespace engine

@@ -1,0 +1,73 @@
+#pragma once
+// Text: UTF-8 text in the element's rectangle. FontSize is in canvas units, so text keeps its size on the
+// canvas whatever the screen; it is rendered at the screen's pixel size for sharpness. Lines wrap at the
+// rectangle's width when Wrap is on (else only at line breaks) and the block is placed by Alignment;
+// text taller or wider than the rectangle overflows it. BestFit picks the largest size between
+// BestFitMinSize and BestFitMaxSize at which the text fits the rectangle.
+// The rendered picture is kept until the text, size, width or alignment changes; the colour only tints.
+#include <memory>
+#include <string>
+
+#include "engine/render/Texture.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/TextAnchor.h"
+
+namespace engine {
+
+class Text : public Graphic {
+public:
+    const std::string& GetText() const { return _text; }
+    void SetText(std::string text) { _text = std::move(text); }
+    int FontSize() const { return _fontSize; }
+    void SetFontSize(int size) { _fontSize = size > 0 ? size : 1; }
+    TextAnchor Alignment() const { return _alignment; }
+    void SetAlignment(TextAnchor alignment) { _alignment = alignment; }
+    bool Wrap() const { return _wrap; }
+    void SetWrap(bool wrap) { _wrap = wrap; }
+    bool BestFit() const { return _bestFit; }
+    void SetBestFit(bool bestFit) { _bestFit = bestFit; }
+    int BestFitMinSize() const { return _bestFitMin; }
+    int BestFitMaxSize() const { return _bestFitMax; }
+    void SetBestFitSizes(int minSize, int maxSize);
+
+    // Size the text needs in canvas units: its width on one line per line break, and its height at that
+    // width. (0, 0) without a font.
+    Vector2 PreferredSize() const;
+
+    void DrawGraphic(const UIDrawContext& context) override;
+
+private:
+    float CanvasPixelsPerUnit() const;
+    int FittedPixelSize(int areaWidth, int areaHeight, float pixelsPerUnit) const;
+
+    std::string _text;
+    int _fontSize = 28;
+    TextAnchor _alignment = TextAnchor::UpperLeft;
+    bool _wrap = true;
+    bool _bestFit = false;
+    int _bestFitMin = 10;
+    int _bestFitMax = 40;
+
+    struct Rendered {
+        std::string text;
+        int fontSize = 0; // what was asked for, in canvas units and in the area's pixels
+        int areaWidth = 0;
+        int areaHeight = 0;
+        bool bestFit = false;
+        float pixelsPerUnit = 0;
+        int pixelSize = 0; // what that gave
+        int wrapWidth = 0;
+        TextAnchor alignment = TextAnchor::UpperLeft;
+        TexturePtr texture;
+    };
+    Rendered _cache;
+    // Layouts ask for the preferred size every frame; measuring means rendering, so it is kept too.
+    struct Measured {
+        std::string text;
+        int pixelSize = 0;
+        Vector2 size;
+    };
+    mutable Measured _measured;
+};
+
+} // namespace engine

@@ -1,0 +1,59 @@
+#include "engine/ui/UISystem.h"
+
+#include <map>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Input.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/UITree.h"
+
+namespace engine {
+
+namespace {
+struct Hooks {
+    FrameLoop::HookId input = 0;
+    RenderPipeline::OverlayId overlay = 0;
+};
+std::map<const FrameLoop*, Hooks> g_hooks;
+} // namespace
+
+void UISystem::Install(FrameLoop& loop) {
+    Uninstall(loop);
+    Hooks hooks;
+    hooks.input = loop.AddHook(FramePhase::Input, [] { EventSystem::ProcessEvents(Input::Events()); });
+    hooks.overlay = RenderPipeline::AddOverlay([](RenderDevice& device) { DrawOverlays(device); });
+    g_hooks[&loop] = hooks;
+}
+
+void UISystem::Uninstall(FrameLoop& loop) {
+    auto found = g_hooks.find(&loop);
+    if (found == g_hooks.end()) return;
+    loop.RemoveHook(found->second.input);
+    RenderPipeline::RemoveOverlay(found->second.overlay);
+    g_hooks.erase(found);
+}
+
+void UISystem::DrawOverlays(RenderDevice& device) {
+    LayoutRebuilder::RebuildAll();
+    for (Canvas* canvas : UITree::RootCanvases())
+        if (canvas->RenderMode() == Canvas::Mode::ScreenSpaceOverlay) DrawCanvas(*canvas, nullptr, device);
+}
+
+void UISystem::DrawCanvas(Canvas& canvas, const Camera* camera, RenderDevice& device) {
+    UITree::Walk(canvas, camera, [&](const UINode& node) {
+        if (node.alpha <= 0) return;
+        auto* graphic = node.object->GetComponent<Graphic>();
+        if (!graphic || !graphic->Enabled()) return;
+        if (node.clip && (node.clip->width <= 0 || node.clip->height <= 0)) return;
+        if (node.clip) device.PushClip(*node.clip);
+        graphic->DrawGraphic({device, node.screenRect, node.alpha, node.pixelsPerUnit});
+        if (node.clip) device.PopClip();
+    });
+}
+
+} // namespace engine

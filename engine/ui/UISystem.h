@@ -1,0 +1,24 @@
+#pragma once
+// UISystem: hooks the toolkit into the frame. Install adds, to a frame loop, the input step (layouts are
+// rebuilt, then the EventSystem takes the frame's Input::Events) and, to the render pass, the overlay
+// that draws the screen-space canvases after every camera (layouts rebuilt first). World-space canvases
+// are drawn by the cameras themselves.
+#include "engine/core/FrameLoop.h"
+
+namespace engine {
+
+class Camera;
+class Canvas;
+class RenderDevice;
+
+class UISystem {
+public:
+    static void Install(FrameLoop& loop);
+    static void Uninstall(FrameLoop& loop);
+    // Draws every overlay canvas now, in order, with group alpha and clipping.
+    static void DrawOverlays(RenderDevice& device);
+    // Draws one root canvas through camera (world space; null for an overlay).
+    static void DrawCanvas(Canvas& canvas, const Camera* camera, RenderDevice& device);
+};
+
+} // namespace engine

@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UISystem.h"
+
+using namespace engine;
+
+namespace {
+
+struct Rgba {
+    int r, g, b;
+};
+
+// A 100 x 200 headless screen; the camera shows 20 pixels a unit, the world origin at pixel (50, 100).
+class DrawTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        device = RenderDevice::CreateHeadless(100, 200);
+        ASSERT_TRUE(device);
+        scene = std::make_unique<Scene>();
+        auto* camera = GameObject::Create("Main Camera")->AddComponent<Camera>();
+        camera->GetTransform().SetPosition({0, 0, -10});
+        UISystem::Install(scene->Loop());
+        canvasObject = GameObject::Create("Canvas");
+        canvasObject->AddComponent<Canvas>();
+        canvasObject->AddComponent<RectTransform>();
+    }
+    void TearDown() override {
+        UISystem::Uninstall(scene->Loop());
+        RenderPipeline::ClearOverlays();
+        scene.reset();
+        device.reset();
+    }
+
+    Image* Box(Transform* parent, Rect topLeftRect, Color color) {
+        auto* go = GameObject::Create("Box", parent);
+        auto* rect = go->AddComponent<RectTransform>();
+        rect->SetAnchors({0, 1}, {0, 1});
+        rect->SetPivot({0, 1});
+        rect->SetAnchoredPosition({topLeftRect.x, -topLeftRect.y});
+        rect->SetSizeDelta({topLeftRect.width, topLeftRect.height});
+        auto* image = go->AddComponent<Image>();
+        image->SetColor(color);
+        return image;
+    }
+
+    Rgba Pixel(int x, int y) {
+        if (frame.empty()) {
+            RenderPipeline::RenderFrame();
+            frame = device->ReadScreenPixels();
+        }
+        std::size_t i = (static_cast<std::size_t>(y) * 100 + x) * 4;
+        return {frame[i], frame[i + 1], frame[i + 2]};
+    }
+
+    std::unique_ptr<RenderDevice> device;
+    std::unique_ptr<Scene> scene;
+    GameObject* canvasObject = nullptr;
+    std::vector<std::uint8_t> frame;
+};
+
+} // namespace
+
+TEST_F(DrawTest, OverlayDrawsInHierarchyOrderWithGroupAlphaFillAndClipping) {
+    Transform* root = &canvasObject->GetTransform();
+    Box(root, {0, 0, 50, 50}, {1, 0, 0});
+    Box(root, {25, 25, 50, 50}, {0, 0, 1}); // later sibling: over the red one
+    Image* faded = Box(root, {0, 60, 100, 20}, {1, 1, 1});
+    faded->GetGameObject().AddComponent<CanvasGroup>()->SetAlpha(0.5f);
+    Box(&faded->GetTransform(), {0, 0, 50, 20}, {0, 1, 0})
+        ->GetGameObject()
+        .AddComponent<CanvasGroup>()
+        ->SetAlpha(0.5f);
+    Box(root, {0, 90, 100, 10}, {1, 1, 0})->SetFillAmount(0.5f);
+    Image* viewport = Box(root, {0, 120, 100, 40}, {0, 0, 0, 0});
+    viewport->GetGameObject().AddComponent<RectMask2D>();
+    Box(&viewport->GetTransform(), {0, -10, 100, 30}, {1, 0, 1}); // pokes out above the viewport
+
+    EXPECT_EQ(255, Pixel(10, 10).r);
+    EXPECT_EQ(255, Pixel(40, 40).b);
+    EXPECT_EQ(0, Pixel(40, 40).r);
+    EXPECT_NEAR(128, Pixel(80, 70).g, 2); // white at 0.5 over black
+    EXPECT_NEAR(96, Pixel(10, 70).r, 2);  // green at 0.5 x 0.5 over that gray: groups multiply
+    EXPECT_NEAR(160, Pixel(10, 70).g, 2);
+    EXPECT_EQ(255, Pixel(40, 95).g); // left half of the filled bar
+    EXPECT_EQ(0, Pixel(60, 95).g);
+    EXPECT_EQ(0, Pixel(50, 115).r); // clipped away outside the viewport
+    EXPECT_EQ(255, Pixel(50, 125).r);
+}
+
+TEST_F(DrawTest, WorldSpaceCanvasIsDrawnByTheCameraInWorldUnits) {
+    auto* world = GameObject::Create("ChatCanvas");
+    auto* canvas = world->AddComponent<Canvas>();
+    canvas->SetRenderMode(Canvas::Mode::WorldSpace);
+    world->AddComponent<RectTransform>()->SetSizeDelta({100, 100});
+    world->GetTransform().SetLocalScale({0.01f, 0.01f, 1}); // 100 canvas units make one world unit
+    world->GetTransform().SetPosition({1, 0, 0});
+    auto* go = GameObject::Create("Fill", &world->GetTransform());
+    go->AddComponent<RectTransform>()->Stretch();
+    go->AddComponent<Image>()->SetColor({0, 1, 0});
+
+    EXPECT_EQ(255, Pixel(70, 100).g); // one unit right of the centre, 20 pixels square
+    EXPECT_EQ(255, Pixel(61, 91).g);
+    EXPECT_EQ(0, Pixel(55, 100).g);
+    EXPECT_EQ(0, Pixel(70, 85).g);
+    auto rect = go->GetComponent<RectTransform>()->ScreenRect();
+    ASSERT_TRUE(rect);
+    EXPECT_NEAR(60, rect->x, 0.01f);
+    EXPECT_NEAR(90, rect->y, 0.01f);
+    EXPECT_NEAR(20, rect->width, 0.01f);
+}
+
+TEST_F(DrawTest, TextDrawsInItsColour) {
+    auto* go = GameObject::Create("Label", &canvasObject->GetTransform());
+    go->AddComponent<RectTransform>()->Stretch();
+    auto* text = go->AddComponent<Text>();
+    text->SetText("ЖЖЖ");
+    text->SetFontSize(60);
+    text->SetColor({1, 0, 0});
+    text->SetAlignment(TextAnchor::MiddleCenter);
+    int red = 0, other = 0;
+    RenderPipeline::RenderFrame();
+    frame = device->ReadScreenPixels();
+    for (std::size_t i = 0; i < frame.size(); i += 4) {
+        if (frame[i] > 128 && frame[i + 1] == 0) ++red;
+        if (frame[i + 1] > 0 || frame[i + 2] > 0) ++other;
+    }
+    EXPECT_GT(red, 100);
+    EXPECT_EQ(0, other);
+}
