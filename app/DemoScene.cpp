@@ -14,6 +14,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/LinearLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -143,6 +144,29 @@ void BuildList(Transform* canvas, Text* label) {
     }
 }
 
+// A one-line field for typed text; ending the edit (Enter) greets the name on the label.
+void BuildNameField(Transform* canvas, Text* label) {
+    RectTransform* field = Element("NameField", canvas, 1196, {440, 64});
+    field->GetGameObject().AddComponent<Image>()->SetColor(Color::White());
+    auto* input = field->GetGameObject().AddComponent<InputField>();
+    input->SetCharacterLimit(16);
+
+    GameObject* placeholder = GameObject::Create("Placeholder", &field->GetTransform());
+    placeholder->AddComponent<RectTransform>()->Stretch();
+    AddText(*placeholder, "Имя…", 28, {0.55f, 0.53f, 0.6f})->SetRaycastTarget(false);
+    GameObject* typed = GameObject::Create("Text", &field->GetTransform());
+    typed->AddComponent<RectTransform>()->Stretch();
+    Text* typedText = AddText(*typed, "", 28, Ink);
+    typedText->SetRaycastTarget(false);
+    input->SetTextComponent(typedText);
+    input->SetPlaceholder(placeholder);
+
+    Ref<Text> target = label->AsRef<Text>();
+    input->onEndEdit.AddListener([target](const std::string& name) {
+        if (Text* text = target.Get()) text->SetText("Hello, " + name);
+    });
+}
+
 void BuildCanvas() {
     GameObject* canvasObject = GameObject::Create("Canvas");
     canvasObject->AddComponent<RectTransform>();
@@ -170,6 +194,7 @@ void BuildCanvas() {
     AddCaption(&button->GetTransform(), "Нажми меня", 30, Color::White());
 
     BuildList(canvas, label);
+    BuildNameField(canvas, label);
 }
 
 } // namespace

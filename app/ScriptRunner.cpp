@@ -108,18 +108,26 @@ engine::Key KeyNamed(const std::string& name) {
     return engine::Key::Backspace;
 }
 
-std::string ShownTexts() {
-    std::string shown;
-    int count = 0;
+// What the screen shows instead of expected: the near misses first (one text holding the other), then
+// the first texts in scene order.
+std::string ShownTexts(const std::string& expected) {
+    constexpr int MaxListed = 12;
+    std::string near, shown;
+    int listed = 0;
     for (const auto& info : SceneProbe::ActiveObjects()) {
         if (!info.text) continue;
-        if (++count > 12) {
+        const std::string& text = *info.text;
+        bool isNear = !text.empty() &&
+                      (text.find(expected) != std::string::npos || expected.find(text) != std::string::npos);
+        if (isNear) near += (near.empty() ? "" : ", ") + Quoted(text);
+        if (listed < MaxListed)
+            shown += (shown.empty() ? "" : ", ") + Quoted(text);
+        else if (listed == MaxListed)
             shown += ", ...";
-            break;
-        }
-        shown += (shown.empty() ? "" : ", ") + Quoted(*info.text);
+        ++listed;
     }
-    return shown.empty() ? "no text is shown" : "shown: " + shown;
+    if (shown.empty()) return "no text is shown";
+    return (near.empty() ? "" : "near: " + near + "; ") + "shown: " + shown;
 }
 
 } // namespace
@@ -224,7 +232,7 @@ ScriptRunner::Step ScriptRunner::Execute(const ScriptCommand& c) {
     case CommandKind::ExpectText:
         for (const auto& info : SceneProbe::ActiveObjects())
             if (info.text == c.text) return {};
-        return Step::Failed(Quoted(c.text) + ": no active text shows it; " + ShownTexts());
+        return Step::Failed(Quoted(c.text) + ": no active text shows it; " + ShownTexts(c.text));
     case CommandKind::ExpectVisible:
         if (!engine::Scene::Current().Find(c.text))
             return Step::Failed("found no active object named " + Quoted(c.text));
