@@ -107,3 +107,20 @@ TEST(Program, DumpPrefsKeepsTypesAndExpectPrefComparesThem) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(Program, HelpVersionAndStandardInput) {
+    ProgramRun run;
+    EXPECT_EQ(run.Run("--help").status, 0);
+    EXPECT_NE(run.Read("stdout.txt").find("--script FILE"), std::string::npos);
+    EXPECT_EQ(run.Run("--version").status, 0);
+    EXPECT_NE(run.Read("stdout.txt").find("vestiary "), std::string::npos);
+
+    run.Write("in.play", "frames 2\nexpect-file vestiary.log\nexpect-text Nothing\n");
+    ProgramResult r = run.Run("--script - < in.play");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("<stdin> line 3: expect-text"), std::string::npos) << r.err;
+}
+
+} // namespace
