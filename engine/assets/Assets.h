@@ -23,6 +23,9 @@ bool Exists(std::string_view assetPath);
 // name order (byte-wise), so every run lists them the same way. An absent folder gives an empty list.
 std::vector<std::string> ListFolder(std::string_view folder, std::string_view extension = {});
 
+// The folders directly in a folder, as asset paths, in name order. An absent folder gives an empty list.
+std::vector<std::string> ListSubfolders(std::string_view folder);
+
 // "Data/ItemData/Upper/Upper_01_tshirt.json" -> "Upper_01_tshirt".
 std::string AssetName(std::string_view assetPath);
 

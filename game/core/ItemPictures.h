@@ -1,0 +1,15 @@
+#pragma once
+// The one place where the doll core turns a picture asset path into a sprite. Every doll picture is drawn
+// at 128 pixels per world unit on the body's canvas.
+#include <string_view>
+
+#include "engine/render/Sprite.h"
+
+namespace Vestiary {
+
+inline constexpr float DOLL_PIXELS_PER_UNIT = 128;
+
+// The sprite of a picture asset, or null (with a warning from the picture cache) when it cannot be read.
+engine::SpritePtr LoadItemPicture(std::string_view assetPath);
+
+} // namespace Vestiary

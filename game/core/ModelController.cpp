@@ -1,0 +1,266 @@
+#include "game/core/ModelController.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "game/core/ColorPicker.h"
+
+namespace Vestiary {
+
+namespace {
+
+// The picker is a scene singleton and answers none once the game is quitting; the doll then keeps its
+// colours as they are.
+ColorPicker* Picker() {
+    return ColorPicker::Instance();
+}
+
+} // namespace
+
+void ModelController::Wire(Parts parts) {
+    _templateItem = std::move(parts.templateItem);
+    _slots = std::move(parts.slots);
+    _mainBody = std::move(parts.mainBody);
+    _handDefault = std::move(parts.handDefault);
+    _bra = parts.bra;
+    _underwear = parts.underwear;
+    _eyesDefault = parts.eyesDefault;
+    _hairDefault = parts.hairDefault;
+    _effect = std::move(parts.effect);
+    _effectBlink = std::move(parts.effectBlink);
+}
+
+void ModelController::Start() {
+    // The hand's authored colour is the one that stays.
+    if (ColorPicker* picker = Picker()) {
+        if (auto* body = _mainBody.Get()) picker->SetColorSkin(body->GetColor());
+        if (auto* hand = _handDefault.Get()) picker->SetColorSkin(hand->GetColor());
+    }
+}
+
+std::optional<SLOT_ID> ModelController::SlotOf(const ItemSO* item) {
+    if (!item) {
+        engine::Debug::LogWarning("ModelController: no item to wear");
+        return std::nullopt;
+    }
+    if (!item->Catalog()) {
+        engine::Debug::LogWarning("ModelController: item " + item->Name() +
+                                  " has no catalog and cannot be worn");
+        return std::nullopt;
+    }
+    return item->Catalog()->SlotID();
+}
+
+void ModelController::SetBodyColor(engine::Color color) {
+    if (auto* body = _mainBody.Get()) body->SetColor(color);
+}
+
+void ModelController::PlayBlink(SLOT_ID slot) {
+    if (!_effectBlink) return;
+    if (engine::GameObject* blink = _effectBlink.Instantiate(GetSlotByCatalog(slot))) {
+        blink->SetActive(true);
+        engine::Destroy(blink, 1.0f);
+    }
+}
+
+void ModelController::UpdateItem(const ItemSO* itemData) {
+    auto slot = SlotOf(itemData);
+    if (!slot) return;
+    const SLOT_ID s = *slot;
+
+    if (auto* hand = _handDefault.Get()) {
+        bool covered = s == SLOT_ID::JACKET || s == SLOT_ID::DRESS ||
+                       _slotCache.ContainsKey(SLOT_ID::JACKET) || _slotCache.ContainsKey(SLOT_ID::DRESS);
+        hand->GetGameObject().SetActive(!covered);
+    }
+
+    if (s == SLOT_ID::SKIN) {
+        engine::Color skin = itemData->ItemColor();
+        SetBodyColor(skin);
+        if (auto* hand = _handDefault.Get()) hand->SetColor(skin);
+        if (ColorPicker* picker = Picker()) picker->SetColorSkin(skin);
+        for (SLOT_ID dressed : {SLOT_ID::UPPER, SLOT_ID::DRESS, SLOT_ID::JACKET})
+            if (const auto* entry = _slotCache.Find(dressed))
+                if (ItemModel* model = entry->Get()) model->CheckAttachment();
+        return;
+    }
+
+    ItemModel* current = nullptr;
+    if (const auto* entry = _slotCache.Find(s)) {
+        current = entry->Get();
+        // Something else destroyed the slot's object: the slot is empty.
+        if (!current) _slotCache.Remove(s);
+    }
+
+    if (itemData->IsNone()) {
+        if (current) {
+            engine::Destroy(&current->GetGameObject());
+            _slotCache.Remove(s);
+        }
+        return;
+    }
+
+    if (current) {
+        current->GetGameObject().SetActive(true);
+        current->SetInfoItem(itemData, false);
+        PlayBlink(s);
+    } else {
+        ItemModel* model = _templateItem.Instantiate<ItemModel>();
+        if (!model) {
+            engine::Debug::LogError("ModelController: the item template makes no ItemModel; " +
+                                    itemData->Name() + " is not worn");
+            return;
+        }
+        model->GetTransform().SetParent(GetSlotByCatalog(s), true);
+        PlayBlink(s);
+        model->SetInfoItem(itemData, false);
+        _slotCache.Set(s, model->AsRef<ItemModel>());
+    }
+
+    // The covering item is read from the conflict cache as the last check left it; a coverer destroyed
+    // since then is gone and evicts nothing (so a covered bra slot cannot evict over and over).
+    if (const auto* coverer = _conflictCache.Find(s)) {
+        if (ItemModel* evicted = coverer->Get()) {
+            auto evictedSlot = SlotOf(evicted->ItemData());
+            if (evictedSlot) _slotCache.Remove(*evictedSlot);
+            engine::Destroy(&evicted->GetGameObject());
+            if (evictedSlot == SLOT_ID::UPPER) UpdateItem(_bra);
+        }
+    }
+
+    CheckConflict();
+
+    if (s == SLOT_ID::HAIR_FRONT || s == SLOT_ID::HAIR_BACK)
+        if (ColorPicker* picker = Picker()) UpdateHairColor(picker->SelectedColor());
+
+    if (s == SLOT_ID::UPPER || s == SLOT_ID::JACKET)
+        CheckHasInnerLower();
+    else if (s == SLOT_ID::LOWER)
+        CheckHasInnerUpper();
+}
+
+void ModelController::SetItemDefault() {
+    UpdateItem(_eyesDefault);
+    UpdateItem(_hairDefault);
+}
+
+void ModelController::CheckHasInnerLower() {
+    if (!_slotCache.ContainsKey(SLOT_ID::LOWER)) UpdateItem(_underwear);
+}
+
+void ModelController::CheckHasInnerUpper() {
+    if (!_slotCache.ContainsKey(SLOT_ID::UPPER)) UpdateItem(_bra);
+}
+
+void ModelController::SetItemsForModel(const std::vector<const ItemSO*>* listItemSO) {
+    if (!listItemSO) return;
+    if (ColorPicker* picker = Picker()) SetBodyColor(picker->ColorSkin());
+    // UpdateItem refuses an entry it cannot wear with a warning, so the next one is still worn.
+    for (const ItemSO* item : *listItemSO)
+        UpdateItem(item);
+}
+
+void ModelController::SetItemsInRewardOnline(const std::vector<const ItemSO*>* listItemSO) {
+    if (!listItemSO) return;
+    if (ColorPicker* picker = Picker()) SetBodyColor(picker->ColorSkin());
+    ClearAllSlot();
+    for (const ItemSO* item : *listItemSO)
+        UpdateItem(item);
+}
+
+void ModelController::ClearSlot(SLOT_ID slotID) {
+    const auto* entry = _slotCache.Find(slotID);
+    if (!entry) return;
+    if (ItemModel* model = entry->Get()) model->GetGameObject().SetActive(false);
+    _slotCache.Remove(slotID);
+}
+
+void ModelController::DestroySlot(SLOT_ID slotID) {
+    const auto* entry = _slotCache.Find(slotID);
+    if (!entry) return;
+    if (ItemModel* model = entry->Get()) engine::Destroy(&model->GetGameObject());
+    _slotCache.Remove(slotID);
+}
+
+void ModelController::ClearSlotInModelClickNone(SLOT_ID slot) {
+    if (slot == SLOT_ID::EYES)
+        UpdateItem(_eyesDefault);
+    else if (slot == SLOT_ID::HAIR_FRONT)
+        UpdateItem(_hairDefault);
+    else
+        DestroySlot(slot);
+}
+
+void ModelController::ClearAllSlot() {
+    for (SLOT_ID slot : _slotCache.Keys())
+        ClearSlot(slot);
+    _slotCache.Clear();
+}
+
+void ModelController::ClearCache() {
+    _slotCache.Clear();
+    _conflictCache.Clear();
+}
+
+ItemModel* ModelController::GetActiveItemAtSlot(SLOT_ID slotId) const {
+    const auto* entry = _slotCache.Find(slotId);
+    ItemModel* model = entry ? entry->Get() : nullptr;
+    return model && model->GetGameObject().ActiveSelf() ? model : nullptr;
+}
+
+ItemModel* ModelController::ModelChangeColor(const CatalogSO* tabCatalog) const {
+    return tabCatalog ? GetActiveItemAtSlot(tabCatalog->SlotID()) : nullptr;
+}
+
+engine::Transform* ModelController::GetSlotByCatalog(SLOT_ID slotId) {
+    auto index = static_cast<std::size_t>(slotId);
+    if (index < _slots.size())
+        if (engine::Transform* slot = _slots[index].Get()) return slot;
+    if (!_slots.empty())
+        if (engine::Transform* fallback = _slots[0].Get()) return fallback;
+    return &GetTransform();
+}
+
+void ModelController::UpdateHairColor(engine::Color color) {
+    if (ItemModel* front = GetActiveItemAtSlot(SLOT_ID::HAIR_FRONT)) front->SetColor(color);
+    if (ItemModel* back = GetActiveItemAtSlot(SLOT_ID::HAIR_BACK)) back->SetColor(color);
+    if (_isHairTab && _isHairTab())
+        if (ColorPicker* picker = Picker()) picker->TogglePanel(true);
+}
+
+void ModelController::CheckConflict() {
+    _conflictCache.Clear();
+    const std::vector<SLOT_ID> keys = _slotCache.Keys();
+    for (SLOT_ID key : keys) {
+        const engine::Ref<ItemModel>& ref = *_slotCache.Find(key);
+        ItemModel* model = ref.Get();
+        if (!model || !model->GetGameObject().ActiveSelf() || !model->ItemData()) continue;
+        for (const CatalogSO* covered : model->ItemData()->Conflict())
+            if (covered && !_conflictCache.ContainsKey(covered->SlotID()))
+                _conflictCache.Set(covered->SlotID(), ref);
+    }
+    for (SLOT_ID key : keys) {
+        ItemModel* model = _slotCache.Find(key)->Get();
+        if (!model) continue;
+        SLOT_ID own =
+            model->ItemData() && model->ItemData()->Catalog() ? model->ItemData()->Catalog()->SlotID() : key;
+        model->GetGameObject().SetActive(!_conflictCache.ContainsKey(own));
+    }
+}
+
+void ModelController::ShowEff() {
+    if (!_effect) return;
+    std::erase_if(_effectCopies, [](const engine::Ref<engine::GameObject>& copy) { return !copy; });
+    if (engine::GameObject* copy = _effect.Instantiate(&GetTransform())) {
+        copy->SetActive(true);
+        _effectCopies.push_back(copy->AsRef());
+    }
+}
+
+void ModelController::SetActiveEffect() {
+    for (const auto& copy : _effectCopies)
+        if (engine::GameObject* effect = copy.Get()) effect->SetActive(false);
+}
+
+} // namespace Vestiary
