@@ -1,0 +1,223 @@
+#include "app/App.h"
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <iostream>
+#include <iterator>
+#include <thread>
+
+#include "app/DemoScene.h"
+#include "app/GameSession.h"
+#include "app/ScriptParser.h"
+#include "app/ScriptRunner.h"
+#include "app/SimKeys.h"
+#include "engine/assets/Assets.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/render/Pictures.h"
+#include "engine/render/RenderDevice.h"
+#include "game/layout/GameScene.h"
+#include "platform/device/Device.h"
+#include "platform/device/SimSettings.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/Prefs.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* PrefsFileName = "prefs.db";
+constexpr const char* LogFileName = "vestiary.log";
+
+std::atomic<bool> g_interrupted{false};
+extern "C" void OnInterrupt(int) {
+    g_interrupted = true;
+}
+
+double SteadySeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+std::string ScriptName(const AppOptions& options) {
+    return *options.script == "-" ? "<stdin>" : *options.script;
+}
+
+// The script, parsed whole before anything runs, or a message for stderr.
+std::optional<std::vector<ScriptCommand>> LoadScript(const AppOptions& options, std::string& error) {
+    std::optional<std::string> source;
+    if (*options.script == "-")
+        source = std::string(std::istreambuf_iterator<char>(std::cin), {});
+    else
+        source = platform::Files::ReadAll(*options.script);
+    if (!source) {
+        error = "cannot read the script " + ScriptName(options);
+        return std::nullopt;
+    }
+    ParsedScript parsed = ParseScript(*source);
+    if (parsed.error) {
+        error = ScriptName(options) + " line " + std::to_string(parsed.error->line) + ": " +
+                parsed.error->message;
+        return std::nullopt;
+    }
+    return std::move(parsed.commands);
+}
+
+// Applies the --sim file; every key and value is checked as a script's `sim` line would be.
+bool LoadSimFile(const fs::path& file, std::string& error) {
+    std::string firstBad;
+    int listener = platform::SimSettings::AddListener([&](const std::string& key, const std::string& value) {
+        if (auto problem = CheckSimSetting(key, value); problem && firstBad.empty()) firstBad = *problem;
+    });
+    platform::SimSettings::LoadResult result = platform::SimSettings::LoadFile(file);
+    platform::SimSettings::RemoveListener(listener);
+    if (!result.ok)
+        error = "--sim " + file.string() + ": " + result.error;
+    else if (!firstBad.empty())
+        error = "--sim " + file.string() + ": " + firstBad;
+    return error.empty();
+}
+
+// The installed assets beside the program (<prefix>/share/vestiary/assets), else the source tree's.
+fs::path DefaultAssets() {
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        fs::path installed = exe.parent_path().parent_path() / "share" / "vestiary" / "assets";
+        if (fs::is_directory(installed, ec)) return installed;
+    }
+    return VESTIARY_SOURCE_ASSETS;
+}
+
+} // namespace
+
+int App::Main(const std::vector<std::string>& args) {
+    CommandLineResult parsed = ParseCommandLine(args);
+    if (!parsed.options) {
+        std::cerr << "vestiary: " << parsed.error << "\n" << CommandLineUsage();
+        return 2;
+    }
+    AppOptions& options = *parsed.options;
+    if (options.showHelp) {
+        std::cout << CommandLineUsage();
+        return 0;
+    }
+    if (options.showVersion) {
+        std::cout << "vestiary " << VESTIARY_VERSION << "\n";
+        return 0;
+    }
+
+    // Everything that can be refused is checked before the first file is touched.
+    std::string error;
+    std::optional<std::vector<ScriptCommand>> script;
+    if (options.script && !(script = LoadScript(options, error))) {
+        std::cerr << "vestiary: " << error << "\n";
+        return 2;
+    }
+    std::error_code ec;
+    if (options.assetsDir && !fs::is_directory(*options.assetsDir, ec)) {
+        std::cerr << "vestiary: --assets " << options.assetsDir->string() << " is not a folder\n";
+        return 2;
+    }
+    if (options.simFile && !LoadSimFile(*options.simFile, error)) {
+        std::cerr << "vestiary: " << error << "\n";
+        return 2;
+    }
+    if (options.dataDir) {
+        fs::create_directories(*options.dataDir, ec);
+        if (!fs::is_directory(*options.dataDir, ec)) {
+            std::cerr << "vestiary: cannot use --data-dir " << options.dataDir->string() << "\n";
+            return 2;
+        }
+        platform::SetDataDirectory(fs::absolute(*options.dataDir, ec));
+    }
+
+    App app(std::move(options));
+    return app.Run(script);
+}
+
+App::App(AppOptions options) : _options(std::move(options)) {}
+App::~App() = default;
+
+int App::Run(const std::optional<std::vector<ScriptCommand>>& script) {
+    const fs::path& dataDir = platform::DataDirectory();
+    engine::Debug::SetLogFile(dataDir / LogFileName);
+    engine::Assets::SetRoot(_options.assetsDir ? *_options.assetsDir : DefaultAssets());
+    platform::Device::SetHeadless(_options.headless);
+    platform::Prefs::Open(dataDir / PrefsFileName);
+
+    if (_options.headless)
+        _device = engine::RenderDevice::CreateHeadless(_options.width, _options.height);
+    else
+        _device = engine::RenderDevice::CreateWindow({_options.width, _options.height, "Vestiary", true});
+    if (!_device) {
+        std::cerr << "vestiary: could not open the screen (see " << (dataDir / LogFileName).string() << ")\n";
+        platform::Prefs::Close();
+        return 1;
+    }
+    engine::Pictures::SetScreenScale(static_cast<float>(_options.height) / 1280.0f);
+    engine::Audio::Open(_options.headless);
+    std::signal(SIGINT, OnInterrupt);
+    std::signal(SIGTERM, OnInterrupt);
+
+    int status = 0;
+    if (script) {
+        ScriptOutcome outcome = ScriptRunner(*this).Run(*script);
+        if (outcome.status == ScriptStatus::Failed) {
+            std::cerr << "vestiary: " << ScriptName(_options) << " " << outcome.failure << "\n";
+            status = 1;
+        }
+    } else {
+        EnsureStarted();
+        while (RunFrame()) {
+        }
+    }
+
+    _session.reset();
+    engine::Audio::Close();
+    platform::Prefs::Close();
+    _device.reset();
+    engine::Debug::SetLogFile({});
+    return status;
+}
+
+void App::EnsureStarted() {
+    if (_session) return;
+    _session =
+        std::make_unique<GameSession>(!_options.headless, _options.demo ? BuildDemoScene : BuildGameScene);
+    _nextFrameAt = SteadySeconds();
+}
+
+bool App::RunFrame() {
+    if (g_interrupted) return false;
+    _device->PollEvents();
+    _session->RunFrame();
+    _device->Present();
+    // Headless scripts run as fast as they can; anything a person watches (or waits on) runs at the
+    // game's frame rate.
+    if (!_options.headless || !_options.script) Pace();
+    return !_session->QuitRequested() && !g_interrupted;
+}
+
+void App::Pace() {
+    int fps = engine::Time::TargetFrameRate();
+    _nextFrameAt += 1.0 / (fps > 0 ? fps : 60);
+    double now = SteadySeconds();
+    if (_nextFrameAt < now - 0.1)
+        _nextFrameAt = now; // fell behind (a stall): do not race to catch up
+    else if (_nextFrameAt > now)
+        std::this_thread::sleep_for(std::chrono::duration<double>(_nextFrameAt - now));
+}
+
+void App::SetFocus(bool hasFocus) {
+    _session->SetFocus(hasFocus);
+}
+
+void App::Restart() {
+    _session.reset();
+    // A fresh process would open the store anew; closing it also checkpoints what the last run wrote.
+    platform::Prefs::Close();
+    platform::Prefs::Open(platform::DataDirectory() / PrefsFileName);
+}

@@ -1,0 +1,38 @@
+#pragma once
+// The program: sets up the data directory, log, preferences, simulated services, screen and audio from
+// the command line, then plays the game in a window until it closes, or runs a play script.
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "app/ScriptCommand.h"
+#include "app/ScriptHost.h"
+
+namespace engine {
+class RenderDevice;
+}
+class GameSession;
+
+class App final : public ScriptHost {
+public:
+    // The process exit status: 0 played or every expectation held, 1 an expectation failed (or the screen
+    // could not be opened), 2 a bad command line, script or --sim file. Messages go to stderr.
+    static int Main(const std::vector<std::string>& args);
+
+    void EnsureStarted() override;
+    bool RunFrame() override;
+    void SetFocus(bool hasFocus) override;
+    void Restart() override;
+
+private:
+    explicit App(AppOptions options);
+    ~App() override;
+    int Run(const std::optional<std::vector<ScriptCommand>>& script);
+    void Pace();
+
+    AppOptions _options;
+    std::unique_ptr<engine::RenderDevice> _device;
+    std::unique_ptr<GameSession> _session;
+    double _nextFrameAt = 0; // steady-clock seconds at which the next window frame is due
+};

@@ -1,0 +1,254 @@
+#include "app/ScriptRunner.h"
+
+#include <charconv>
+#include <cmath>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+
+#include "app/Quoted.h"
+#include "app/SceneProbe.h"
+#include "app/ScriptHost.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Input.h"
+#include "engine/render/RenderDevice.h"
+#include "platform/device/SimSettings.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/Prefs.h"
+
+namespace fs = std::filesystem;
+using engine::InputEvent;
+using engine::Vector2;
+using Json = nlohmann::ordered_json;
+
+struct ScriptRunner::Step {
+    enum Kind { Next, Stop, Fail } kind = Next;
+    std::string failure;
+    static Step Failed(std::string message) { return {Fail, std::move(message)}; }
+};
+
+namespace {
+
+// Floats are stored as 32-bit values; their shortest decimal form ("0.1", not "0.100000001") is what
+// the game wrote, so dumps and comparisons use it.
+double ShortestDecimal(double stored) {
+    char buffer[32];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, static_cast<float>(stored));
+    double value = stored;
+    if (ec == std::errc()) std::from_chars(buffer, end, value);
+    return value;
+}
+
+double Rounded(float value) {
+    return std::round(value * 100.0) / 100.0;
+}
+
+std::optional<platform::Prefs::Entry> FindPref(std::string_view key) {
+    for (auto& entry : platform::Prefs::All())
+        if (entry.key == key) return entry;
+    return std::nullopt;
+}
+
+// A preference as the dumps show it: numbers as numbers, strings as strings.
+Json PrefValue(const platform::Prefs::Entry& entry) {
+    switch (entry.kind) {
+    case platform::Prefs::Entry::Kind::Int:
+        return entry.intValue;
+    case platform::Prefs::Entry::Kind::Float:
+        return ShortestDecimal(entry.floatValue);
+    case platform::Prefs::Entry::Kind::String:
+        return entry.stringValue;
+    }
+    return nullptr;
+}
+
+bool Holds(const platform::Prefs::Entry& entry, const std::string& expected) {
+    switch (entry.kind) {
+    case platform::Prefs::Entry::Kind::Int: {
+        std::int64_t value = 0;
+        auto [end, ec] = std::from_chars(expected.data(), expected.data() + expected.size(), value);
+        return ec == std::errc() && end == expected.data() + expected.size() && value == entry.intValue;
+    }
+    case platform::Prefs::Entry::Kind::Float: {
+        float value = 0;
+        auto [end, ec] = std::from_chars(expected.data(), expected.data() + expected.size(), value);
+        return ec == std::errc() && end == expected.data() + expected.size() &&
+               value == static_cast<float>(entry.floatValue);
+    }
+    case platform::Prefs::Entry::Kind::String:
+        return entry.stringValue == expected;
+    }
+    return false;
+}
+
+Json TreeJson() {
+    Json tree = Json::array();
+    for (const SceneProbe::ObjectInfo& info : SceneProbe::ActiveObjects()) {
+        Json rect = nullptr;
+        if (info.rect)
+            rect = Json::array({Rounded(info.rect->x), Rounded(info.rect->y), Rounded(info.rect->width),
+                                Rounded(info.rect->height)});
+        tree.push_back({{"name", info.name},
+                        {"path", info.path},
+                        {"rect", rect},
+                        {"text", info.text ? Json(*info.text) : Json(nullptr)}});
+    }
+    return tree;
+}
+
+Json PrefsJson() {
+    Json prefs = Json::object();
+    for (const auto& entry : platform::Prefs::All())
+        prefs[entry.key] = PrefValue(entry);
+    return prefs;
+}
+
+engine::Key KeyNamed(const std::string& name) {
+    if (name == "back") return engine::Key::Back;
+    if (name == "enter") return engine::Key::Enter;
+    return engine::Key::Backspace;
+}
+
+// What the screen shows instead of expected: the near misses first (one text holding the other), then
+// the first texts in scene order.
+std::string ShownTexts(const std::string& expected) {
+    constexpr int MaxListed = 12;
+    std::string near, shown;
+    int listed = 0;
+    for (const auto& info : SceneProbe::ActiveObjects()) {
+        if (!info.text) continue;
+        const std::string& text = *info.text;
+        bool isNear = !text.empty() &&
+                      (text.find(expected) != std::string::npos || expected.find(text) != std::string::npos);
+        if (isNear) near += (near.empty() ? "" : ", ") + Quoted(text);
+        if (listed < MaxListed)
+            shown += (shown.empty() ? "" : ", ") + Quoted(text);
+        else if (listed == MaxListed)
+            shown += ", ...";
+        ++listed;
+    }
+    if (shown.empty()) return "no text is shown";
+    return (near.empty() ? "" : "near: " + near + "; ") + "shown: " + shown;
+}
+
+} // namespace
+
+ScriptOutcome ScriptRunner::Run(const std::vector<ScriptCommand>& commands) {
+    for (const ScriptCommand& command : commands) {
+        if (command.kind != CommandKind::Sim) _host.EnsureStarted();
+        Step step = Execute(command);
+        if (step.kind == Step::Stop) return {ScriptStatus::Quit, {}};
+        if (step.kind == Step::Fail)
+            return {ScriptStatus::Failed,
+                    "line " + std::to_string(command.line) + ": " + command.name + " " + step.failure};
+    }
+    return {ScriptStatus::Finished, {}};
+}
+
+bool ScriptRunner::Frames(int count) {
+    for (int i = 0; i < count; ++i)
+        if (!_host.RunFrame()) return false;
+    return true;
+}
+
+ScriptRunner::Step ScriptRunner::Execute(const ScriptCommand& c) {
+    const Vector2 at{c.x, c.y};
+    auto pointer = [&](InputEvent event) {
+        engine::Input::Push(std::move(event));
+        return Frames(1);
+    };
+    auto next = [](bool running) { return running ? Step{} : Step{Step::Stop, {}}; };
+
+    switch (c.kind) {
+    case CommandKind::Wait:
+    case CommandKind::Frames:
+        return next(Frames(c.frames));
+    case CommandKind::Tap:
+        return next(pointer(InputEvent::PointerDown(at)) && pointer(InputEvent::PointerUp(at)));
+    case CommandKind::Press:
+        return next(pointer(InputEvent::PointerDown(at)));
+    case CommandKind::Move:
+        return next(pointer(InputEvent::PointerMove(at)));
+    case CommandKind::Release:
+        return next(pointer(InputEvent::PointerUp(at)));
+    case CommandKind::Drag: {
+        if (!pointer(InputEvent::PointerDown(at))) return next(false);
+        for (int i = 1; i <= c.frames; ++i) {
+            float t = static_cast<float>(i) / static_cast<float>(c.frames);
+            if (!pointer(InputEvent::PointerMove({engine::Lerp(c.x, c.x2, t), engine::Lerp(c.y, c.y2, t)})))
+                return next(false);
+        }
+        return next(pointer(InputEvent::PointerUp({c.x2, c.y2})));
+    }
+    case CommandKind::TapName: {
+        engine::GameObject* object = engine::Scene::Current().Find(c.text);
+        if (!object) return Step::Failed("found no active object named " + Quoted(c.text));
+        SceneProbe::ScrollIntoView(*object);
+        auto rect = SceneProbe::ScreenRect(*object);
+        if (!rect) return Step::Failed(Quoted(object->Path()) + " has no place on screen");
+        Vector2 centre{rect->x + rect->width / 2, rect->y + rect->height / 2};
+        return next(pointer(InputEvent::PointerDown(centre)) && pointer(InputEvent::PointerUp(centre)));
+    }
+    case CommandKind::Type:
+        return next(pointer(InputEvent::TextInput(c.text)));
+    case CommandKind::Key:
+        return next(pointer(InputEvent::KeyPress(KeyNamed(c.word))));
+    case CommandKind::Focus:
+        _host.SetFocus(c.word == "gained");
+        return {};
+    case CommandKind::Shot:
+        if (!engine::WriteScreenPng(c.text)) return Step::Failed("could not write " + Quoted(c.text));
+        return {};
+    case CommandKind::DumpTree:
+        if (!platform::Files::WriteAtomic(c.text, TreeJson().dump(1) + "\n"))
+            return Step::Failed("could not write " + Quoted(c.text));
+        return {};
+    case CommandKind::DumpPrefs:
+        if (!platform::Files::WriteAtomic(c.text, PrefsJson().dump(1) + "\n"))
+            return Step::Failed("could not write " + Quoted(c.text));
+        return {};
+    case CommandKind::ExpectPref: {
+        auto entry = FindPref(c.word);
+        if (c.text == "absent") {
+            if (entry) return Step::Failed(c.word + ": expected no key, found " + PrefValue(*entry).dump());
+            return {};
+        }
+        if (!entry) return Step::Failed(c.word + ": expected " + c.text + ", found no key");
+        if (!Holds(*entry, c.text))
+            return Step::Failed(c.word + ": expected " + c.text + ", found " + PrefValue(*entry).dump());
+        return {};
+    }
+    case CommandKind::ExpectFile:
+    case CommandKind::ExpectNoFile: {
+        // Game paths are written "/CaptureImage/..." and mean the data directory, as they do here.
+        std::optional<fs::path> file = platform::Files::DataPath(c.text);
+        if (!file) return Step::Failed(Quoted(c.text) + " is not a path inside the data directory");
+        std::error_code error;
+        bool exists = fs::exists(*file, error);
+        if (c.kind == CommandKind::ExpectFile && !exists)
+            return Step::Failed(file->string() + " does not exist");
+        if (c.kind == CommandKind::ExpectNoFile && exists) return Step::Failed(file->string() + " exists");
+        return {};
+    }
+    case CommandKind::ExpectText:
+        for (const auto& info : SceneProbe::ActiveObjects())
+            if (info.text == c.text) return {};
+        return Step::Failed(Quoted(c.text) + ": no active text shows it; " + ShownTexts(c.text));
+    case CommandKind::ExpectVisible:
+        if (!engine::Scene::Current().Find(c.text))
+            return Step::Failed("found no active object named " + Quoted(c.text));
+        return {};
+    case CommandKind::ExpectHidden:
+        if (engine::GameObject* object = engine::Scene::Current().Find(c.text))
+            return Step::Failed(Quoted(c.text) + ": " + Quoted(object->Path()) + " is active");
+        return {};
+    case CommandKind::Sim:
+        platform::SimSettings::Set(c.word, c.text);
+        return {};
+    case CommandKind::Restart:
+        _host.Restart();
+        return {};
+    case CommandKind::Quit:
+        return {Step::Stop, {}};
+    }
+    return {};
+}

@@ -1,0 +1,32 @@
+#pragma once
+// Runs a parsed play script against the program. Commands run in order; the first failed expectation
+// stops the run. A command that advances the game runs whole frames through the host:
+//   wait / frames   that many frames;  tap: press for one frame, then release for one frame;
+//   press / move / release  one frame each;  drag: press, one move a frame, release;
+//   type / key      one frame to deliver the input.
+// The others act between frames and run none.
+#include <string>
+#include <vector>
+
+#include "app/ScriptCommand.h"
+
+class ScriptHost;
+
+enum class ScriptStatus { Finished, Quit, Failed };
+
+struct ScriptOutcome {
+    ScriptStatus status = ScriptStatus::Finished;
+    std::string failure; // "line 12: ...", when Failed
+};
+
+class ScriptRunner {
+public:
+    explicit ScriptRunner(ScriptHost& host) : _host(host) {}
+    ScriptOutcome Run(const std::vector<ScriptCommand>& commands);
+
+private:
+    struct Step; // the outcome of one command
+    Step Execute(const ScriptCommand& command);
+    bool Frames(int count);
+    ScriptHost& _host;
+};

@@ -1,0 +1,126 @@
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "ProgramRun.h"
+#include "platform/storage/Prefs.h"
+
+namespace {
+
+TEST(Program, BadCommandLineExits2) {
+    ProgramRun run;
+    for (const char* args : {"--size 100", "--fullscreen", "--script", "--sim missing.json"}) {
+        ProgramResult r = run.Run(args);
+        EXPECT_EQ(r.status, 2) << args;
+        EXPECT_NE(r.err.find("vestiary:"), std::string::npos) << args << ": " << r.err;
+    }
+}
+
+TEST(Program, MalformedScriptExits2NamingTheLineWithoutRunningAnything) {
+    ProgramRun run;
+    ProgramResult r = run.RunScript("shot before.png\nwait 1\ntap 10\nshot after.png\n");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("test.play line 3: usage: tap X Y"), std::string::npos) << r.err;
+    EXPECT_FALSE(std::filesystem::exists(run.Work() / "before.png"));
+    EXPECT_FALSE(std::filesystem::exists(run.Data())) << "a refused script must leave no trace";
+}
+
+TEST(Program, BadSimFileExits2) {
+    ProgramRun run;
+    for (const char* sim : {R"({"network": "maybe"})", R"({"weather": "rain"})", R"(["network"])", "{"}) {
+        run.Write("sim.json", sim);
+        ProgramResult r = run.RunScript("wait 0.1\n", "--sim sim.json");
+        EXPECT_EQ(r.status, 2) << sim;
+        EXPECT_NE(r.err.find("--sim"), std::string::npos) << sim << ": " << r.err;
+    }
+}
+
+TEST(Program, PassingScriptExits0) {
+    ProgramRun run;
+    run.Write("sim.json", R"({"network": "off", "disk-free": 20})");
+    ProgramResult r = run.RunScript("sim clock 2024-05-01T10:00:00\n"
+                                    "wait 0.5\n"
+                                    "expect-pref NoSuchKey absent\n"
+                                    "expect-file vestiary.log\n"
+                                    "expect-no-file /CaptureImage/CameraScreenShot1.png\n"
+                                    "expect-hidden NoSuchObject\n"
+                                    "restart\n"
+                                    "focus lost\nfocus gained\n"
+                                    "frames 2\n"
+                                    "shot shots/end.png\n",
+                                    "--sim sim.json");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(std::filesystem::exists(run.Work() / "shots/end.png"));
+    EXPECT_TRUE(std::filesystem::exists(run.Data() / "prefs.db"));
+}
+
+TEST(Program, FailedExpectExits1NamingTheLineAndStops) {
+    struct Case {
+        const char* expect;
+        const char* found;
+    };
+    for (Case c : {Case{"expect-pref Times_play 3", "Times_play: expected 3, found -1"},
+                   Case{"expect-file playerData.json", "playerData.json does not exist"},
+                   Case{"expect-no-file vestiary.log", "vestiary.log exists"},
+                   Case{"expect-text Hello", "\"Hello\": no active text shows it"},
+                   Case{"expect-visible Nowhere", "found no active object named \"Nowhere\""},
+                   Case{"tap-name Nowhere", "found no active object named \"Nowhere\""}}) {
+        ProgramRun run;
+        ProgramResult r =
+            run.RunScript(std::string("wait 0.1\n# comment\n") + c.expect + "\nshot after.png\n");
+        EXPECT_EQ(r.status, 1) << c.expect;
+        EXPECT_NE(r.err.find("test.play line 3: "), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find(c.found), std::string::npos) << r.err;
+        EXPECT_FALSE(std::filesystem::exists(run.Work() / "after.png"))
+            << "the run stops at the first failure";
+    }
+}
+
+TEST(Program, DumpPrefsKeepsTypesAndExpectPrefComparesThem) {
+    ProgramRun run;
+    std::filesystem::create_directories(run.Data());
+    ASSERT_TRUE(platform::Prefs::Open(run.Data() / "prefs.db"));
+    platform::Prefs::SetInt("Times_play", 3);
+    platform::Prefs::SetFloat("volume", 0.1f);
+    platform::Prefs::SetString("userName", "Anna Maria");
+    platform::Prefs::SetString("digits", "42");
+    platform::Prefs::Close();
+
+    ProgramResult r = run.RunScript("dump-prefs out/prefs.json\n"
+                                    "expect-pref Times_play 3\n"
+                                    "expect-pref volume 0.1\n"
+                                    "expect-pref userName Anna Maria\n"
+                                    "expect-pref digits 42\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::string dump = run.Read("out/prefs.json");
+    EXPECT_NE(dump.find("\"Times_play\": 3"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("\"volume\": 0.1"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("\"userName\": \"Anna Maria\""), std::string::npos) << dump;
+    EXPECT_NE(dump.find("\"digits\": \"42\""), std::string::npos) << dump;
+
+    r = run.RunScript("expect-pref Times_play 3.0\n");
+    EXPECT_EQ(r.status, 1) << "an integer key holds integers only";
+    r = run.RunScript("expect-pref volume 0.2\n");
+    EXPECT_NE(r.err.find("volume: expected 0.2, found 0.1"), std::string::npos) << r.err;
+    r = run.RunScript("expect-pref userName absent\n");
+    EXPECT_NE(r.err.find("expected no key, found \"Anna Maria\""), std::string::npos) << r.err;
+}
+
+} // namespace
+
+namespace {
+
+TEST(Program, HelpVersionAndStandardInput) {
+    ProgramRun run;
+    EXPECT_EQ(run.Run("--help").status, 0);
+    EXPECT_NE(run.Read("stdout.txt").find("--script FILE"), std::string::npos);
+    EXPECT_EQ(run.Run("--version").status, 0);
+    EXPECT_NE(run.Read("stdout.txt").find("vestiary "), std::string::npos);
+
+    run.Write("in.play", "frames 2\nexpect-file vestiary.log\nexpect-text Nothing\n");
+    ProgramResult r = run.Run("--script - < in.play");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("<stdin> line 3: expect-text"), std::string::npos) << r.err;
+}
+
+} // namespace
