@@ -19,6 +19,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Pictures.h"
 #include "engine/render/RenderDevice.h"
+#include "engine/render/RenderPipeline.h"
 #include "game/layout/GameScene.h"
 #include "platform/device/Device.h"
 #include "platform/device/SimSettings.h"
@@ -157,6 +158,7 @@ int App::Run(const std::optional<std::vector<ScriptCommand>>& script) {
         platform::Prefs::Close();
         return 1;
     }
+    engine::RenderPipeline::SetOnDemand(_options.headless);
     engine::Pictures::SetScreenScale(static_cast<float>(_options.height) / 1280.0f);
     engine::Audio::Open(_options.headless);
     std::signal(SIGINT, OnInterrupt);

@@ -1,4 +1,5 @@
 #include "engine/render/RenderDevice.h"
+#include "engine/render/RenderPipeline.h"
 
 #include <SDL.h>
 
@@ -200,6 +201,7 @@ std::vector<std::uint8_t> RenderDevice::ReadTargetPixels() {
 std::vector<std::uint8_t> RenderDevice::ReadScreenPixels() {
     RenderTarget* bound = _target;
     auto clips = _clips;
+    RenderPipeline::Flush();
     BindTarget(nullptr);
     auto pixels = ReadTargetPixels();
     BindTarget(bound);

@@ -18,10 +18,32 @@ struct Overlay {
 };
 std::vector<Overlay> g_overlays;
 RenderPipeline::OverlayId g_nextOverlay = 1;
+bool g_onDemand = false;
+bool g_frameDue = false;
 } // namespace
 
 FrameLoop::HookId RenderPipeline::Install(FrameLoop& loop) {
-    return loop.AddHook(FramePhase::Render, [] { RenderFrame(); });
+    return loop.AddHook(FramePhase::Render, [] {
+        if (g_onDemand)
+            g_frameDue = true;
+        else
+            RenderFrame();
+    });
+}
+
+void RenderPipeline::SetOnDemand(bool onDemand) {
+    g_onDemand = onDemand;
+    g_frameDue = onDemand;
+}
+
+bool RenderPipeline::OnDemand() {
+    return g_onDemand;
+}
+
+void RenderPipeline::Flush() {
+    if (!g_frameDue) return;
+    g_frameDue = false;
+    RenderFrame();
 }
 
 void RenderPipeline::RenderFrame() {

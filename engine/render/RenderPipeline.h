@@ -17,6 +17,14 @@ public:
     static FrameLoop::HookId Install(FrameLoop& loop);
 
     static void RenderFrame();
+
+    // On demand: the Render hook only marks the frame as due, and the frame is drawn the first time its
+    // pixels are needed (a screen read-back calls Flush). Headless runs use it, so a script that waits
+    // a minute does not draw 3,600 frames nobody looks at; the picture read back is the same.
+    static void SetOnDemand(bool onDemand);
+    static bool OnDemand();
+    // Draws the due frame, if any.
+    static void Flush();
     // Draws one camera into its target, or into the screen when it has none.
     static void RenderCamera(Camera& camera);
 
