@@ -1,7 +1,7 @@
 #include "game/layout/GameScene.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/render/Camera.h"
+#include "game/layout/DollStage.h"
 #include "game/persistence/GameDataManager.h"
 #include "game/persistence/LocalDataInGame.h"
 
@@ -11,6 +11,5 @@ void BuildGameScene() {
     engine::GameObject::Create("LocalDataInGame")->AddComponent<LocalDataInGame>();
     engine::GameObject::Create("GameDataManager")->AddComponent<GameDataManager>();
 
-    engine::GameObject* camera = engine::GameObject::Create("Main Camera");
-    camera->AddComponent<engine::Camera>()->SetMain(true);
+    DollStage::Build();
 }
