@@ -62,13 +62,8 @@ void BM_ClearAndCopyFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_ClearAndCopyFrame)->Unit(benchmark::kMillisecond);
 
-// 60 large (half-screen-wide, soft-edged) alpha-blended sprites through the camera and the render pass.
-void BM_SixtySprites(benchmark::State& state) {
-    Debug::SetStderrEnabled(false);
-    auto device = RenderDevice::CreateHeadless(ScreenWidth, ScreenHeight);
-    Scene scene;
-    auto* camera = GameObject::Create("Camera")->AddComponent<Camera>();
-    camera->GetTransform().SetPosition({0, 0, -10});
+// 60 large (half-screen-wide, soft-edged) alpha-blended sprites, drawn by the camera.
+void AddSixtySprites() {
     auto sprite = std::make_shared<Sprite>(SoftPicture(360, 480), Rect{0, 0, 360, 480}, 128);
     for (int i = 0; i < 60; ++i) {
         auto* renderer = GameObject::Create("Sprite")->AddComponent<SpriteRenderer>();
@@ -76,6 +71,15 @@ void BM_SixtySprites(benchmark::State& state) {
         renderer->SetSortingOrder(i);
         renderer->GetTransform().SetPosition({-1.4f + (i % 6) * 0.56f, -3.5f + (i / 6) * 0.78f, 0});
     }
+}
+
+void BM_SixtySprites(benchmark::State& state) {
+    Debug::SetStderrEnabled(false);
+    auto device = RenderDevice::CreateHeadless(ScreenWidth, ScreenHeight);
+    Scene scene;
+    auto* camera = GameObject::Create("Camera")->AddComponent<Camera>();
+    camera->GetTransform().SetPosition({0, 0, -10});
+    AddSixtySprites();
     for (auto _ : state)
         RenderPipeline::RenderFrame();
     state.SetItemsProcessed(state.iterations() * 60);
@@ -185,6 +189,20 @@ void BM_FiftyUIElements(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * FiftyElementScreen::Elements);
 }
 BENCHMARK(BM_FiftyUIElements)->Unit(benchmark::kMillisecond);
+
+// The whole frame of a busy screen: the 60 sprites under the 50 UI elements.
+void BM_SixtySpritesAndFiftyUIElements(benchmark::State& state) {
+    Debug::SetStderrEnabled(false);
+    auto device = RenderDevice::CreateHeadless(ScreenWidth, ScreenHeight);
+    Scene scene;
+    FiftyElementScreen screen(scene);
+    AddSixtySprites();
+    for (auto _ : state)
+        RenderPipeline::RenderFrame();
+    RenderPipeline::ClearOverlays();
+    state.SetItemsProcessed(state.iterations() * (60 + FiftyElementScreen::Elements));
+}
+BENCHMARK(BM_SixtySpritesAndFiftyUIElements)->Unit(benchmark::kMillisecond);
 
 // The pointer ray cast over the same 50 elements: the game asks it on every press (IsOverUI).
 void BM_RaycastFiftyUIElements(benchmark::State& state) {
