@@ -5,6 +5,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "PersistenceFixture.h"
@@ -207,6 +208,20 @@ TEST_F(GameDataManagerTest, AnUnreadableFileIsKeptAsideBeforeItsFirstRewrite) {
 
     store = StartStore();
     EXPECT_EQ(DollIds(*store), (std::vector<int>{0, 1}));
+}
+
+TEST_F(GameDataManagerTest, AFileThatCannotBeOpenedIsKeptBeforeItIsReplaced) {
+    if (::geteuid() == 0) GTEST_SKIP() << "file permissions do not bind the superuser";
+    WriteText(DataFile("playerData.json"), Golden("playerData.json"));
+    fs::permissions(DataFile("playerData.json"), fs::perms::none);
+    GameDataManager* store = StartStore();
+    EXPECT_TRUE(store->listPlayerData.empty());
+
+    store->WriteFile(NewDoll());
+    const std::vector<std::string> aside = FilesStartingWith("playerData.json.corrupt-");
+    ASSERT_EQ(aside.size(), 1u) << "the dolls it could not open are not simply overwritten";
+    fs::permissions(DataFile(aside[0]), fs::perms::owner_read);
+    EXPECT_EQ(FileText(aside[0]), Golden("playerData.json"));
 }
 
 TEST_F(GameDataManagerTest, APartlyReadableFileKeepsItsGoodRecordsAndItsOriginal) {
