@@ -19,10 +19,15 @@ void LogCount(size_t placed) {
     engine::Debug::Log("lengh : " + std::to_string(placed));
 }
 
-// Loads one file's records; leaves them untouched when the file is absent.
+// Loads one file's records; leaves them untouched when the file is absent or cannot be opened.
 template <class Root, class Reader> bool ReadStore(StoreFile& file, Root& root, Reader read) {
     std::optional<std::string> text = file.Read();
-    if (!text) return false;
+    if (!text) {
+        // A file that is there but could not be read still holds the player's data: never replace it
+        // without keeping it.
+        if (platform::Files::Exists(file.Path())) file.KeepOriginalBeforeNextWrite();
+        return false;
+    }
     ReadReport report;
     root = read(*text, report);
     if (!report.Clean()) engine::Debug::LogWarning(report.Summary(file.Path().string()));

@@ -13,11 +13,11 @@ std::optional<std::string> StoreFile::Read() const {
 }
 
 bool StoreFile::Write(std::string_view text) {
-    if (_keepOriginal && !MoveOriginalAside()) return false;
+    if (_keepOriginal && !KeepOriginalAside()) return false;
     return platform::Files::WriteAtomic(_path, text);
 }
 
-bool StoreFile::MoveOriginalAside() {
+bool StoreFile::KeepOriginalAside() {
     std::error_code error;
     if (!fs::exists(_path, error)) {
         _keepOriginal = false;
@@ -28,7 +28,14 @@ bool StoreFile::MoveOriginalAside() {
     fs::path aside = stem;
     for (int n = 1; fs::exists(aside, error); ++n)
         aside = stem + "-" + std::to_string(n);
-    fs::rename(_path, aside, error);
+    // The original stays in place until the atomic replace, so a crash before it still leaves the file
+    // (and the records that could be read from it) where the next run looks. A second name for the same
+    // bytes costs nothing and needs no read; a copy serves where links are not supported.
+    fs::create_hard_link(_path, aside, error);
+    if (error) {
+        error.clear();
+        fs::copy_file(_path, aside, error);
+    }
     if (error) {
         engine::Debug::LogError("Cannot keep the unreadable " + _path.string() +
                                 " aside, so it is not replaced: " + error.message());

@@ -1,8 +1,8 @@
 #pragma once
 // One file of the store, rewritten whole on every change (atomically: a crash leaves the old text or the
-// new one). When its last read could not take in everything the file held, the next write first moves
-// the unreadable original aside as "<name>.corrupt-<unix time>", so the player's data can still be
-// recovered by hand; if that move fails the write is refused and the original stays where it is.
+// new one). When its last read could not take in everything the file held, the next write first keeps
+// a copy of the unreadable original as "<name>.corrupt-<unix time>", so the player's data can still be
+// recovered by hand; if no copy can be made the write is refused and the original stays where it is.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -23,7 +23,7 @@ public:
     bool Write(std::string_view text);
 
 private:
-    bool MoveOriginalAside();
+    bool KeepOriginalAside();
 
     std::filesystem::path _path;
     bool _keepOriginal = false;

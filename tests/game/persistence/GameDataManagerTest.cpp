@@ -5,6 +5,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "PersistenceFixture.h"
@@ -209,6 +210,20 @@ TEST_F(GameDataManagerTest, AnUnreadableFileIsKeptAsideBeforeItsFirstRewrite) {
     EXPECT_EQ(DollIds(*store), (std::vector<int>{0, 1}));
 }
 
+TEST_F(GameDataManagerTest, AFileThatCannotBeOpenedIsKeptBeforeItIsReplaced) {
+    if (::geteuid() == 0) GTEST_SKIP() << "file permissions do not bind the superuser";
+    WriteText(DataFile("playerData.json"), Golden("playerData.json"));
+    fs::permissions(DataFile("playerData.json"), fs::perms::none);
+    GameDataManager* store = StartStore();
+    EXPECT_TRUE(store->listPlayerData.empty());
+
+    store->WriteFile(NewDoll());
+    const std::vector<std::string> aside = FilesStartingWith("playerData.json.corrupt-");
+    ASSERT_EQ(aside.size(), 1u) << "the dolls it could not open are not simply overwritten";
+    fs::permissions(DataFile(aside[0]), fs::perms::owner_read);
+    EXPECT_EQ(FileText(aside[0]), Golden("playerData.json"));
+}
+
 TEST_F(GameDataManagerTest, APartlyReadableFileKeepsItsGoodRecordsAndItsOriginal) {
     const std::string text =
         R"({"ListData":[{"Items":[{"instanceID":5},{"instanceID":999999}],"Id":2,"color":"FF0000"},"junk",)"
@@ -219,9 +234,21 @@ TEST_F(GameDataManagerTest, APartlyReadableFileKeepsItsGoodRecordsAndItsOriginal
     EXPECT_EQ(store->listSaveIdsDoll, (std::vector<int>{2, 4})) << "ids mended from the records";
     EXPECT_EQ(CountProblemLines("playerData.json"), 1);
 
+    // A crash during the first rewrite, after the original was kept aside: the file must still be there,
+    // so the next run loads the good records again.
+    platform::Files::SetBeforeRenameHook([](const fs::path&) { return false; });
+    EXPECT_FALSE(store->DeleteModel(4));
+    platform::Files::SetBeforeRenameHook(nullptr);
+    EXPECT_EQ(FileText("playerData.json"), text);
+    store = StartStore();
+    EXPECT_EQ(DollIds(*store), (std::vector<int>{2, 4}));
+
     store->DeleteModel(4);
-    ASSERT_EQ(FilesStartingWith("playerData.json.corrupt-").size(), 1u);
-    EXPECT_EQ(FileText(FilesStartingWith("playerData.json.corrupt-")[0]), text);
+    // Each run that found the file damaged keeps its own copy.
+    const std::vector<std::string> aside = FilesStartingWith("playerData.json.corrupt-");
+    ASSERT_EQ(aside.size(), 2u);
+    for (const std::string& copy : aside)
+        EXPECT_EQ(FileText(copy), text);
     // An item number the wardrobe may no longer know is kept through an unrelated rewrite.
     store = StartStore();
     EXPECT_EQ(store->listPlayerData[0].Items, (std::vector<std::int32_t>{5, 999999}));
