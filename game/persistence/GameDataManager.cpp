@@ -61,6 +61,8 @@ void GameDataManager::Awake() {
     saveFile = (dir / PLAYER_DATA_FILE).string();
     saveFileItemCreated = (dir / ITEM_CREATED_FILE).string();
     engine::Debug::Log(saveFile);
+    platform::Files::RemoveStaleTemporaries(saveFile);
+    platform::Files::RemoveStaleTemporaries(saveFileItemCreated);
     _playerDataFile = StoreFile(saveFile);
     _itemCreatedFile = StoreFile(saveFileItemCreated);
     ReadFile();

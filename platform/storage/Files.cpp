@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -159,6 +160,27 @@ bool WriteAtomic(const fs::path& file, std::string_view bytes) {
 bool Exists(const fs::path& file) {
     std::error_code error;
     return fs::exists(file, error);
+}
+
+int RemoveStaleTemporaries(const fs::path& file) {
+    const std::string prefix = file.filename().string() + ".tmp-";
+    std::error_code error;
+    fs::directory_iterator entries(file.parent_path().empty() ? fs::path(".") : file.parent_path(), error);
+    if (error) return 0;
+    int removed = 0;
+    for (const fs::directory_entry& entry : entries) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind(prefix, 0) != 0) continue;
+        // "<file>.tmp-<pid>-<n>": a writer that still runs may be between its write and its rename.
+        const std::string rest = name.substr(prefix.size());
+        const pid_t writer = static_cast<pid_t>(std::atol(rest.c_str()));
+        if (writer <= 0 || rest.find('-') == std::string::npos) continue;
+        if (writer == getpid() || ::kill(writer, 0) == 0 || errno != ESRCH) continue;
+        if (fs::remove(entry.path(), error)) ++removed;
+    }
+    if (removed > 0)
+        engine::Debug::Log("Removed " + std::to_string(removed) + " unfinished writes of " + file.string());
+    return removed;
 }
 
 std::optional<fs::path> DataPath(std::string_view relative) {

@@ -22,6 +22,9 @@ std::optional<std::string> ReadAll(const std::filesystem::path& file);
 // the old file, if any, is untouched and no temporary file is left behind.
 bool WriteAtomic(const std::filesystem::path& file, std::string_view bytes);
 bool Exists(const std::filesystem::path& file);
+// Removes the temporary siblings that writes of file left behind when their process died mid-write
+// (their writer's process no longer runs). Returns how many were removed.
+int RemoveStaleTemporaries(const std::filesystem::path& file);
 
 // DataDirectory() / relative, for names built from saved data ("/CaptureImage/x.png" included: leading
 // slashes are taken as relative). Nullopt (and a warning) when the name is empty or would leave the data

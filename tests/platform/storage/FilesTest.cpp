@@ -118,3 +118,31 @@ TEST(Files, TheDefaultDataDirectoryFollowsTheXdgRule) {
 }
 
 } // namespace
+
+namespace {
+
+// A write killed between its temporary and its rename leaves "<file>.tmp-<pid>-<n>" behind; the next
+// start sweeps those of dead writers and keeps those of writers that still run (and everything else).
+TEST(Files, StaleTemporariesOfDeadWritersAreRemoved) {
+    TempDir dir;
+    const fs::path file = dir / "playerData.json";
+    ASSERT_TRUE(Files::WriteAtomic(file, "{}"));
+    pid_t dead = fork();
+    if (dead == 0) _exit(0);
+    ASSERT_GT(dead, 0);
+    waitpid(dead, nullptr, 0);
+    const std::string deadName = "playerData.json.tmp-" + std::to_string(dead) + "-0";
+    const std::string liveName = "playerData.json.tmp-" + std::to_string(getppid()) + "-3";
+    for (const std::string& name : {deadName, liveName, std::string("playerData.json.tmp-notes"),
+                                    std::string("itemCreated.json.tmp-") + std::to_string(dead) + "-1"})
+        std::ofstream(dir / name) << "half a write";
+
+    EXPECT_EQ(Files::RemoveStaleTemporaries(file), 1);
+    std::vector<std::string> kept = {"itemCreated.json.tmp-" + std::to_string(dead) + "-1", "playerData.json",
+                                     "playerData.json.tmp-notes", liveName};
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(Names(dir.Path()), kept);
+    EXPECT_EQ(Files::ReadAll(file), "{}");
+}
+
+} // namespace
