@@ -2,7 +2,7 @@
 // Scene singletons: the way the game reaches each long-lived controller.
 //   Instance()  1. none once an object of type T has been destroyed in this run (the quit flag);
 //               2. else the cached instance while it is alive;
-//               3. else the first active T in the scene, cached;
+//               3. else the first T on an active object in the scene (enabled or not), cached;
 //               4. else a new object named after T's short type name with a T added, cached.
 //   Exists()    an instance is cached and alive.
 //   Reset()     forgets the cached instance; the quit flag stays.
@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <typeinfo>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -33,7 +34,10 @@ public:
         if (_isQuit) return nullptr;
         if (T* cached = instance.Get()) return cached;
         if (!Scene::HasCurrent()) return nullptr;
-        T* found = Scene::Current().template FindObjectOfType<T>();
+        // Only inactive objects are passed over: a disabled controller on an active object is still the
+        // scene's one, and making a second would split the game's state between them.
+        const std::vector<T*> placed = Scene::Current().template FindObjectsOfType<T>();
+        T* found = placed.empty() ? nullptr : placed.front();
         if (!found) {
             GameObject* go = GameObject::Create(detail::ShortTypeName(typeid(T).name()));
             found = go->AddComponent<T>();

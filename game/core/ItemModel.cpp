@@ -89,7 +89,12 @@ void ItemModel::CheckAttachment() {
     const auto& attachments = _itemData->Attachment();
     for (std::size_t i = 0; i < attachments.size(); ++i) {
         const AttachmentInfo& a = attachments[i];
-        if (!a.ItemData) continue; // an unresolved reference, already reported when the data was loaded
+        // An unresolved reference (reported when the data was loaded) draws nothing, but it still ends
+        // the walk where a piece there would have.
+        if (!a.ItemData) {
+            if (StopsAtAttachment(_itemData->ItemID(), i)) break;
+            continue;
+        }
         engine::GameObject* piece = engine::GameObject::Create(a.ItemData->Name());
         piece->AddComponent<engine::SpriteRenderer>();
         ItemModel* model = piece->AddComponent<ItemModel>();

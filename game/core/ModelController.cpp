@@ -251,16 +251,7 @@ void ModelController::CheckConflict() {
 
 void ModelController::ShowEff() {
     if (!_effect) return;
-    std::erase_if(_effectCopies, [](const engine::Ref<engine::GameObject>& copy) { return !copy; });
-    if (engine::GameObject* copy = _effect.Instantiate(&GetTransform())) {
-        copy->SetActive(true);
-        _effectCopies.push_back(copy->AsRef());
-    }
-}
-
-void ModelController::SetActiveEffect() {
-    for (const auto& copy : _effectCopies)
-        if (engine::GameObject* effect = copy.Get()) effect->SetActive(false);
+    if (engine::GameObject* copy = _effect.Instantiate(&GetTransform())) copy->SetActive(true);
 }
 
 } // namespace Vestiary

@@ -88,8 +88,9 @@ public:
 
     // Effects.
     void ShowEff(); // a copy of the appear effect under the doll, active
-    // The effect template is not a scene object here, so this hides the appear-effect copies still playing.
-    void SetActiveEffect();
+    // Puts the appear-effect template away. A template is no scene object and its copies are made active
+    // anyway, so nothing changes on screen: copies already playing keep playing.
+    void SetActiveEffect() {}
 
     // Read access for the save flow and the screen.
     const SlotMap& SlotCache() const { return _slotCache; }
@@ -122,7 +123,6 @@ private:
     engine::Template _effectBlink;
     engine::Ref<engine::SpriteRenderer> _handDefault;
     std::function<bool()> _isHairTab;
-    std::vector<engine::Ref<engine::GameObject>> _effectCopies;
 };
 
 } // namespace Vestiary

@@ -32,7 +32,10 @@ TEST_F(SingletonTest, FindsAnActiveObjectBeforeCreatingOne) {
     inactive->AddComponent<AudioHub>();
     GameObject* placed = GameObject::Create("Audio");
     AudioHub* hub = placed->AddComponent<AudioHub>();
-    EXPECT_EQ(AudioHub::Instance(), hub) << "the inactive one is not found";
+    hub->SetEnabled(false);
+    EXPECT_EQ(AudioHub::Instance(), hub)
+        << "the inactive one is not found; a disabled one on an active object is";
+    EXPECT_EQ(scene.ObjectCount(), 2u);
 }
 
 TEST_F(SingletonTest, AnswersNoneFromTheDestroyCallOnAndResetKeepsTheQuitFlag) {

@@ -25,13 +25,14 @@ protected:
         go->AddComponent<engine::SpriteRenderer>();
         return go->AddComponent<ItemModel>();
     }
-    const ItemSO* Owner(int itemID, int pieces, SLOT_ID slot = SLOT_ID::UPPER) {
+    // Attachment number `unset` (if any) names no item.
+    const ItemSO* Owner(int itemID, int pieces, SLOT_ID slot = SLOT_ID::UPPER, int unset = -1) {
         ItemSO::Definition d;
         d.itemID = itemID;
         d.catalog = Catalog(slot);
         d.mainTexture = {"Pictures/Owner.svg"};
         for (int i = 0; i < pieces; ++i)
-            d.attachment.push_back({.ItemData = piece});
+            d.attachment.push_back({.ItemData = i == unset ? nullptr : piece});
         return Add("Owner" + std::to_string(itemID), d);
     }
     static std::vector<engine::Color> Tints(const ItemModel& model) {
@@ -50,6 +51,7 @@ TEST_F(ItemModelTest, SpecialPairsStopTheWalkWithTheirOwnTint) {
         int pieces;
         std::vector<engine::Color> tints;
         SLOT_ID slot;
+        int unset = -1;
     };
     for (const Case& c : {
              Case{16, 2, {OWN}, SLOT_ID::UPPER},
@@ -58,9 +60,13 @@ TEST_F(ItemModelTest, SpecialPairsStopTheWalkWithTheirOwnTint) {
              Case{5, 3, {SKIN, OWN}, SLOT_ID::SHOE}, // the rule reads the ItemID whatever the catalog
              Case{3, 2, {SKIN, SKIN}, SLOT_ID::UPPER},
              Case{16, 0, {}, SLOT_ID::UPPER},
+             // an entry naming no item draws nothing; at a stopping place it still ends the walk
+             Case{3, 3, {SKIN, SKIN}, SLOT_ID::UPPER, 1},
+             Case{16, 2, {}, SLOT_ID::UPPER, 0},
+             Case{8, 4, {SKIN, SKIN}, SLOT_ID::UPPER, 2},
          }) {
         ItemModel* model = MakeModel();
-        model->SetInfoItem(Owner(c.itemID, c.pieces, c.slot), false);
+        model->SetInfoItem(Owner(c.itemID, c.pieces, c.slot, c.unset), false);
         EXPECT_EQ(Tints(*model), c.tints) << "ItemID " << c.itemID;
         EXPECT_EQ(model->GetTransform().ChildCount(), static_cast<int>(c.tints.size()))
             << "ItemID " << c.itemID;

@@ -299,8 +299,13 @@ TEST_F(ModelControllerTest, FirstFrameTakesTheHandColourAsSkinAndEffectsPlay) {
     engine::Transform* appear = doll->GetTransform().Find("Appear");
     ASSERT_NE(appear, nullptr);
     EXPECT_TRUE(appear->GetGameObject().ActiveSelf());
-    doll->SetActiveEffect();
-    EXPECT_FALSE(appear->GetGameObject().ActiveSelf());
+    doll->SetActiveEffect(); // puts the template away; the copy already playing goes on
+    EXPECT_TRUE(appear->GetGameObject().ActiveSelf());
+    doll->ShowEff();
+    int copies = 0;
+    for (engine::Transform* child : doll->GetTransform().Children())
+        copies += child->GetGameObject().Name() == "Appear" && child->GetGameObject().ActiveSelf();
+    EXPECT_EQ(copies, 2);
 }
 
 } // namespace
