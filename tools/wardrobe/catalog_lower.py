@@ -4,8 +4,8 @@ import math
 
 import body
 from body import ANKLE_Y, CX, KNEE_Y, SOLE_Y, arms_picture, foot_points, leg_band, leg_x, torso_x
-from garment import (NECKS, bow, dots, fold, hearts, inside, pair, seam, skirt, sleeve, stripes, symmetric,
-                     torso_piece, waist_to_legs)
+from garment import (bow, dots, fold, hearts, hem_strip, inside, pair, seam, skirt, sleeve, stripes,
+                     symmetric, torso_piece, waist_to_legs, with_sleeves)
 from svg import ellipse_points, heart_points, mirror, outline_of, shade, star_points
 from wardrobe import add, add_none, attachment, set_icon
 
@@ -91,8 +91,12 @@ def wide_leg(p):
 def plaid(p):
     shape = skirt(548, SKIRT_MIN_HEM, 5, 108)
     p.merged([shape], CORAL)
-    stripes(p, [shape], "#FFFFFF", 574, 720, step=32, width=6)
-    stripes(p, [shape], "#FFFFFF", 270, 450, step=32, width=6, vertical=True)
+    # Tartan: broad soft bands both ways, a thin white line through each.
+    band = shade(CORAL, 0.9)
+    stripes(p, [shape], band, 580, 720, step=36, width=12)
+    stripes(p, [shape], band, CX - 126, CX + 126, step=36, width=12, vertical=True)
+    stripes(p, [shape], "#FFFFFF", 580, 720, step=36, width=2.5)
+    stripes(p, [shape], "#FFFFFF", CX - 126, CX + 126, step=36, width=2.5, vertical=True)
     waistband(p, CORAL, 548, 5)
 
 
@@ -110,13 +114,14 @@ def plain_briefs(p):
 
 
 def bloomers(p):
-    shape = waist_to_legs(620, 772, 4, 14, flare=10)
+    # Slim enough in the leg to stay hidden under the narrowest trousers.
+    shape = waist_to_legs(620, 772, 3, 4, flare=2)
     p.merged([shape], CREAM)
     for s in (1, -1):
-        lo, li = leg_x(772, 24)
+        lo, li = leg_x(772, 2)
         for k in range(5):
             x = lo + (li - lo) * k / 4
-            p.dot(x if s == 1 else 2 * CX - x, 774, 6, "#FFFFFF")
+            p.dot(x if s == 1 else 2 * CX - x, 773, 4.5, "#FFFFFF")
     bow(p, CX, 632, 8, "#F5A3BA")
 
 
@@ -139,9 +144,9 @@ def bikini_bottom(p):
 
 
 def boxers(p):
-    shape = waist_to_legs(630, 760, 4, 9, flare=4)
+    shape = waist_to_legs(630, 760, 3, 4, flare=2)
     p.merged([shape], MINT)
-    waistband(p, MINT, 630, 4, 12)
+    waistband(p, MINT, 630, 3, 12)
     hearts(p, [shape], "#FFFFFF", size=6, step=26)
 
 
@@ -165,7 +170,7 @@ def sundress(p):
 
 
 def party(p):
-    shapes = [torso_piece("boat", 560, 4)] + pair(sleeve(0.4, 12, 12))
+    shapes = with_sleeves(torso_piece("boat", 560, 4), sleeve(0.4, 12, 12))
     shapes.append(skirt(548, SKIRT_MIN_HEM + 8, 5, 128, waves=6, wave_depth=10))
     p.merged(shapes, PINK)
     p.merged([skirt(548, 712, 5, 118, waves=6, wave_depth=8)], shade(PINK, 1.05))
@@ -184,7 +189,7 @@ def jumpsuit(p):
 
 
 def pinafore(p):
-    blouse = [torso_piece("crew", 500, 3)] + pair(sleeve(0.4, 11, 10))
+    blouse = with_sleeves(torso_piece("crew", 500, 3), sleeve(0.4, 11, 10))
     p.merged(blouse, "#FFFFFF")
     shapes = [torso_piece("scoop", 560, 5, strap=16), skirt(548, 744, 6, 120)]
     p.merged(shapes, MINT)
@@ -198,9 +203,9 @@ def mermaid(p):
     # A scoop top on straps (wide enough to hide the bra's) flowing into the tail.
     left = [(CX, 404), (CX - 22, 396), (CX - 36, 372, "c"), (CX - 38, 356, "c"), (CX - 58, 362, "c"),
             (torso_x(440, 4) + 4, 446, "c")]
-    left += [(torso_x(y, 4), y) for y in (470, 510, 550, 600, 650, 700)]
-    left += [(leg_x(y, 4)[0], y) for y in (780, 860, 940)]
-    left += [(leg_x(990, 4)[0] - 6, 990), (CX - 110, 1110, "c"), (CX - 60, 1096), (CX, 1112, "c")]
+    left += [(torso_x(y, 4), y) for y in (470, 510, 550)] + [(torso_x(y, 6), y) for y in (600, 650, 700)]
+    left += [(leg_x(y, 6)[0], y) for y in (780, 860, 940)]
+    left += [(leg_x(990, 6)[0] - 6, 990), (CX - 110, 1110, "c"), (CX - 60, 1096), (CX, 1112, "c")]
     shape = symmetric(left)
     p.merged([shape], LAVENDER)
     scales(p, shape, shade(LAVENDER, 0.9), 452, 990)
@@ -228,11 +233,11 @@ def scales(p, shape, col, y0, y1, r=17.0):
 
 
 def sweater_dress(p):
-    shapes = [torso_piece("high", 760, 6, 30)] + pair(sleeve(2.0, 7, 8))
+    shapes = with_sleeves(torso_piece("high", 760, 6, 30), sleeve(2.0, 7, 8))
     p.merged(shapes, PEACH)
     for pts in pair(sleeve(2.0, 9, t0=1.85)):
         p.shape(pts, shade(PEACH, 0.93), width=2.5)
-    p.shape(torso_piece(hem_y=764, grow=7, flare=31, top_y=744), shade(PEACH, 0.93), width=2.5)
+    p.shape(hem_strip(762, 7, 20, 31), shade(PEACH, 0.93), width=2.5)
     for x in (CX - 40, CX, CX + 40):
         p.line([(x, 380), (x - 5, 420), (x, 460), (x - 5, 500), (x, 540), (x - 5, 580), (x, 620), (x - 5, 660), (x, 700)],
                shade(PEACH, 0.86), 3.0)
