@@ -186,8 +186,8 @@ def angel(p):
     # Three rows of feathers hang from the wing's bone, from the long outer ones to the small
     # coverts on top, each row a touch lighter, so the wing reads as layered plumage.
     bone = [(CX - 200, 236), (CX - 132, 296), (CX - 70, 368), (CX - 24, 440)]
-    rows = [(11, 1.0, "#E9E6F6", 40), (9, 0.62, "#F3F1FB", 36), (8, 0.36, "#FFFFFF", 32)]
-    line = "#B7AECF"
+    rows = [(11, 1.0, "#E2DDF3", 40), (9, 0.62, "#EFECFA", 36), (8, 0.36, "#FFFFFF", 32)]
+    line = "#A99DCB"
     for s in (1, -1):
         for count, scale, col, width in rows:
             for k in range(count):
@@ -248,14 +248,26 @@ def heart_wings(p):
 
 
 def dragonfly(p):
-    for s in (1, -1):
-        for ang, ln, y in [(-18, 230, 420), (14, 200, 470)]:
-            a = math.radians(ang)
-            cx, cy = CX - s * (ln / 2 + 20) * math.cos(a), y + (ln / 2) * math.sin(a)
-            pts = ellipse_points(cx, cy, ln / 2, 30, 16, rot=s * ang)
-            p.shape(pts, MINT, opacity=0.8)
-            p.line([(CX - s * 20, y), (cx - s * ln * 0.4 * math.cos(a), cy + ln * 0.4 * math.sin(a) * 0.4)], outline_of(MINT), 2.0,
-                   opacity=0.6)
+    col, vein = "#A9DDCF", "#6FAF9E"
+    for ang, ln, y in [(-18, 230, 420), (14, 200, 470)]:
+        a = math.radians(ang)
+        cx, cy = CX - (ln / 2 + 20) * math.cos(a), y + (ln / 2) * math.sin(a)
+
+        def at(u, v):
+            # A point in the wing's own frame: u along it (away from the body is negative), v across.
+            return (cx + u * math.cos(a) - v * math.sin(a), cy + u * math.sin(a) + v * math.cos(a))
+
+        wing = ellipse_points(cx, cy, ln / 2, 30, 16, rot=ang)
+        veins = [[at(ln * 0.48, 0), at(0, -4), at(-ln * 0.44, -2)]]
+        for k in range(-3, 4):
+            u = k * ln / 9
+            half = 30 * math.sqrt(max(0.0, 1 - (2 * u / ln) ** 2)) - 6
+            veins.append([at(u, -half), at(u + 6, half)])
+        for side in ((lambda q: q), mirror):
+            p.shape(side(wing), col, line=vein, opacity=0.85)
+            for v in veins:
+                p.line(side(v), vein, 1.6, opacity=0.6)
+            p.ellipse(*side([at(-ln * 0.2, -12)])[0], 16, 5, "#FFFFFF", line=False, flat=True, opacity=0.6)
 
 
 def star_wings(p):
