@@ -84,6 +84,17 @@ def shoulder_line(grow=0.0):
     return [(x - grow * 0.6, y - grow) for x, y in SHOULDER_LINE]
 
 
+def shoulder_y(x, grow=0.0):
+    """Height of the left shoulder line at x (clamped to its ends), raised by grow."""
+    pts = shoulder_line(grow)
+    if x >= pts[0][0]:
+        return pts[0][1]
+    for (x1, y1), (x2, y2) in zip(pts, pts[1:]):
+        if x2 <= x <= x1:
+            return y1 + (y2 - y1) * (x1 - x) / (x1 - x2)
+    return pts[-1][1]
+
+
 # --- arms -------------------------------------------------------------------------------------
 # Spine of the left arm: t = 0 at the shoulder joint, 1 at the elbow, 2 at the wrist.
 ARM_SPINE = [(282.0, 400.0), (258.0, 558.0), (238.0, 700.0)]

@@ -1,15 +1,24 @@
 """Bottoms, underwear, dresses, socks and shoes."""
 
+import math
+
 import body
 from body import ANKLE_Y, CX, KNEE_Y, SOLE_Y, arms_picture, foot_points, leg_band, leg_x, torso_x
-from garment import (bow, dots, fold, hearts, pair, seam, skirt, sleeve, stripes, symmetric, torso_piece,
-                     waist_to_legs)
+from garment import (bow, dots, fold, hearts, hem_strip, inside, pair, seam, skirt, sleeve, stripes,
+                     symmetric, torso_piece, waist_to_legs, with_sleeves)
 from svg import ellipse_points, heart_points, mirror, outline_of, shade, star_points
 from wardrobe import add, add_none, attachment, set_icon
 
 PINK, CREAM, LAVENDER, MINT, PEACH, SKY, LILAC, CORAL, DENIM, LEMON = (
     "#F7B7C9", "#FFF4E4", "#CDBDF0", "#B8E6CF", "#FBCFA8", "#B5D8F5", "#E6C3EE", "#F7A8A0", "#9DB7DE", "#FBE7A1")
 WHITE = "#FDFCFF"
+
+# The briefs stop just under the crotch and every skirt reaches at least SKIRT_MIN_HEM, so no
+# skirt, however short, shows the underwear.
+BRIEFS_BOTTOM = 720.0
+SKIRT_MIN_HEM = 732.0
+# Where the princess gown's sleeves stop and its skin-tinted arms begin (0 shoulder, 1 elbow).
+GOWN_SLEEVE = 0.42
 
 
 def waistband(p, col, y, grow=5.0, h=14.0):
@@ -20,11 +29,11 @@ def waistband(p, col, y, grow=5.0, h=14.0):
 
 # --- bottoms ----------------------------------------------------------------------------------
 def pleated(p):
-    shape = skirt(548, 704, 5, 112)
+    shape = skirt(548, SKIRT_MIN_HEM + 4, 5, 114)
     p.merged([shape], PINK)
     waistband(p, PINK, 548, 5)
     for k in range(-3, 4):
-        p.line([(CX + k * 12, 564), (CX + k * 30, 702)], outline_of(PINK), 2.0, opacity=0.6)
+        p.line([(CX + k * 12, 564), (CX + k * 31, SKIRT_MIN_HEM + 2)], outline_of(PINK), 2.0, opacity=0.6)
 
 
 def jeans(p):
@@ -50,7 +59,7 @@ def shorts(p):
 
 
 def tutu(p):
-    layers = [skirt(556, 694, 6, 142, waves=7, wave_depth=8), skirt(556, 668, 6, 128, waves=6, wave_depth=8)]
+    layers = [skirt(556, SKIRT_MIN_HEM, 6, 144, waves=7, wave_depth=8), skirt(556, 700, 6, 130, waves=6, wave_depth=8)]
     for k, shape in enumerate(layers):
         p.merged([shape], LILAC if k == 0 else shade(LILAC, 1.05))
     waistband(p, LILAC, 552, 5, 16)
@@ -80,33 +89,39 @@ def wide_leg(p):
 
 
 def plaid(p):
-    shape = skirt(548, 690, 5, 104)
+    shape = skirt(548, SKIRT_MIN_HEM, 5, 108)
     p.merged([shape], CORAL)
-    stripes(p, [shape], "#FFFFFF", 574, 680, step=32, width=6)
-    stripes(p, [shape], "#FFFFFF", 270, 450, step=32, width=6, vertical=True)
+    # Tartan: broad soft bands both ways, a thin white line through each.
+    band = shade(CORAL, 0.9)
+    stripes(p, [shape], band, 580, 720, step=36, width=12)
+    stripes(p, [shape], band, CX - 126, CX + 126, step=36, width=12, vertical=True)
+    stripes(p, [shape], "#FFFFFF", 580, 720, step=36, width=2.5)
+    stripes(p, [shape], "#FFFFFF", CX - 126, CX + 126, step=36, width=2.5, vertical=True)
     waistband(p, CORAL, 548, 5)
 
 
 # --- underwear --------------------------------------------------------------------------------
-def briefs_shape(top=640.0, grow=3.0):
-    left = [(CX, top + 4), (torso_x(top, grow), top, "c"), (torso_x(top + 40, grow), top + 38), (CX - 40, 714),
-            (CX - 16, 736), (CX, 740, "c")]
+def briefs_shape(top=652.0, grow=1.0):
+    left = [(CX, top + 3), (torso_x(top, grow), top, "c")]
+    left += [(torso_x(y, grow), y) for y in (top + 14, top + 26) if y < 690]
+    left += [(CX - 52, 698), (CX - 24, BRIEFS_BOTTOM - 4), (CX, BRIEFS_BOTTOM, "c")]
     return symmetric(left)
 
 
 def plain_briefs(p):
     p.merged([briefs_shape()], "#FADDE6")
-    bow(p, CX, 650, 7, "#F3A2BA")
+    bow(p, CX, 662, 7, "#F3A2BA")
 
 
 def bloomers(p):
-    shape = waist_to_legs(620, 772, 4, 14, flare=10)
+    # Slim enough in the leg to stay hidden under the narrowest trousers.
+    shape = waist_to_legs(620, 772, 3, 4, flare=2)
     p.merged([shape], CREAM)
     for s in (1, -1):
-        lo, li = leg_x(772, 24)
+        lo, li = leg_x(772, 2)
         for k in range(5):
             x = lo + (li - lo) * k / 4
-            p.dot(x if s == 1 else 2 * CX - x, 774, 6, "#FFFFFF")
+            p.dot(x if s == 1 else 2 * CX - x, 773, 4.5, "#FFFFFF")
     bow(p, CX, 632, 8, "#F5A3BA")
 
 
@@ -119,19 +134,19 @@ def bike_shorts(p):
 def striped_briefs(p):
     shape = briefs_shape()
     p.merged([shape], SKY)
-    stripes(p, [shape], "#FFFFFF", 654, 720, step=16, width=5)
+    stripes(p, [shape], "#FFFFFF", 664, 716, step=14, width=5)
 
 
 def bikini_bottom(p):
-    shape = briefs_shape(654, 3)
+    shape = briefs_shape(660, 1)
     p.merged([shape], CORAL)
     dots(p, [shape], "#FFFFFF", r=3, step=14)
 
 
 def boxers(p):
-    shape = waist_to_legs(630, 760, 4, 9, flare=4)
+    shape = waist_to_legs(630, 760, 3, 4, flare=2)
     p.merged([shape], MINT)
-    waistband(p, MINT, 630, 4, 12)
+    waistband(p, MINT, 630, 3, 12)
     hearts(p, [shape], "#FFFFFF", size=6, step=26)
 
 
@@ -155,10 +170,10 @@ def sundress(p):
 
 
 def party(p):
-    shapes = [torso_piece("boat", 560, 4)] + pair(sleeve(0.4, 12, 12))
-    shapes.append(skirt(548, 726, 5, 126, waves=6, wave_depth=10))
+    shapes = with_sleeves(torso_piece("boat", 560, 4), sleeve(0.4, 12, 12))
+    shapes.append(skirt(548, SKIRT_MIN_HEM + 8, 5, 128, waves=6, wave_depth=10))
     p.merged(shapes, PINK)
-    p.merged([skirt(548, 700, 5, 116, waves=6, wave_depth=8)], shade(PINK, 1.05))
+    p.merged([skirt(548, 712, 5, 118, waves=6, wave_depth=8)], shade(PINK, 1.05))
     bow(p, CX, 552, 16, "#F58AA8")
     dots(p, [shapes[0]], "#FFFFFF", r=2.5, step=18)
 
@@ -174,7 +189,7 @@ def jumpsuit(p):
 
 
 def pinafore(p):
-    blouse = [torso_piece("crew", 500, 3)] + pair(sleeve(0.4, 11, 10))
+    blouse = with_sleeves(torso_piece("crew", 500, 3), sleeve(0.4, 11, 10))
     p.merged(blouse, "#FFFFFF")
     shapes = [torso_piece("scoop", 560, 5, strap=16), skirt(548, 744, 6, 120)]
     p.merged(shapes, MINT)
@@ -185,47 +200,77 @@ def pinafore(p):
 
 
 def mermaid(p):
-    left = [(CX, 436), (CX - 30, 430), (torso_x(436, 4), 438, "c")]
-    left += [(torso_x(y, 4), y) for y in (470, 510, 550, 600, 650, 700)]
-    left += [(leg_x(y, 4)[0], y) for y in (780, 860, 940)]
-    left += [(leg_x(990, 4)[0] - 6, 990), (CX - 110, 1110, "c"), (CX - 60, 1096), (CX, 1112, "c")]
+    # A scoop top on straps (wide enough to hide the bra's) flowing into the tail.
+    left = [(CX, 404), (CX - 22, 396), (CX - 36, 372, "c"), (CX - 38, 356, "c"), (CX - 58, 362, "c"),
+            (torso_x(440, 4) + 4, 446, "c")]
+    left += [(torso_x(y, 4), y) for y in (470, 510, 550)] + [(torso_x(y, 6), y) for y in (600, 650, 700)]
+    left += [(leg_x(y, 6)[0], y) for y in (780, 860, 940)]
+    left += [(leg_x(990, 6)[0] - 6, 990), (CX - 110, 1110, "c"), (CX - 60, 1096), (CX, 1112, "c")]
     shape = symmetric(left)
     p.merged([shape], LAVENDER)
-    for k in range(10):
-        y = 480 + k * 44
-        p.line([(CX - 20, y), (CX - 10, y + 8), (CX, y), (CX + 10, y + 8), (CX + 20, y)], "#FFFFFF", 2.0, opacity=0.8)
+    scales(p, shape, shade(LAVENDER, 0.9), 452, 990)
     for s in (1, -1):
         fold(p, LAVENDER, [(CX - s * 50, 1000), (CX - s * 80, 1096)])
+        fold(p, LAVENDER, [(CX - s * 20, 1010), (CX - s * 26, 1100)])
+    for x in (CX - 36, CX - 18, CX, CX + 18, CX + 36):
+        p.dot(x, 404 + (36 - abs(x - CX)) * 0.18, 4.5, "#FFFFFF")
+
+
+def scales(p, shape, col, y0, y1, r=17.0):
+    """Rows of fish-scale arcs, each row shifted by half a scale."""
+    row = 0
+    y = y0
+    while y < y1:
+        x = CX - 200 + (r if row % 2 else 0)
+        while x < CX + 200:
+            arc = [(x - r, y), (x - r * 0.7, y + r * 0.7), (x, y + r), (x + r * 0.7, y + r * 0.7), (x + r, y)]
+            if all(inside(shape, q[0], q[1]) and inside(shape, q[0] + 5, q[1]) and inside(shape, q[0] - 5, q[1])
+                   for q in arc):
+                p.line(arc, col, 2.0, opacity=0.6)
+            x += 2 * r
+        y += r * 1.3
+        row += 1
 
 
 def sweater_dress(p):
-    shapes = [torso_piece("high", 760, 6, 30)] + pair(sleeve(2.0, 7, 8))
+    shapes = with_sleeves(torso_piece("high", 760, 6, 30), sleeve(2.0, 7, 8))
     p.merged(shapes, PEACH)
     for pts in pair(sleeve(2.0, 9, t0=1.85)):
         p.shape(pts, shade(PEACH, 0.93), width=2.5)
-    p.shape(torso_piece(hem_y=764, grow=7, flare=31, top_y=744), shade(PEACH, 0.93), width=2.5)
+    p.shape(hem_strip(762, 7, 20, 31), shade(PEACH, 0.93), width=2.5)
     for x in (CX - 40, CX, CX + 40):
         p.line([(x, 380), (x - 5, 420), (x, 460), (x - 5, 500), (x, 540), (x - 5, 580), (x, 620), (x - 5, 660), (x, 700)],
                shade(PEACH, 0.86), 3.0)
 
 
 def tennis(p):
-    shapes = [torso_piece("v", 560, 4, strap=16), skirt(548, 700, 5, 108)]
+    shapes = [torso_piece("v", 560, 4, strap=16), skirt(548, SKIRT_MIN_HEM + 2, 5, 112)]
     p.merged(shapes, WHITE)
     for k in range(-3, 4):
-        p.line([(CX + k * 12, 560), (CX + k * 28, 698)], "#C9C4D8", 2.0)
+        p.line([(CX + k * 12, 560), (CX + k * 29, SKIRT_MIN_HEM)], "#C9C4D8", 2.0)
     for s in (1, -1):
         p.line([(CX - s * 28, 352), (CX - s * 6, 410)], "#8FC7A8", 4.0)
-    p.line([(torso_x(690, 5) + 4 - 30, 690), (2 * CX - torso_x(690, 5) - 4 + 30, 690)], "#8FC7A8", 4.0)
+    p.line([(CX - 104, SKIRT_MIN_HEM - 10), (CX + 104, SKIRT_MIN_HEM - 10)], "#8FC7A8", 4.0)
 
 
 def princess(p):
-    shapes = [torso_piece(hem_y=560, grow=3, top_y=438), skirt(548, 1112, 5, 232, waves=7, wave_depth=12)]
-    p.merged(shapes, "#F4C1DA")
-    p.merged([skirt(548, 1000, 5, 190, waves=6, wave_depth=12)], shade("#F4C1DA", 1.05))
+    col = "#F4C1DA"
+    shapes = [torso_piece("scoop", 560, 3, strap=16), skirt(548, 1112, 5, 232, waves=7, wave_depth=12)]
+    p.merged(shapes, col)
+    p.merged([skirt(548, 1000, 5, 190, waves=6, wave_depth=12)], shade(col, 1.05))
+    # Puffed sleeves, ending where the gown's own arms take over.
+    x0, y0, _, _ = body.arm_at(0.0)
+    x1, y1, _, _ = body.arm_at(GOWN_SLEEVE)
+    tilt = math.degrees(math.atan2(x0 - x1, y1 - y0))
     for s in (1, -1):
-        p.shape(ellipse_points(CX - s * 78, 452, 22, 14, 12), "#F4C1DA", width=2.5)
+        puff = ellipse_points((x0 + x1) / 2 - 1, (y0 + y1) / 2 - 8, 34, 48, 16, rot=tilt)
+        p.shape(puff if s == 1 else mirror(puff), shade(col, 1.03))
+        for dx in (-12, 0, 12):
+            crease = [(x0 + dx, y0 - 8), (x0 + dx * 1.3 - 4, y0 + 26)]
+            fold(p, col, crease if s == 1 else mirror(crease), 1.6)
     dots(p, [shapes[1]], "#FFFFFF", r=3, step=34)
+    trim = [(CX - 36, 376), (CX - 22, 401), (CX, 409), (CX + 22, 401), (CX + 36, 376)]
+    p.line(trim, "#FFFFFF", 3.0, opacity=0.9)
     p.shape(star_points(CX, 470, 10, 4), "#FFF3B0", line="#D4B35A", width=1.5, flat=True)
 
 
@@ -387,9 +432,9 @@ def register():
 
     hands = attachment("Att_Hands_dress", "Dress", offset=2, picture="Pictures/Doll/hand.svg")
     arm_l = attachment("Att_Arm_left_dress", "Dress", offset=2,
-                       draw=lambda p: arms_picture(p, 0.35, with_hands=True, sides=("left",)))
+                       draw=lambda p: arms_picture(p, GOWN_SLEEVE, with_hands=True, sides=("left",)))
     arm_r = attachment("Att_Arm_right_dress", "Dress", offset=2,
-                       draw=lambda p: arms_picture(p, 0.35, with_hands=True, sides=("right",)))
+                       draw=lambda p: arms_picture(p, GOWN_SLEEVE, with_hands=True, sides=("right",)))
     sash = attachment("Att_Gown_bow", "Dress", offset=3, draw=gown_bow, color=(1.0, 0.9, 0.55, 1))
     covers = ["Upper", "Lower"]
     add_none("Dress")

@@ -3,7 +3,7 @@
 import math
 
 from body import CX
-from garment import bow, dots, ring, stripes
+from garment import bow, dots, fold, ring, stripes
 from svg import ellipse_points, heart_points, mirror, outline_of, shade, star_points
 from wardrobe import add, add_none, set_icon, shared_picture
 
@@ -13,14 +13,32 @@ PINK, CREAM, LAVENDER, MINT, PEACH, SKY, LILAC, CORAL, LEMON = (
 
 # --- back pieces (drawn behind the body, so only what peeks out shows) -----------------------
 def backpack(p, col=PINK):
-    p.shape([(244, 380, "c"), (CX, 356), (476, 380, "c"), (482, 620, "c"), (CX, 640), (238, 620, "c")], col)
-    p.line([(250, 470), (CX, 480), (470, 470)], outline_of(col), 2.5)
+    # Only the sides peek out past the doll; the flap, pocket and handle make the thumbnail read.
+    p.line([(CX - 40, 366), (CX - 36, 334), (CX + 36, 334), (CX + 40, 366)], outline_of(col), 9.0)
+    p.line([(CX - 40, 366), (CX - 36, 334), (CX + 36, 334), (CX + 40, 366)], shade(col, 0.95), 5.0)
+    p.shape([(244, 390, "c"), (CX, 356), (476, 390, "c"), (482, 620, "c"), (CX, 640), (238, 620, "c")], col)
+    p.shape([(252, 394, "c"), (CX, 364), (468, 394, "c"), (470, 470, "c"), (CX, 490), (250, 470, "c")], shade(col, 0.94),
+            width=2.5)
+    p.ellipse(CX, 484, 9, 9, LEMON, line="#C9AE52", width=2.0)
+    p.shape([(282, 530, "c"), (438, 530, "c"), (436, 606, "c"), (CX, 616), (284, 606, "c")], shade(col, 1.04), width=2.5)
+    p.line([(292, 548), (428, 548)], outline_of(col), 2.0, opacity=0.6)
+    p.shape(heart_points(CX, 580, 14), "#FFFFFF", line=False, flat=True)
 
 
 def cape(p):
+    lining = shade(CORAL, 0.9)
     p.shape([(CX, 340), (300, 350), (250, 380), (210, 600), (170, 960, "c"), (CX, 990), (550, 960, "c"), (510, 600),
              (470, 380), (420, 350)], CORAL)
-    p.shape([(CX, 30), (270, 60), (226, 150), (226, 300), (CX, 330), (494, 300), (494, 150), (450, 60)], CORAL)
+    for s in (1, -1):
+        fold(p, CORAL, [(CX - s * 110, 620), (CX - s * 150, 950)], 2.5)
+        fold(p, CORAL, [(CX - s * 50, 660), (CX - s * 64, 970)], 2.5)
+    hood = [(CX, 30), (270, 60), (226, 150), (226, 300), (CX, 330), (494, 300), (494, 150), (450, 60)]
+    p.shape(hood, CORAL)
+    p.shape([(CX, 56), (282, 80), (248, 160), (250, 290), (CX, 312), (470, 290), (472, 160), (438, 80)], lining,
+            line=outline_of(CORAL), width=2.5)
+    for s in (1, -1):
+        p.ellipse(CX - s * 26, 352, 9, 9, LEMON, line="#C9AE52", width=2.0)
+    p.line([(CX - 26, 352), (CX, 360), (CX + 26, 352)], "#C9AE52", 2.5)
 
 
 def teddy_pack(p):
@@ -142,15 +160,46 @@ def fairy(p):
     wing_pair(p, upper, lower, SKY, opacity=0.85, veins=True)
 
 
+def feather(base, angle, length, width):
+    """One feather from its quill end, pointing at angle (degrees, 0 = right, 90 = down)."""
+    a = math.radians(angle)
+    dx, dy = math.cos(a), math.sin(a)
+    nx, ny = -dy, dx
+    pts = []
+    for f, w in [(0.0, 0.35), (0.3, 0.5), (0.7, 0.42), (1.0, 0.0), (0.7, -0.42), (0.3, -0.5), (0.0, -0.35)]:
+        pts.append((base[0] + dx * length * f + nx * width * w, base[1] + dy * length * f + ny * width * w))
+    return pts
+
+
+def along(path, s):
+    """Point at fraction s of a polyline."""
+    lengths = [math.dist(a, b) for a, b in zip(path, path[1:])]
+    d = s * sum(lengths)
+    for (a, b), ln in zip(zip(path, path[1:]), lengths):
+        if d <= ln:
+            return (a[0] + (b[0] - a[0]) * d / ln, a[1] + (b[1] - a[1]) * d / ln)
+        d -= ln
+    return path[-1]
+
+
 def angel(p):
+    # Three rows of feathers hang from the wing's bone, from the long outer ones to the small
+    # coverts on top, each row a touch lighter, so the wing reads as layered plumage.
+    bone = [(CX - 200, 236), (CX - 132, 296), (CX - 70, 368), (CX - 24, 440)]
+    rows = [(11, 1.0, "#E2DDF3", 40), (9, 0.62, "#EFECFA", 36), (8, 0.36, "#FFFFFF", 32)]
+    line = "#A99DCB"
     for s in (1, -1):
-        rows = [(0, 150, 300), (1, 120, 360), (2, 96, 420)]
-        for k, reach, y in rows:
-            pts = [(CX - s * 20, 420, "c")]
-            for j in range(5):
-                pts.append((CX - s * (60 + reach * (j + 1) / 5 + k * 20), y - 90 + j * 40 + k * 10))
-            pts.append((CX - s * 30, 500 + k * 20, "c"))
-            p.shape(pts if s == 1 else pts, "#FFFFFF", line="#C9C2D6")
+        for count, scale, col, width in rows:
+            for k in range(count):
+                f = k / (count - 1)
+                base = along(bone, f * 0.92)
+                angle = 214 - 112 * f
+                length = (150 - 40 * f) * scale + 18
+                pts = feather(base, angle, length, width)
+                p.shape(pts if s == 1 else mirror(pts), col, line=line, width=2.5)
+        top = [(bone[0][0] - 10, bone[0][1] + 6)] + [(x, y - 16) for x, y in bone[1:]]
+        top += list(reversed([(x, y + 14) for x, y in bone]))
+        p.shape(top if s == 1 else mirror(top), "#FFFFFF", line=line, width=2.5)
 
 
 def butterfly(p):
@@ -164,10 +213,30 @@ def butterfly(p):
 
 
 def bat(p):
-    col = "#A898D0"
-    upper = [(CX - 10, 420, "c"), (260, 300), (130, 250, "c"), (150, 320), (120, 380, "c"), (170, 400), (170, 460, "c"),
-             (220, 450), (250, 510, "c"), (300, 480)]
-    wing_pair(p, upper, [(CX - 10, 430), (CX - 20, 440), (CX - 10, 450)], col)
+    # A membrane stretched between finger bones that fan out from the wrist, scalloped between
+    # the tips.
+    col, bone_col = "#A18CD1", "#6E5A9E"
+    root, wrist = (CX - 20, 428), (CX - 140, 300)
+    tips = [(CX - 300, 272), (CX - 318, 380), (CX - 262, 470), (CX - 160, 510)]
+    end = (CX - 30, 492)
+    for s in (1, -1):
+        pts = [root + ("c",), ((root[0] + wrist[0]) / 2 + 6, (root[1] + wrist[1]) / 2 - 22), wrist + ("c",)]
+        prev = wrist
+        for tip in tips:
+            if prev is not wrist:
+                mid = ((prev[0] + tip[0]) / 2, (prev[1] + tip[1]) / 2)
+                pts.append((mid[0] + (wrist[0] - mid[0]) * 0.28, mid[1] + (wrist[1] - mid[1]) * 0.28))
+            pts.append(tip + ("c",))
+            prev = tip
+        mid = ((prev[0] + end[0]) / 2, (prev[1] + end[1]) / 2)
+        pts += [(mid[0] + (wrist[0] - mid[0]) * 0.2, mid[1] + (wrist[1] - mid[1]) * 0.2), end + ("c",)]
+        side = (lambda q: q) if s == 1 else mirror
+        p.shape(side(pts), col, line=outline_of(col))
+        for tip in tips:
+            p.line(side([wrist, ((wrist[0] + tip[0]) / 2, (wrist[1] + tip[1]) / 2 - 6), tip]), bone_col, 3.0, opacity=0.8)
+        p.line(side([root, ((root[0] + wrist[0]) / 2 + 6, (root[1] + wrist[1]) / 2 - 20), wrist]), bone_col, 4.0)
+        p.shape(side([(wrist[0] + 2, wrist[1] + 2, "c"), (wrist[0] - 4, wrist[1] - 22), (wrist[0] + 10, wrist[1] - 4, "c")]),
+                bone_col, line=False, flat=True)
 
 
 def heart_wings(p):
@@ -179,14 +248,26 @@ def heart_wings(p):
 
 
 def dragonfly(p):
-    for s in (1, -1):
-        for ang, ln, y in [(-18, 230, 420), (14, 200, 470)]:
-            a = math.radians(ang)
-            cx, cy = CX - s * (ln / 2 + 20) * math.cos(a), y + (ln / 2) * math.sin(a)
-            pts = ellipse_points(cx, cy, ln / 2, 30, 16, rot=s * ang)
-            p.shape(pts, MINT, opacity=0.8)
-            p.line([(CX - s * 20, y), (cx - s * ln * 0.4 * math.cos(a), cy + ln * 0.4 * math.sin(a) * 0.4)], outline_of(MINT), 2.0,
-                   opacity=0.6)
+    col, vein = "#A9DDCF", "#6FAF9E"
+    for ang, ln, y in [(-18, 230, 420), (14, 200, 470)]:
+        a = math.radians(ang)
+        cx, cy = CX - (ln / 2 + 20) * math.cos(a), y + (ln / 2) * math.sin(a)
+
+        def at(u, v):
+            # A point in the wing's own frame: u along it (away from the body is negative), v across.
+            return (cx + u * math.cos(a) - v * math.sin(a), cy + u * math.sin(a) + v * math.cos(a))
+
+        wing = ellipse_points(cx, cy, ln / 2, 30, 16, rot=ang)
+        veins = [[at(ln * 0.48, 0), at(0, -4), at(-ln * 0.44, -2)]]
+        for k in range(-3, 4):
+            u = k * ln / 9
+            half = 30 * math.sqrt(max(0.0, 1 - (2 * u / ln) ** 2)) - 6
+            veins.append([at(u, -half), at(u + 6, half)])
+        for side in ((lambda q: q), mirror):
+            p.shape(side(wing), col, line=vein, opacity=0.85)
+            for v in veins:
+                p.line(side(v), vein, 1.6, opacity=0.6)
+            p.ellipse(*side([at(-ln * 0.2, -12)])[0], 16, 5, "#FFFFFF", line=False, flat=True, opacity=0.6)
 
 
 def star_wings(p):

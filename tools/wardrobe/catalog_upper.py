@@ -2,8 +2,9 @@
 
 import math
 
-from body import CX, arms_picture, hand_points
-from garment import bow, dots, fold, hearts, pair, seam, sleeve, stripes, symmetric, torso_piece
+from body import CX, arms_picture, hand_points, torso_x
+from garment import (bow, dots, fold, hearts, hem_strip, pair, seam, sleeve, stripes, symmetric, torso_piece,
+                     with_sleeves)
 from svg import ellipse_points, heart_points, mirror, outline_of, shade, star_points
 from wardrobe import add, add_none, attachment, set_icon
 
@@ -19,13 +20,12 @@ def cuff(p, col, t, grow=6.0, depth=0.12):
 
 
 def hem_band(p, col, y, grow=6.0, h=16.0, flare=0.0, loose=True):
-    pts = torso_piece(hem_y=y, grow=grow, flare=flare, top_y=y - h, loose=loose)
-    p.shape(pts, shade(col, 0.93), width=2.5)
+    p.shape(hem_strip(y, grow, h, flare, loose), shade(col, 0.93), width=2.5)
 
 
 # --- tops -------------------------------------------------------------------------------------
 def tshirt(p):
-    shapes = [torso_piece("crew", 612, 5, 6)] + pair(sleeve(0.55, 6, 5))
+    shapes = with_sleeves(torso_piece("crew", 612, 5, 6), sleeve(0.55, 6, 5))
     p.merged(shapes, PINK)
     p.shape(heart_points(CX, 470, 24), "#FFFFFF", line=outline_of(PINK), width=2.0, flat=True)
     p.shape(heart_points(CX, 468, 15), "#F58AA8", line=False, flat=True)
@@ -34,7 +34,7 @@ def tshirt(p):
 
 
 def blouse(p):
-    shapes = [torso_piece("crew", 600, 5, 10)] + pair(sleeve(0.42, 12, 14))
+    shapes = with_sleeves(torso_piece("crew", 600, 5, 10), sleeve(0.42, 12, 14))
     p.merged(shapes, CREAM)
     for s in (1, -1):
         p.shape([(CX, 366, "c"), (CX - s * 16, 364), (CX - s * 34, 352), (CX - s * 40, 370), (CX - s * 26, 392),
@@ -46,10 +46,10 @@ def blouse(p):
 
 
 def sweater(p):
-    shapes = [torso_piece("crew", 628, 6, 10, loose=True)] + pair(sleeve(2.0, 7, 6))
+    shapes = with_sleeves(torso_piece("crew", 628, 6, 10, loose=True), sleeve(2.0, 7, 6))
     p.merged(shapes, LAVENDER)
     cuff(p, LAVENDER, 2.0, 8)
-    hem_band(p, LAVENDER, 628, 7, 18, 10)
+    hem_band(p, LAVENDER, 628, 6, 18, 10)
     p.shape([(CX - 26, 344), (CX, 366), (CX + 26, 344), (CX + 28, 352), (CX, 376), (CX - 28, 352)], shade(LAVENDER, 0.93),
             width=2.5)
     for x in (CX - 50, CX, CX + 50):
@@ -65,10 +65,10 @@ def crop_top(p):
 
 def hoodie(p):
     hood = [(CX - 60, 356), (CX - 50, 336), (CX, 330), (CX + 50, 336), (CX + 60, 356), (CX + 30, 372), (CX - 30, 372)]
-    shapes = [torso_piece("crew", 650, 7, 14, loose=True), hood] + pair(sleeve(2.0, 8, 8))
+    shapes = with_sleeves(torso_piece("crew", 650, 7, 14, loose=True), sleeve(2.0, 8, 8)) + [hood]
     p.merged(shapes, PEACH)
     cuff(p, PEACH, 2.0, 9)
-    hem_band(p, PEACH, 650, 8, 18, 14)
+    hem_band(p, PEACH, 650, 7, 18, 14)
     p.shape([(CX - 52, 560, "c"), (CX + 52, 560, "c"), (CX + 64, 616, "c"), (CX - 64, 616, "c")], shade(PEACH, 0.96), width=2.5)
     for s in (1, -1):
         p.line([(CX - s * 14, 372), (CX - s * 16, 420)], "#FFFFFF", 3.0)
@@ -83,7 +83,7 @@ def tank(p):
 
 
 def sailor(p):
-    shapes = [torso_piece("v", 606, 5, 8)] + pair(sleeve(0.5, 7, 4))
+    shapes = with_sleeves(torso_piece("v", 606, 5, 8), sleeve(0.5, 7, 4))
     p.merged(shapes, WHITE)
     for s in (1, -1):
         p.shape([(CX - s * 26, 346, "c"), (CX - s * 4, 418, "c"), (CX - s * 58, 408, "c"), (CX - s * 76, 376, "c"),
@@ -128,12 +128,14 @@ def sports_bra(p):
 def camisole(p):
     shape = torso_piece("scoop", 566, 3, 4, strap=5)
     p.merged([shape], "#FFF1D6")
+    # Lace along the hem, kept inside the sides so none shows past a fitted top.
+    reach = CX - torso_x(566, 3) - 8
     for k in range(9):
-        p.dot(CX - 64 + k * 16, 566, 5.5, "#FFFFFF")
+        p.dot(CX - reach + k * reach / 4, 566, 5.5, "#FFFFFF")
 
 
 def bandeau(p):
-    shape = torso_piece(hem_y=494, grow=3, top_y=440)
+    shape = torso_piece(hem_y=494, grow=2, top_y=440)
     p.merged([shape], LAVENDER)
     stripes(p, [shape], "#FFFFFF", 454, 484, step=14, width=4)
 
@@ -149,7 +151,7 @@ def lace_bra(p):
 
 
 def tube_top(p):
-    shape = torso_piece(hem_y=540, grow=4, top_y=436)
+    shape = torso_piece(hem_y=540, grow=2, top_y=436)
     p.merged([shape], LEMON)
     hearts(p, [shape], "#F7A8A0", size=6, step=28)
 
@@ -167,7 +169,7 @@ def open_panels(hem_y, grow=9.0, flare=14.0, gap=26.0, lapel=True):
 
 
 def jacket_body(p, col, hem_y, sleeve_t=2.0, flare=14.0, gap=26.0, lapel=True, cuffs=True):
-    shapes = open_panels(hem_y, flare=flare, gap=gap, lapel=lapel) + pair(sleeve(sleeve_t, 10, 6))
+    shapes = with_sleeves(open_panels(hem_y, flare=flare, gap=gap, lapel=lapel), sleeve(sleeve_t, 10, 6))
     p.merged(shapes, col)
     if cuffs:
         cuff(p, col, sleeve_t, 11)
@@ -186,10 +188,10 @@ def denim(p):
 
 
 def cardigan(p):
-    shapes = [torso_piece("v", 650, 8, 18, loose=True)] + pair(sleeve(2.0, 9, 6))
+    shapes = with_sleeves(torso_piece("v", 650, 8, 18, loose=True), sleeve(2.0, 9, 6))
     p.merged(shapes, PINK)
     cuff(p, PINK, 2.0, 10)
-    hem_band(p, PINK, 650, 9, 16, 18)
+    hem_band(p, PINK, 650, 8, 16, 18)
     p.line([(CX, 420), (CX, 640)], outline_of(PINK), 2.0)
     for y in (450, 500, 550, 600):
         p.ellipse(CX + 8, y, 5, 5, "#FFFFFF", line=outline_of(PINK), width=1.5)
@@ -224,7 +226,8 @@ def blazer(p):
 
 def bomber(p):
     jacket_body(p, MINT, 612, flare=6, gap=14, lapel=False)
-    hem_band(p, MINT, 618, 11, 20, 6)
+    for band in hem_strip(618, 10, 20, 6, loose=True, gap=14):
+        p.shape(band, shade(MINT, 0.93), width=2.5)
     p.shape([(CX - 30, 346), (CX, 338), (CX + 30, 346), (CX + 34, 358), (CX, 350), (CX - 34, 358)], shade(MINT, 0.9), width=2.5)
     p.line([(CX - 14, 360), (CX - 14, 600)], outline_of(MINT), 2.5)
     p.shape(star_points(CX - 62, 452, 14, 6), LEMON, line="#C9AE52", width=2.0, flat=True)
@@ -247,15 +250,14 @@ def winter_coat(p):
         p.shape(band if s == 1 else mirror(band), fur, line="#CFC6D6", width=2.5)
     p.shape([(CX - 56, 360), (CX - 40, 338), (CX, 346), (CX + 40, 338), (CX + 56, 360), (CX + 30, 384), (CX, 376),
              (CX - 30, 384)], fur, line="#CFC6D6", width=2.5)
-    hem = torso_piece(hem_y=704, grow=14, flare=26, top_y=680, loose=True)
-    p.shape(hem, fur, line="#CFC6D6", width=2.5)
+    p.shape(hem_strip(706, 12, 24, 26, loose=True), fur, line="#CFC6D6", width=2.5)
     p.line([(CX, 384), (CX, 680)], outline_of("#F6B8CC"), 2.5)
     for y in (430, 500, 570, 640):
         p.ellipse(CX, y, 6, 6, "#FFFFFF", line="#C97C95", width=1.5)
 
 
 def bolero(p):
-    shapes = open_panels(470, grow=8, flare=0, gap=44, lapel=False) + pair(sleeve(0.6, 9, 8))
+    shapes = with_sleeves(open_panels(470, grow=8, flare=0, gap=44, lapel=False), sleeve(0.6, 9, 8))
     p.merged(shapes, LILAC)
     for s in (1, -1):
         for k in range(4):

@@ -3,7 +3,7 @@
 import math
 
 import body
-from body import ARMPIT_Y, CX, WAIST_Y, arm_band, interp, leg_x, shoulder_line, torso_x
+from body import ARMPIT_Y, CX, WAIST_Y, arm_band, interp, leg_x, shoulder_line, shoulder_y, torso_x
 from svg import mirror, outline_of, shade
 
 NECKS = {
@@ -33,15 +33,18 @@ def torso_piece(neck="crew", hem_y=600.0, grow=4.0, flare=0.0, hem_drop=4.0, str
     strap: width of shoulder straps instead of full shoulders; top_y: a strapless top edge."""
     left = []
     if top_y is not None:
-        left += [(CX, top_y + 6), (CX - 30, top_y), (torso_x(top_y + 6, grow) + 2, top_y + 2, "c")]
+        left += [(CX, top_y + 6), (CX - 30, top_y), (side_x(top_y + 8, grow, flare, hem_y, loose) + 2, top_y + 8, "c")]
         ys = [top_y + 30 + k * 24 for k in range(int((hem_y - top_y - 30) / 24) + 1)]
     else:
         neck_pts = NECKS[neck]
         left += neck_pts[:-1]
         nx = neck_pts[-1][0]
         if strap:
-            left += [(nx, neck_pts[-1][1], "c"), (nx - 4, 344, "c"), (nx - 4 - strap, 348, "c"),
-                     (torso_x(ARMPIT_Y, grow) + 4, ARMPIT_Y + 6, "c")]
+            # Straps rest on the shoulder line, and the armhole closes at the armpit so nothing worn
+            # under shows at the side.
+            sx0, sx1 = nx - 4, nx - 4 - strap
+            left += [(nx, neck_pts[-1][1], "c"), (sx0, shoulder_y(sx0, grow) - 1, "c"),
+                     (sx1, shoulder_y(sx1, grow) - 1, "c"), (torso_x(ARMPIT_Y, grow) + 1, ARMPIT_Y + 2, "c")]
         else:
             left += [(nx, neck_pts[-1][1], "c")] + [pt for pt in shoulder_line(grow) if pt[0] < nx - 6]
             left += [(260 - grow, 404), (270 - grow, 428), (torso_x(ARMPIT_Y, grow), ARMPIT_Y)]
@@ -51,6 +54,18 @@ def torso_piece(neck="crew", hem_y=600.0, grow=4.0, flare=0.0, hem_drop=4.0, str
     return symmetric(left)
 
 
+def hem_strip(hem_y, grow, h, flare=0.0, loose=False, hem_drop=4.0, gap=None):
+    """A band h tall along the hem of torso_piece(hem_y=hem_y, grow=grow, flare=flare, loose=loose),
+    following its sides and its curved hem. With gap, the two halves of an open front, each
+    stopping gap short of the centre line."""
+    y0 = hem_y - h
+    outer = [(side_x(y0, grow, flare, hem_y, loose), y0, "c"), (side_x(hem_y, grow, flare, hem_y, loose), hem_y, "c")]
+    if gap is not None:
+        half = [(CX - gap, y0 + hem_drop, "c")] + outer + [(CX - gap, hem_y + hem_drop, "c")]
+        return [half, mirror(half)]
+    return symmetric([(CX, y0 + hem_drop)] + outer + [(CX, hem_y + hem_drop)])
+
+
 def sleeve(t1, grow=5.0, flare=0.0, t0=0.0):
     """Left sleeve from the shoulder to t1 (1 = elbow, 2 = wrist)."""
     return arm_band(t0, t1, grow, cap_top=(t0 == 0.0), flare=flare)
@@ -58,6 +73,49 @@ def sleeve(t1, grow=5.0, flare=0.0, t0=0.0):
 
 def pair(pts):
     return [pts, mirror(pts)]
+
+
+def span(poly, y):
+    """Leftmost and rightmost x where an outline crosses the row y, or None."""
+    cuts = []
+    n = len(poly)
+    for i in range(n):
+        (x1, y1), (x2, y2) = poly[i][:2], poly[(i + 1) % n][:2]
+        if (y1 > y) != (y2 > y):
+            cuts.append(x1 + (y - y1) * (x2 - x1) / (y2 - y1))
+    return (min(cuts), max(cuts)) if cuts else None
+
+
+def underarm(torso, left_sleeve, close=10.0, step=4.0):
+    """The slot between a left sleeve and the torso, from the armpit down to where they part by
+    `close`: filled, so the two outlines don't run together into a dark wedge there. None when
+    they never come that close."""
+    inner, side = [], []
+    y = ARMPIT_Y - 24
+    while y < ARMPIT_Y + 400:
+        s, t = span(left_sleeve, y), span(torso, y)
+        y += step
+        if not s or not t:
+            if inner:
+                break
+            continue
+        if t[0] - s[1] > close:
+            break
+        mid = (s[1] + t[0]) / 2
+        inner.append((min(s[1], mid), y - step))
+        side.append((max(t[0], mid), y - step))
+    if len(inner) < 2:
+        return None
+    return [inner[0] + ("c",)] + inner[1:-1] + [inner[-1] + ("c",), side[-1] + ("c",)] + list(
+        reversed(side[1:-1])) + [side[0] + ("c",)]
+
+
+def with_sleeves(torso, left_sleeve):
+    """A torso (or a jacket's left front panel first, then the rest) with its pair of sleeves and
+    the underarm fill between them."""
+    torsos = torso if isinstance(torso[0], list) else [torso]
+    gap = underarm(torsos[0], left_sleeve)
+    return torsos + pair(left_sleeve) + (pair(gap) if gap else [])
 
 
 def waist_to_legs(top_y, hem_y, grow=4.0, leg_grow=6.0, crotch_drop=8.0, flare=0.0):

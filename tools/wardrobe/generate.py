@@ -165,8 +165,6 @@ def main():
     doll = {"body": "Pictures/Doll/body.svg", "hand": "Pictures/Doll/hand.svg", "handLayer": 28, "bodyLayer": 10}
     doll.update(DEFAULTS)
     doll["tabs"] = TAB_ORDER
-    # Catalogs whose pictures are drawn in a light neutral and take the chosen hair colour.
-    doll["hairTinted"] = ["Hair_front", "Hair_back"]
     write_json(root, "Data/Doll/Doll.json", doll)
     print("wrote %d items, %d attachments, %d catalogs under %s" % (len(ITEMS), len(ATTACHMENTS), len(CATALOGS), root))
     return 0

@@ -138,10 +138,10 @@ public:
         return (it == _catalogs.end() ? 0 : it->second.layer) + item.layerOffset;
     }
 
+    // The game gives the chosen hair colour to whatever is worn in the two hair slots.
     bool IsHairTinted(const Item& item) const {
-        for (const auto& c : _doll.value("hairTinted", json::array()))
-            if (c.get<std::string>() == item.catalog) return true;
-        return false;
+        const std::string slot = SlotOf(item);
+        return slot == "HAIR_FRONT" || slot == "HAIR_BACK";
     }
 
     // The draw list of a dressed doll, in the order the game sorts it.
