@@ -15,31 +15,10 @@ Vector2 LinearLayoutGroup::ChildSize(const RectTransform& child) const {
     return size;
 }
 
-Vector2 LinearLayoutGroup::PreferredSize() const {
+Vector2 LinearLayoutGroup::Block(const std::vector<RectTransform*>& children,
+                                 std::vector<Vector2>& sizes) const {
     Vector2 block{0, 0};
-    std::vector<RectTransform*> children = LayoutChildren();
-    for (RectTransform* child : children) {
-        Vector2 size = ChildSize(*child);
-        if (_vertical) {
-            block.x = std::max(block.x, size.x);
-            block.y += size.y;
-        } else {
-            block.x += size.x;
-            block.y = std::max(block.y, size.y);
-        }
-    }
-    if (children.size() > 1) {
-        float gaps = _spacing * static_cast<float>(children.size() - 1);
-        (_vertical ? block.y : block.x) += gaps;
-    }
-    RectPadding padding = Padding();
-    return {block.x + padding.left + padding.right, block.y + padding.top + padding.bottom};
-}
-
-void LinearLayoutGroup::Arrange() {
-    std::vector<RectTransform*> children = LayoutChildren();
-    std::vector<Vector2> sizes;
-    Vector2 block{0, 0};
+    sizes.clear();
     for (RectTransform* child : children) {
         Vector2 size = ChildSize(*child);
         sizes.push_back(size);
@@ -53,6 +32,20 @@ void LinearLayoutGroup::Arrange() {
     }
     if (children.size() > 1)
         (_vertical ? block.y : block.x) += _spacing * static_cast<float>(children.size() - 1);
+    return block;
+}
+
+Vector2 LinearLayoutGroup::PreferredSize() const {
+    std::vector<Vector2> sizes;
+    Vector2 block = Block(LayoutChildren(), sizes);
+    RectPadding padding = Padding();
+    return {block.x + padding.left + padding.right, block.y + padding.top + padding.bottom};
+}
+
+void LinearLayoutGroup::Arrange() {
+    std::vector<RectTransform*> children = LayoutChildren();
+    std::vector<Vector2> sizes;
+    Vector2 block = Block(children, sizes);
 
     Vector2 origin = AlignedOrigin(block);
     float cursor = 0;

@@ -23,6 +23,8 @@ public:
 
 private:
     Vector2 ChildSize(const RectTransform& child) const;
+    // The children's sizes, and the block they make along the axis with the spacing between them.
+    Vector2 Block(const std::vector<RectTransform*>& children, std::vector<Vector2>& sizes) const;
 
     bool _vertical;
     float _spacing = 0;
