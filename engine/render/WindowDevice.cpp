@@ -65,6 +65,9 @@ private:
         Fit fit = FitInto(std::max(ww, 1), std::max(wh, 1), Width(), Height());
         return {(windowX - fit.offsetX) / fit.scale, (windowY - fit.offsetY) / fit.scale};
     }
+    // A press on the black bars is outside the game: it must not reach an object that reaches past the
+    // screen's edge. Moves and releases still count, so a drag may go out and come back.
+    bool OnScreen(Vector2 p) const { return p.x >= 0 && p.y >= 0 && p.x < Width() && p.y < Height(); }
     Vector2 FingerToScreen(const SDL_TouchFingerEvent& f) const {
         int ww = 0, wh = 0;
         SDL_GetWindowSize(_window, &ww, &wh);
@@ -80,20 +83,26 @@ private:
         case SDL_MOUSEBUTTONUP:
             // Touches also arrive as synthetic mouse events; the finger events below stand for them.
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-            Input::Push(e.type == SDL_MOUSEBUTTONDOWN
-                            ? InputEvent::PointerDown(ToScreen(e.button.x, e.button.y))
-                            : InputEvent::PointerUp(ToScreen(e.button.x, e.button.y)));
+            if (e.type == SDL_MOUSEBUTTONDOWN) {
+                const Vector2 at = ToScreen(e.button.x, e.button.y);
+                if (OnScreen(at)) Input::Push(InputEvent::PointerDown(at));
+            } else {
+                Input::Push(InputEvent::PointerUp(ToScreen(e.button.x, e.button.y)));
+            }
             break;
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) break;
             Input::Push(InputEvent::PointerMove(ToScreen(e.motion.x, e.motion.y)));
             break;
-        case SDL_FINGERDOWN:
+        case SDL_FINGERDOWN: {
             if (_finger) break; // one pointer: later fingers are ignored
+            const Vector2 at = FingerToScreen(e.tfinger);
+            if (!OnScreen(at)) break;
             _finger = true;
             _fingerId = e.tfinger.fingerId;
-            Input::Push(InputEvent::PointerDown(FingerToScreen(e.tfinger)));
+            Input::Push(InputEvent::PointerDown(at));
             break;
+        }
         case SDL_FINGERMOTION:
             if (_finger && e.tfinger.fingerId == _fingerId)
                 Input::Push(InputEvent::PointerMove(FingerToScreen(e.tfinger)));

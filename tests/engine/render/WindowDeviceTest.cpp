@@ -37,6 +37,8 @@ TEST(WindowDevice, ScreenKeepsTheGameSizeAndPointerMapsThroughTheLetterbox) {
         }
         SDL_PushEvent(&e);
     };
+    push(SDL_MOUSEBUTTONDOWN, 100, 500); // on the left bar: no press in the game
+    push(SDL_MOUSEBUTTONUP, 100, 500);
     push(SDL_MOUSEBUTTONDOWN, 500, 500);
     push(SDL_MOUSEMOTION, 219, 0); // the left bar is (1000 - 720 x 1000 / 1280) / 2 = 218.75 wide
     SDL_Event key{};
@@ -48,14 +50,16 @@ TEST(WindowDevice, ScreenKeepsTheGameSizeAndPointerMapsThroughTheLetterbox) {
     std::vector<InputEvent> events;
     for (const InputEvent& e : Input::Events())
         if (e.type == InputEventType::PointerDown || e.type == InputEventType::PointerMove ||
-            e.type == InputEventType::Key)
+            e.type == InputEventType::Key || e.type == InputEventType::PointerUp)
             events.push_back(e);
-    ASSERT_EQ(events.size(), 3u);
-    EXPECT_NEAR(events[0].position.x, 360, 1);
-    EXPECT_NEAR(events[0].position.y, 640, 1);
-    EXPECT_NEAR(events[1].position.x, 0, 1);
-    EXPECT_NEAR(events[1].position.y, 0, 1);
-    EXPECT_EQ(events[2].key, Key::Back);
+    ASSERT_EQ(events.size(), 4u);
+    EXPECT_EQ(events[0].type, InputEventType::PointerUp); // a stray release presses nothing
+    EXPECT_EQ(events[1].type, InputEventType::PointerDown);
+    EXPECT_NEAR(events[1].position.x, 360, 1);
+    EXPECT_NEAR(events[1].position.y, 640, 1);
+    EXPECT_NEAR(events[2].position.x, 0, 1);
+    EXPECT_NEAR(events[2].position.y, 0, 1);
+    EXPECT_EQ(events[3].key, Key::Back);
     Input::Reset();
 }
 
