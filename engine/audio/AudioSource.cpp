@@ -62,7 +62,7 @@ void AudioSource::ApplyVolume() {
         Mix_Volume(_channel, _mute ? 0 : MixerVolume(_volume));
 }
 
-void AudioSource::OnDestroy() {
+void AudioSource::OnDisable() {
     Stop();
 }
 

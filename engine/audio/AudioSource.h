@@ -4,7 +4,8 @@
 // is 0..1; a muted source keeps playing at volume 0, so unmuting resumes where the sound is, and its
 // one-shots are silent.
 // IsPlaying follows unscaled game time, not the sound card: a looping clip plays until Stop, a one-shot
-// for its length, so headless runs answer the same every time. Destroying the source stops its sounds.
+// for its length, so headless runs answer the same every time. Deactivating, disabling or destroying
+// the source stops its sounds.
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 
@@ -28,7 +29,7 @@ public:
     bool IsPlaying() const;
 
 protected:
-    void OnDestroy() override;
+    void OnDisable() override;
 
 private:
     void ApplyVolume();

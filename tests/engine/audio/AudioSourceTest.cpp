@@ -56,6 +56,10 @@ TEST_P(AudioSourceTest, LoopingMusicPlaysUntilStoppedAndOneShotsForTheirLength) 
     EXPECT_TRUE(source->IsPlaying()); // muted music keeps its place
     source->Stop();
     EXPECT_FALSE(source->IsPlaying());
+    source->Play();
+    source->GetGameObject().SetActive(false); // a hidden screen's music stops with it
+    EXPECT_FALSE(source->IsPlaying());
+    source->GetGameObject().SetActive(true);
 
     source->SetLoop(false);
     source->SetClip(AudioClip::Load(Sounds + "SaveDoll.wav"));
