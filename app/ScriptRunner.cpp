@@ -38,6 +38,11 @@ double ShortestDecimal(double stored) {
     return value;
 }
 
+// Saved data may hold bytes that are not UTF-8: dumps and messages show them replaced instead of failing.
+std::string Dumped(const Json& json, int indent = -1) {
+    return json.dump(indent, ' ', false, Json::error_handler_t::replace);
+}
+
 double Rounded(float value) {
     return std::round(value * 100.0) / 100.0;
 }
@@ -199,22 +204,22 @@ ScriptRunner::Step ScriptRunner::Execute(const ScriptCommand& c) {
         if (!engine::WriteScreenPng(c.text)) return Step::Failed("could not write " + Quoted(c.text));
         return {};
     case CommandKind::DumpTree:
-        if (!platform::Files::WriteAtomic(c.text, TreeJson().dump(1) + "\n"))
+        if (!platform::Files::WriteAtomic(c.text, Dumped(TreeJson(), 1) + "\n"))
             return Step::Failed("could not write " + Quoted(c.text));
         return {};
     case CommandKind::DumpPrefs:
-        if (!platform::Files::WriteAtomic(c.text, PrefsJson().dump(1) + "\n"))
+        if (!platform::Files::WriteAtomic(c.text, Dumped(PrefsJson(), 1) + "\n"))
             return Step::Failed("could not write " + Quoted(c.text));
         return {};
     case CommandKind::ExpectPref: {
         auto entry = FindPref(c.word);
         if (c.text == "absent") {
-            if (entry) return Step::Failed(c.word + ": expected no key, found " + PrefValue(*entry).dump());
+            if (entry) return Step::Failed(c.word + ": expected no key, found " + Dumped(PrefValue(*entry)));
             return {};
         }
         if (!entry) return Step::Failed(c.word + ": expected " + c.text + ", found no key");
         if (!Holds(*entry, c.text))
-            return Step::Failed(c.word + ": expected " + c.text + ", found " + PrefValue(*entry).dump());
+            return Step::Failed(c.word + ": expected " + c.text + ", found " + Dumped(PrefValue(*entry)));
         return {};
     }
     case CommandKind::ExpectFile:
