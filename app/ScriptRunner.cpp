@@ -1,5 +1,6 @@
 #include "app/ScriptRunner.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
@@ -107,6 +108,24 @@ Json PrefsJson() {
     return prefs;
 }
 
+bool RunsFrames(CommandKind kind) {
+    switch (kind) {
+    case CommandKind::Wait:
+    case CommandKind::Frames:
+    case CommandKind::Tap:
+    case CommandKind::Press:
+    case CommandKind::Move:
+    case CommandKind::Release:
+    case CommandKind::Drag:
+    case CommandKind::TapName:
+    case CommandKind::Type:
+    case CommandKind::Key:
+        return true;
+    default:
+        return false;
+    }
+}
+
 engine::Key KeyNamed(const std::string& name) {
     if (name == "back") return engine::Key::Back;
     if (name == "enter") return engine::Key::Enter;
@@ -138,7 +157,17 @@ std::string ShownTexts(const std::string& expected) {
 } // namespace
 
 ScriptOutcome ScriptRunner::Run(const std::vector<ScriptCommand>& commands) {
-    for (const ScriptCommand& command : commands) {
+    // The `sim` lines before the first frame are start-up settings even below a check: the game reads
+    // some of them (the clock) while it is being built. They do not move past a frame or a restart.
+    auto firstFrame = std::find_if(commands.begin(), commands.end(), [](const ScriptCommand& c) {
+        return RunsFrames(c.kind) || c.kind == CommandKind::Restart;
+    });
+    for (auto it = commands.begin(); it != firstFrame; ++it)
+        if (it->kind == CommandKind::Sim) Execute(*it);
+
+    for (auto it = commands.begin(); it != commands.end(); ++it) {
+        const ScriptCommand& command = *it;
+        if (command.kind == CommandKind::Sim && it < firstFrame) continue;
         if (command.kind != CommandKind::Sim) _host.EnsureStarted();
         Step step = Execute(command);
         if (step.kind == Step::Stop) return {ScriptStatus::Quit, {}};

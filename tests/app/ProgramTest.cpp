@@ -77,6 +77,16 @@ TEST(Program, FailedExpectExits1NamingTheLineAndStops) {
     }
 }
 
+TEST(Program, SimLinesBeforeTheFirstFrameActBeforeTheGameIsBuilt) {
+    ProgramRun run;
+    // "days" is written from the clock's minute while the game is built.
+    ProgramResult r = run.RunScript("expect-hidden Nothing\n"
+                                    "sim clock 2024-03-05T14:37:09\n"
+                                    "frames 1\n"
+                                    "expect-pref days 37\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+}
+
 TEST(Program, ScriptCutShortByASignalDoesNotPass) {
     ProgramRun run;
     run.Write("long.play", "wait 150000\nexpect-text never checked\n");
