@@ -33,9 +33,9 @@ namespace {
 constexpr const char* PrefsFileName = "prefs.db";
 constexpr const char* LogFileName = "vestiary.log";
 
-std::atomic<bool> g_interrupted{false};
-extern "C" void OnInterrupt(int) {
-    g_interrupted = true;
+std::atomic<int> g_interruptedBy{0}; // the signal that asked the program to end, else 0
+extern "C" void OnInterrupt(int signal) {
+    g_interruptedBy = signal;
 }
 
 double SteadySeconds() {
@@ -170,6 +170,11 @@ int App::Run(const std::optional<std::vector<ScriptCommand>>& script) {
         if (outcome.status == ScriptStatus::Failed) {
             std::cerr << "vestiary: " << ScriptName(_options) << " " << outcome.failure << "\n";
             status = 1;
+        } else if (outcome.status == ScriptStatus::Quit && g_interruptedBy) {
+            // The lines after the interruption never ran, so the script proved nothing: the shell's
+            // status for a signal, never a pass.
+            std::cerr << "vestiary: " << ScriptName(_options) << " was interrupted before its end\n";
+            status = 128 + g_interruptedBy;
         }
     } else {
         EnsureStarted();
@@ -193,14 +198,14 @@ void App::EnsureStarted() {
 }
 
 bool App::RunFrame() {
-    if (g_interrupted) return false;
+    if (g_interruptedBy) return false;
     _device->PollEvents();
     _session->RunFrame();
     _device->Present();
     // Headless scripts run as fast as they can; anything a person watches (or waits on) runs at the
     // game's frame rate.
     if (!_options.headless || !_options.script) Pace();
-    return !_session->QuitRequested() && !g_interrupted;
+    return !_session->QuitRequested() && !g_interruptedBy;
 }
 
 void App::Pace() {

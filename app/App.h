@@ -17,7 +17,8 @@ class GameSession;
 class App final : public ScriptHost {
 public:
     // The process exit status: 0 played or every expectation held, 1 an expectation failed (or the screen
-    // could not be opened), 2 a bad command line, script or --sim file. Messages go to stderr.
+    // could not be opened), 2 a bad command line, script or --sim file, 128 + the signal when SIGINT or
+    // SIGTERM cut a script short. Messages go to stderr.
     static int Main(const std::vector<std::string>& args);
 
     void EnsureStarted() override;

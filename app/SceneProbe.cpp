@@ -6,6 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UIQuery.h"
 
 namespace SceneProbe {
@@ -44,7 +45,9 @@ std::vector<ObjectInfo> ActiveObjects() {
         ObjectInfo info{&object, object.Name(), object.Path(), std::nullopt, std::nullopt};
         if (auto it = elements.find(&object); it != elements.end()) {
             info.rect = it->second.screenRect;
-            if (it->second.text) info.text = *it->second.text;
+            // A disabled Text draws nothing, so it shows no text.
+            if (it->second.text && object.GetComponent<engine::Text>()->Enabled())
+                info.text = *it->second.text;
         } else {
             info.rect = SpriteScreenRect(object);
         }

@@ -178,6 +178,8 @@ std::optional<std::string> ParseLine(std::string_view line, std::optional<Script
 
 ParsedScript ParseScript(std::string_view source) {
     ParsedScript parsed;
+    // Editors that end lines with CRLF often start the file with a UTF-8 byte-order mark as well.
+    if (source.starts_with("\xEF\xBB\xBF")) source.remove_prefix(3);
     int lineNumber = 0;
     while (!source.empty() || lineNumber == 0) {
         ++lineNumber;

@@ -1,5 +1,6 @@
 #include "app/ScriptRunner.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
@@ -36,6 +37,11 @@ double ShortestDecimal(double stored) {
     double value = stored;
     if (ec == std::errc()) std::from_chars(buffer, end, value);
     return value;
+}
+
+// Saved data may hold bytes that are not UTF-8: dumps and messages show them replaced instead of failing.
+std::string Dumped(const Json& json, int indent = -1) {
+    return json.dump(indent, ' ', false, Json::error_handler_t::replace);
 }
 
 double Rounded(float value) {
@@ -102,6 +108,24 @@ Json PrefsJson() {
     return prefs;
 }
 
+bool RunsFrames(CommandKind kind) {
+    switch (kind) {
+    case CommandKind::Wait:
+    case CommandKind::Frames:
+    case CommandKind::Tap:
+    case CommandKind::Press:
+    case CommandKind::Move:
+    case CommandKind::Release:
+    case CommandKind::Drag:
+    case CommandKind::TapName:
+    case CommandKind::Type:
+    case CommandKind::Key:
+        return true;
+    default:
+        return false;
+    }
+}
+
 engine::Key KeyNamed(const std::string& name) {
     if (name == "back") return engine::Key::Back;
     if (name == "enter") return engine::Key::Enter;
@@ -133,7 +157,17 @@ std::string ShownTexts(const std::string& expected) {
 } // namespace
 
 ScriptOutcome ScriptRunner::Run(const std::vector<ScriptCommand>& commands) {
-    for (const ScriptCommand& command : commands) {
+    // The `sim` lines before the first frame are start-up settings even below a check: the game reads
+    // some of them (the clock) while it is being built. They do not move past a frame or a restart.
+    auto firstFrame = std::find_if(commands.begin(), commands.end(), [](const ScriptCommand& c) {
+        return RunsFrames(c.kind) || c.kind == CommandKind::Restart;
+    });
+    for (auto it = commands.begin(); it != firstFrame; ++it)
+        if (it->kind == CommandKind::Sim) Execute(*it);
+
+    for (auto it = commands.begin(); it != commands.end(); ++it) {
+        const ScriptCommand& command = *it;
+        if (command.kind == CommandKind::Sim && it < firstFrame) continue;
         if (command.kind != CommandKind::Sim) _host.EnsureStarted();
         Step step = Execute(command);
         if (step.kind == Step::Stop) return {ScriptStatus::Quit, {}};
@@ -199,22 +233,22 @@ ScriptRunner::Step ScriptRunner::Execute(const ScriptCommand& c) {
         if (!engine::WriteScreenPng(c.text)) return Step::Failed("could not write " + Quoted(c.text));
         return {};
     case CommandKind::DumpTree:
-        if (!platform::Files::WriteAtomic(c.text, TreeJson().dump(1) + "\n"))
+        if (!platform::Files::WriteAtomic(c.text, Dumped(TreeJson(), 1) + "\n"))
             return Step::Failed("could not write " + Quoted(c.text));
         return {};
     case CommandKind::DumpPrefs:
-        if (!platform::Files::WriteAtomic(c.text, PrefsJson().dump(1) + "\n"))
+        if (!platform::Files::WriteAtomic(c.text, Dumped(PrefsJson(), 1) + "\n"))
             return Step::Failed("could not write " + Quoted(c.text));
         return {};
     case CommandKind::ExpectPref: {
         auto entry = FindPref(c.word);
         if (c.text == "absent") {
-            if (entry) return Step::Failed(c.word + ": expected no key, found " + PrefValue(*entry).dump());
+            if (entry) return Step::Failed(c.word + ": expected no key, found " + Dumped(PrefValue(*entry)));
             return {};
         }
         if (!entry) return Step::Failed(c.word + ": expected " + c.text + ", found no key");
         if (!Holds(*entry, c.text))
-            return Step::Failed(c.word + ": expected " + c.text + ", found " + PrefValue(*entry).dump());
+            return Step::Failed(c.word + ": expected " + c.text + ", found " + Dumped(PrefValue(*entry)));
         return {};
     }
     case CommandKind::ExpectFile:

@@ -4,7 +4,8 @@
 //   wait / frames   that many frames;  tap: press for one frame, then release for one frame;
 //   press / move / release  one frame each;  drag: press, one move a frame, release;
 //   type / key      one frame to deliver the input.
-// The others act between frames and run none.
+// The others act between frames and run none. The `sim` lines before the first command that runs a frame
+// (or a restart) act before the game is built, wherever they stand among the checks above them.
 #include <string>
 #include <vector>
 

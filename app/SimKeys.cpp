@@ -1,12 +1,12 @@
 #include "app/SimKeys.h"
 
 #include <array>
-#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <initializer_list>
 
 #include "app/Quoted.h"
+#include "platform/device/Device.h"
 
 namespace {
 
@@ -40,25 +40,6 @@ bool IsNumber(std::string_view text) {
     return ec == std::errc() && end == text.data() + text.size() && std::isfinite(value) && value >= 0;
 }
 
-// YYYY-MM-DDTHH:MM:SS with plausible fields.
-bool IsLocalTime(std::string_view text) {
-    if (text.size() != 19 || text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':' ||
-        text[16] != ':')
-        return false;
-    auto field = [&](std::size_t at, std::size_t length) {
-        int value = 0;
-        for (std::size_t i = at; i < at + length; ++i) {
-            if (!std::isdigit(static_cast<unsigned char>(text[i]))) return -1;
-            value = value * 10 + (text[i] - '0');
-        }
-        return value;
-    };
-    int month = field(5, 2), day = field(8, 2), hour = field(11, 2), minute = field(14, 2),
-        second = field(17, 2);
-    return field(0, 4) >= 1970 && month >= 1 && month <= 12 && day >= 1 && day <= 31 && hour >= 0 &&
-           hour <= 23 && minute >= 0 && minute <= 59 && second >= 0 && second <= 59;
-}
-
 } // namespace
 
 std::optional<std::string> CheckSimSetting(std::string_view key, std::string_view value) {
@@ -82,7 +63,8 @@ std::optional<std::string> CheckSimSetting(std::string_view key, std::string_vie
             if (IsNumber(value)) return std::nullopt;
             return "sim " + std::string(key) + " takes a number, not " + Quoted(value);
         case ValueKind::LocalTime:
-            if (IsLocalTime(value)) return std::nullopt;
+            // The clock's own reading: a date it would refuse (February 30) fails here, not silently there.
+            if (platform::Device::ParseLocalTime(value)) return std::nullopt;
             return "sim clock takes a local time YYYY-MM-DDTHH:MM:SS, not " + Quoted(value);
         case ValueKind::AnyText:
             if (!value.empty()) return std::nullopt;

@@ -38,10 +38,11 @@ public:
         return s.str();
     }
 
-    // Runs "vestiary --headless --data-dir <work>/data <args>" in the work folder.
-    ProgramResult Run(const std::string& args) const {
-        std::string command = "cd '" + _work.string() + "' && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" +
-                              VESTIARY_BINARY + "' --headless --data-dir data " + args +
+    // Runs "vestiary --headless --data-dir <work>/data <args>" in the work folder, behind launcher (for
+    // example "timeout 5") when one is given.
+    ProgramResult Run(const std::string& args, const std::string& launcher = {}) const {
+        std::string command = "cd '" + _work.string() + "' && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " +
+                              launcher + " '" + VESTIARY_BINARY + "' --headless --data-dir data " + args +
                               " >stdout.txt 2>stderr.txt";
         int raw = std::system(command.c_str());
         return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, Read("stderr.txt")};

@@ -1,3 +1,4 @@
+#include <csignal>
 #include <filesystem>
 
 #include <gtest/gtest.h>
@@ -76,6 +77,24 @@ TEST(Program, FailedExpectExits1NamingTheLineAndStops) {
     }
 }
 
+TEST(Program, SimLinesBeforeTheFirstFrameActBeforeTheGameIsBuilt) {
+    ProgramRun run;
+    // "days" is written from the clock's minute while the game is built.
+    ProgramResult r = run.RunScript("expect-hidden Nothing\n"
+                                    "sim clock 2024-03-05T14:37:09\n"
+                                    "frames 1\n"
+                                    "expect-pref days 37\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+}
+
+TEST(Program, ScriptCutShortByASignalDoesNotPass) {
+    ProgramRun run;
+    run.Write("long.play", "wait 150000\nexpect-text never checked\n");
+    ProgramResult r = run.Run("--script long.play", "timeout --preserve-status -s TERM 3");
+    EXPECT_EQ(r.status, 128 + SIGTERM) << r.err;
+    EXPECT_NE(r.err.find("long.play was interrupted before its end"), std::string::npos) << r.err;
+}
+
 TEST(Program, DumpPrefsKeepsTypesAndExpectPrefComparesThem) {
     ProgramRun run;
     std::filesystem::create_directories(run.Data());
@@ -84,6 +103,8 @@ TEST(Program, DumpPrefsKeepsTypesAndExpectPrefComparesThem) {
     platform::Prefs::SetFloat("volume", 0.1f);
     platform::Prefs::SetString("userName", "Anna Maria");
     platform::Prefs::SetString("digits", "42");
+    platform::Prefs::SetString("badBytes", "a\xff"
+                                           "b"); // saved data that is not UTF-8
     platform::Prefs::Close();
 
     ProgramResult r = run.RunScript("dump-prefs out/prefs.json\n"
@@ -97,11 +118,17 @@ TEST(Program, DumpPrefsKeepsTypesAndExpectPrefComparesThem) {
     EXPECT_NE(dump.find("\"volume\": 0.1"), std::string::npos) << dump;
     EXPECT_NE(dump.find("\"userName\": \"Anna Maria\""), std::string::npos) << dump;
     EXPECT_NE(dump.find("\"digits\": \"42\""), std::string::npos) << dump;
+    EXPECT_NE(dump.find("\"badBytes\": \"a\xef\xbf\xbd"
+                        "b\""),
+              std::string::npos)
+        << dump;
 
     r = run.RunScript("expect-pref Times_play 3.0\n");
     EXPECT_EQ(r.status, 1) << "an integer key holds integers only";
     r = run.RunScript("expect-pref volume 0.2\n");
     EXPECT_NE(r.err.find("volume: expected 0.2, found 0.1"), std::string::npos) << r.err;
+    r = run.RunScript("expect-pref badBytes ab\n");
+    EXPECT_EQ(r.status, 1) << r.err;
     r = run.RunScript("expect-pref userName absent\n");
     EXPECT_NE(r.err.find("expected no key, found \"Anna Maria\""), std::string::npos) << r.err;
 }

@@ -52,8 +52,8 @@ TEST(ScriptParser, ReadsEveryCommandWithItsArguments) {
     EXPECT_EQ(c[15].line, 18);
 }
 
-TEST(ScriptParser, WindowsLineEndingsAreAccepted) {
-    ParsedScript parsed = ParseScript("wait 1\r\nexpect-text Hello\r\n");
+TEST(ScriptParser, WindowsLineEndingsAndByteOrderMarkAreAccepted) {
+    ParsedScript parsed = ParseScript("\xEF\xBB\xBFwait 1\r\nexpect-text Hello\r\n");
     ASSERT_FALSE(parsed.error);
     ASSERT_EQ(parsed.commands.size(), 2u);
     EXPECT_EQ(parsed.commands[1].text, "Hello");
@@ -90,6 +90,8 @@ INSTANTIATE_TEST_SUITE_P(
                     BadLine{"restart now\n", 1, "unexpected"}, BadLine{"sim network maybe\n", 1, "on, off"},
                     BadLine{"sim weather rain\n", 1, "unknown sim key"},
                     BadLine{"sim clock 2024-13-01T00:00:00\n", 1, "YYYY-MM-DDTHH:MM:SS"},
+                    BadLine{"sim clock 2024-02-30T00:00:00\n", 1, "YYYY-MM-DDTHH:MM:SS"},
+                    BadLine{"sim clock 2023-02-29T12:00:00\n", 1, "YYYY-MM-DDTHH:MM:SS"},
                     BadLine{"sim disk-free lots\n", 1, "number"}, BadLine{"sim remote. 3\n", 1, "remote key"},
                     BadLine{"Wait 1\n", 1, "unknown command"}));
 
