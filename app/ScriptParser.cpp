@@ -12,6 +12,7 @@ namespace {
 constexpr double FramesPerSecond = 60;
 // About two days of frames: far beyond any scenario, and keeps frame counts well inside an int.
 constexpr double MaxFrames = 1e7;
+constexpr double MaxCoordinate = 1e6; // pixels either way; far past any screen
 
 // Arguments: 'n' a number, 'w' one word, 'T' the rest of the line (always last).
 struct Grammar {
@@ -100,6 +101,14 @@ std::optional<std::string> Interpret(ScriptCommand& c, const std::vector<double>
         c.frames = static_cast<int>(count);
         return std::nullopt;
     };
+    // Screen points far past any screen are a typing error, and would not fit a float.
+    auto point = [&](double x, double y, float& outX, float& outY) -> std::optional<std::string> {
+        if (std::abs(x) > MaxCoordinate || std::abs(y) > MaxCoordinate)
+            return c.name + ": the point lies too far off the screen";
+        outX = static_cast<float>(x);
+        outY = static_cast<float>(y);
+        return std::nullopt;
+    };
     switch (c.kind) {
     case CommandKind::Wait:
         return frames(numbers[0], "seconds");
@@ -112,14 +121,10 @@ std::optional<std::string> Interpret(ScriptCommand& c, const std::vector<double>
     case CommandKind::Press:
     case CommandKind::Move:
     case CommandKind::Release:
-        c.x = static_cast<float>(numbers[0]);
-        c.y = static_cast<float>(numbers[1]);
-        return std::nullopt;
+        return point(numbers[0], numbers[1], c.x, c.y);
     case CommandKind::Drag:
-        c.x = static_cast<float>(numbers[0]);
-        c.y = static_cast<float>(numbers[1]);
-        c.x2 = static_cast<float>(numbers[2]);
-        c.y2 = static_cast<float>(numbers[3]);
+        if (auto error = point(numbers[0], numbers[1], c.x, c.y)) return error;
+        if (auto error = point(numbers[2], numbers[3], c.x2, c.y2)) return error;
         if (auto error = frames(numbers[4], "seconds")) return error;
         if (c.frames < 1) c.frames = 1; // even an instant drag moves once
         return std::nullopt;

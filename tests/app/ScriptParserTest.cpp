@@ -83,6 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
                     BadLine{"wait nan\n", 1, "number"}, BadLine{"frames 2.5\n", 1, "whole number"},
                     BadLine{"tap 10\n", 1, "usage: tap X Y"},
                     BadLine{"tap 10 20 30\n", 1, "unexpected \"30\""},
+                    BadLine{"tap 1e300 5\n", 1, "too far off the screen"},
+                    BadLine{"drag 0 0 5 -2e6 1\n", 1, "too far off the screen"},
                     BadLine{"drag 1 2 3 4\n", 1, "usage: drag"}, BadLine{"key escape\n", 1, "back, enter"},
                     BadLine{"focus away\n", 1, "lost or gained"}, BadLine{"type   \n", 1, "usage: type TEXT"},
                     BadLine{"\n\nshot\n", 3, "usage: shot FILE"},
