@@ -1,6 +1,7 @@
 #include "game/layout/GameScene.h"
 
 #include "engine/core/GameObject.h"
+#include "game/layout/AudioLayout.h"
 #include "game/layout/DollStage.h"
 #include "game/persistence/GameDataManager.h"
 #include "game/persistence/LocalDataInGame.h"
@@ -12,4 +13,8 @@ void BuildGameScene() {
     engine::GameObject::Create("GameDataManager")->AddComponent<GameDataManager>();
 
     DollStage::Build();
+
+    // First frames run in creation order: the home music starts after the loading bar and before the
+    // mediation facade, analytics and the home screen take their first frame.
+    AudioLayout::Build();
 }
