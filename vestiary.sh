@@ -27,7 +27,7 @@ install_packages() {
 
 build() {
   cmake --preset "$1" >/dev/null
-  cmake --build --preset "$1"
+  cmake --build --preset "$1" "${@:2}"
 }
 
 command="${1:-play}"
@@ -35,7 +35,7 @@ command="${1:-play}"
 case "$command" in
   play)
     install_packages
-    build release
+    build release --target vestiary
     exec build/release/vestiary "$@"
     ;;
   test)

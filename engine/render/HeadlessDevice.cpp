@@ -21,6 +21,7 @@ public:
 
 protected:
     void BindScreenTarget() override { SDL_SetRenderTarget(NativeRenderer(), nullptr); }
+    SDL_Surface* ScreenSurface() override { return _surface; }
 
 private:
     SDL_Surface* _surface;

@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/DeviceRegistry.h"
 #include "engine/render/RenderTarget.h"
+#include "engine/render/SoftwareDraw.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -32,6 +33,10 @@ SDL_Rect ToPixels(Rect r) {
     int x0 = static_cast<int>(std::floor(r.x)), y0 = static_cast<int>(std::floor(r.y));
     int x1 = static_cast<int>(std::ceil(r.x + r.width)), y1 = static_cast<int>(std::ceil(r.y + r.height));
     return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+soft::Tint ToTint(Color c) {
+    return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
 }
 
 Rect Intersect(Rect a, Rect b) {
@@ -110,9 +115,14 @@ void RenderDevice::Clear(Color color) {
 
 void RenderDevice::FillRect(Rect destination, Color color) {
     if (color.a <= 0 || destination.width <= 0 || destination.height <= 0) return;
+    SDL_FRect r{destination.x, destination.y, destination.width, destination.height};
+    if (SDL_Surface* screen = CpuDrawnScreen()) {
+        SDL_Rect clip;
+        bool clipped = CurrentClip(clip);
+        if (soft::FillRect(screen, clipped ? &clip : nullptr, r, ToTint(color))) return;
+    }
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(_renderer, ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a));
-    SDL_FRect r{destination.x, destination.y, destination.width, destination.height};
     SDL_RenderFillRectF(_renderer, &r);
 }
 
@@ -121,13 +131,21 @@ void RenderDevice::DrawTexture(Texture& texture, Rect source, Rect destination, 
     if (tint.a <= 0 || destination.width <= 0 || destination.height <= 0) return;
     SDL_Texture* native = texture.Native();
     if (!native) return;
-    SDL_SetTextureColorMod(native, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b));
-    SDL_SetTextureAlphaMod(native, ToByte(tint.a));
     SDL_Rect src{static_cast<int>(source.x), static_cast<int>(source.y), static_cast<int>(source.width),
                  static_cast<int>(source.height)};
     SDL_FRect dst{destination.x, destination.y, destination.width, destination.height};
     int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
-    if (angleDegrees == 0 && flip == 0) {
+    bool straight = angleDegrees == 0 && flip == 0;
+    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+    SDL_Surface* screen = straight ? CpuDrawnScreen() : nullptr;
+    if (screen && SDL_GetTextureBlendMode(native, &blend) == 0 && blend == SDL_BLENDMODE_BLEND) {
+        SDL_Rect clip;
+        bool clipped = CurrentClip(clip);
+        if (soft::DrawTexture(screen, clipped ? &clip : nullptr, texture, src, dst, ToTint(tint))) return;
+    }
+    SDL_SetTextureColorMod(native, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b));
+    SDL_SetTextureAlphaMod(native, ToByte(tint.a));
+    if (straight) {
         SDL_RenderCopyF(_renderer, native, &src, &dst);
         return;
     }
@@ -151,17 +169,26 @@ void RenderDevice::PopClip() {
     ApplyClip();
 }
 
-void RenderDevice::ApplyClip() {
-    if (_clips.empty()) {
-        SDL_RenderSetClipRect(_renderer, nullptr);
-        return;
-    }
-    SDL_Rect r = ToPixels(_clips.back());
-    if (r.w == 0 || r.h == 0) {
+bool RenderDevice::CurrentClip(SDL_Rect& clip) const {
+    if (_clips.empty()) return false;
+    clip = ToPixels(_clips.back());
+    if (clip.w == 0 || clip.h == 0) {
         // SDL reads an empty clip rectangle as "no clipping"; a clip that shows nothing must stay so.
-        r = {-2, -2, 1, 1};
+        clip = {-2, -2, 1, 1};
     }
-    SDL_RenderSetClipRect(_renderer, &r);
+    return true;
+}
+
+void RenderDevice::ApplyClip() {
+    SDL_Rect clip;
+    SDL_RenderSetClipRect(_renderer, CurrentClip(clip) ? &clip : nullptr);
+}
+
+SDL_Surface* RenderDevice::CpuDrawnScreen() {
+    if (_target) return nullptr;
+    SDL_Surface* screen = ScreenSurface();
+    if (screen) SDL_RenderFlush(_renderer);
+    return screen;
 }
 
 void RenderDevice::BindTarget(RenderTarget* target) {

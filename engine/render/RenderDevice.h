@@ -15,7 +15,9 @@
 
 #include "engine/core/Math.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
+struct SDL_Surface;
 
 namespace engine {
 
@@ -87,10 +89,17 @@ protected:
     RenderDevice(SDL_Renderer* renderer, int width, int height, bool headless);
     // The screen as a render-target texture, or null when the renderer's default target is the screen.
     virtual void BindScreenTarget() = 0;
+    // The screen's pixels when SDL's software renderer draws it into memory, else null. Common draws
+    // into such a screen are blended on the CPU by loops faster than SDL's, to the same bytes.
+    virtual SDL_Surface* ScreenSurface() { return nullptr; }
     void DestroyRenderer();
 
 private:
     void ApplyClip();
+    // The innermost clip in whole pixels; false when nothing clips.
+    bool CurrentClip(SDL_Rect& clip) const;
+    // ScreenSurface while the screen is bound, with SDL's queued draws done; else null.
+    SDL_Surface* CpuDrawnScreen();
     SDL_Renderer* _renderer;
     int _width, _height;
     bool _headless;

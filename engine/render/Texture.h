@@ -1,9 +1,9 @@
 #pragma once
 // Texture: a picture on the render device. It keeps its decoded RGBA pixels (8 bits a channel, rows top to
-// bottom, straight alpha) for alpha tests and for re-uploading, and creates the SDL texture on the current
-// device the first time it is drawn there (again after the device changes). Render-target textures
-// (RenderTarget) have no kept pixels and live on the device that made them.
-// Shared through std::shared_ptr<Texture>; main thread only.
+// bottom, straight alpha) for alpha tests, for re-uploading and for drawing on the CPU, and creates the SDL
+// texture on the current device the first time it is drawn there (again after the device changes).
+// Render-target textures (RenderTarget) have no kept pixels and live on the device that made them. Shared
+// through std::shared_ptr<Texture>; main thread only.
 #include <cstdint>
 #include <memory>
 #include <vector>

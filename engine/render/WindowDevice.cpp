@@ -23,19 +23,41 @@ Fit FitInto(int outerW, int outerH, int innerW, int innerH) {
     return {scale, (outerW - innerW * scale) / 2, (outerH - innerH * scale) / 2};
 }
 
+// What a window device is made of. With a GPU one renderer draws the game's screen into a target texture
+// and shows it. In software the game's screen is a surface in memory, drawn by a software renderer of
+// its own, so the CPU blend loops reach its pixels; the window's renderer only shows each frame,
+// uploaded into a streaming texture.
+struct WindowParts {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* presenter = nullptr; // shows frames in the window
+    SDL_Texture* screen = nullptr;     // the game's screen on the presenter
+    SDL_Renderer* drawer = nullptr;    // draws the game: the presenter itself with a GPU
+    SDL_Surface* memory = nullptr;     // software only: the pixels the drawer draws into
+};
+
+// Everything but the drawer, which the device frees first (its textures go with it).
+void FreeAllButDrawer(WindowParts& parts) {
+    if (parts.presenter && parts.presenter != parts.drawer) SDL_DestroyRenderer(parts.presenter);
+    SDL_FreeSurface(parts.memory);
+    if (parts.window) SDL_DestroyWindow(parts.window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
 class WindowDevice final : public RenderDevice {
 public:
-    WindowDevice(SDL_Window* window, SDL_Renderer* renderer, SDL_Texture* screen, int width, int height)
-        : RenderDevice(renderer, width, height, false), _window(window), _screen(screen) {}
+    WindowDevice(const WindowParts& parts, int width, int height)
+        : RenderDevice(parts.drawer, width, height, false), _parts(parts) {}
     ~WindowDevice() override {
-        DestroyRenderer(); // frees _screen with it
-        SDL_DestroyWindow(_window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        DestroyRenderer(); // with a GPU, frees the screen texture with it
+        FreeAllButDrawer(_parts);
     }
 
     void Present() override {
-        SDL_Renderer* r = NativeRenderer();
-        SDL_SetRenderTarget(r, nullptr);
+        SDL_Renderer* r = _parts.presenter;
+        if (_parts.memory)
+            SDL_UpdateTexture(_parts.screen, nullptr, _parts.memory->pixels, _parts.memory->pitch);
+        else
+            SDL_SetRenderTarget(r, nullptr);
         SDL_RenderSetClipRect(r, nullptr);
         SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
         SDL_RenderClear(r);
@@ -43,9 +65,9 @@ public:
         SDL_GetRendererOutputSize(r, &outW, &outH);
         Fit fit = FitInto(outW, outH, Width(), Height());
         SDL_FRect dst{fit.offsetX, fit.offsetY, Width() * fit.scale, Height() * fit.scale};
-        SDL_RenderCopyF(r, _screen, nullptr, &dst);
+        SDL_RenderCopyF(r, _parts.screen, nullptr, &dst);
         SDL_RenderPresent(r);
-        BindScreenTarget();
+        if (!_parts.memory) BindScreenTarget();
     }
 
     void PollEvents() override {
@@ -55,13 +77,16 @@ public:
     }
 
 protected:
-    void BindScreenTarget() override { SDL_SetRenderTarget(NativeRenderer(), _screen); }
+    void BindScreenTarget() override {
+        SDL_SetRenderTarget(NativeRenderer(), _parts.memory ? nullptr : _parts.screen);
+    }
+    SDL_Surface* ScreenSurface() override { return _parts.memory; }
 
 private:
     // Window coordinates (mouse, or a finger's 0..1 position times the window size) to screen pixels.
     Vector2 ToScreen(float windowX, float windowY) const {
         int ww = 0, wh = 0;
-        SDL_GetWindowSize(_window, &ww, &wh);
+        SDL_GetWindowSize(_parts.window, &ww, &wh);
         Fit fit = FitInto(std::max(ww, 1), std::max(wh, 1), Width(), Height());
         return {(windowX - fit.offsetX) / fit.scale, (windowY - fit.offsetY) / fit.scale};
     }
@@ -70,7 +95,7 @@ private:
     bool OnScreen(Vector2 p) const { return p.x >= 0 && p.y >= 0 && p.x < Width() && p.y < Height(); }
     Vector2 FingerToScreen(const SDL_TouchFingerEvent& f) const {
         int ww = 0, wh = 0;
-        SDL_GetWindowSize(_window, &ww, &wh);
+        SDL_GetWindowSize(_parts.window, &ww, &wh);
         return ToScreen(f.x * ww, f.y * wh);
     }
 
@@ -175,8 +200,7 @@ private:
         }
     }
 
-    SDL_Window* _window;
-    SDL_Texture* _screen;
+    WindowParts _parts;
     bool _finger = false;
     SDL_FingerID _fingerId = 0;
 };
@@ -214,28 +238,36 @@ std::unique_ptr<RenderDevice> RenderDevice::CreateWindow(const WindowOptions& op
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
+    WindowParts parts;
+    parts.window = window;
     Uint32 vsync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
-    SDL_Renderer* renderer =
+    parts.presenter =
         SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | vsync);
-    if (!renderer) {
+    if (parts.presenter) {
+        parts.drawer = parts.presenter;
+        parts.screen = SDL_CreateTexture(parts.presenter, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                         options.width, options.height);
+    } else {
         Debug::LogWarning(std::string("RenderDevice: no GPU renderer, drawing in software: ") +
                           SDL_GetError());
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+        parts.presenter = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        parts.memory =
+            SDL_CreateRGBSurfaceWithFormat(0, options.width, options.height, 32, SDL_PIXELFORMAT_ARGB8888);
+        parts.drawer = parts.memory ? SDL_CreateSoftwareRenderer(parts.memory) : nullptr;
+        parts.screen = parts.presenter
+                           ? SDL_CreateTexture(parts.presenter, SDL_PIXELFORMAT_ARGB8888,
+                                               SDL_TEXTUREACCESS_STREAMING, options.width, options.height)
+                           : nullptr;
     }
-    SDL_Texture* screen = renderer
-                              ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
-                                                  SDL_TEXTUREACCESS_TARGET, options.width, options.height)
-                              : nullptr;
-    if (!screen) {
+    if (!parts.screen || !parts.drawer) {
         Debug::LogError(std::string("RenderDevice: cannot make a renderer for the window: ") +
                         SDL_GetError());
-        if (renderer) SDL_DestroyRenderer(renderer);
-        SDL_DestroyWindow(window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        if (parts.drawer) SDL_DestroyRenderer(parts.drawer);
+        FreeAllButDrawer(parts);
         return nullptr;
     }
-    SDL_SetTextureScaleMode(screen, SDL_ScaleModeLinear);
-    return std::make_unique<WindowDevice>(window, renderer, screen, options.width, options.height);
+    SDL_SetTextureScaleMode(parts.screen, SDL_ScaleModeLinear);
+    return std::make_unique<WindowDevice>(parts, options.width, options.height);
 }
 
 } // namespace engine

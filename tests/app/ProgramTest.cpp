@@ -89,7 +89,11 @@ TEST(Program, SimLinesBeforeTheFirstFrameActBeforeTheGameIsBuilt) {
 
 TEST(Program, ScriptCutShortByASignalDoesNotPass) {
     ProgramRun run;
-    run.Write("long.play", "wait 150000\nexpect-text never checked\n");
+    // Far more frames than any build runs in the three seconds before the signal.
+    std::string script;
+    for (int i = 0; i < 100; ++i)
+        script += "wait 150000\n";
+    run.Write("long.play", script + "expect-text never checked\n");
     ProgramResult r = run.Run("--script long.play", "timeout --preserve-status -s TERM 3");
     EXPECT_EQ(r.status, 128 + SIGTERM) << r.err;
     EXPECT_NE(r.err.find("long.play was interrupted before its end"), std::string::npos) << r.err;

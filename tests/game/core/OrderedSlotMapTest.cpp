@@ -27,8 +27,11 @@ std::string RunScript(const std::string& script) {
             map.Set(word[1], next++);
     }
     std::string order;
-    for (char key : map.Keys())
-        order += (order.empty() ? "" : " ") + std::string(1, key) + std::to_string(*map.Find(key));
+    for (char key : map.Keys()) {
+        if (!order.empty()) order += ' ';
+        order += key;
+        order += std::to_string(*map.Find(key));
+    }
     return order;
 }
 

@@ -1,0 +1,26 @@
+#pragma once
+// Inside the render module: the draws of a software-rendered screen done on the CPU with the blend
+// loops of SoftwareBlend, giving the bytes SDL's software renderer would (its rounding of destination
+// rectangles, its clipping, its linear stretch). Each returns false, having drawn nothing, for a draw it
+// does not take: the caller then hands it to SDL. The caller flushes SDL's pending draws first.
+#include "engine/render/SoftwareBlend.h"
+
+struct SDL_FRect;
+struct SDL_Rect;
+struct SDL_Surface;
+
+namespace engine {
+class Texture;
+}
+
+namespace engine::soft {
+
+// An unrotated, unmirrored copy of a region of the texture's kept pixels into destination on the
+// ARGB8888 screen, within clip (null: the whole screen), blended and tinted.
+bool DrawTexture(SDL_Surface* screen, const SDL_Rect* clip, const Texture& texture, const SDL_Rect& source,
+                 const SDL_FRect& destination, Tint tint);
+
+// A blended rectangle of one colour.
+bool FillRect(SDL_Surface* screen, const SDL_Rect* clip, const SDL_FRect& destination, Tint color);
+
+} // namespace engine::soft

@@ -1,0 +1,167 @@
+#include "engine/render/SoftwareBlend.h"
+#include "engine/render/SoftwareDraw.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/render/Texture.h"
+
+using namespace engine;
+
+namespace {
+
+// The CPU draws must give the bytes SDL's software renderer gives for the same draw, so every case
+// below is drawn both ways over the same noisy screen and compared whole.
+constexpr int ScreenW = 97, ScreenH = 83; // odd sizes: rows end in one to three leftover pixels
+
+std::uint32_t Noise(std::uint32_t& seed) {
+    seed = seed * 1664525u + 1013904223u;
+    return seed;
+}
+
+// A picture with every alpha from clear to opaque, runs of clear and solid pixels among them.
+TexturePtr NoisyPicture(int width, int height, std::uint32_t seed) {
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width) * height * 4);
+    for (std::size_t i = 0; i < rgba.size(); i += 4) {
+        std::uint32_t n = Noise(seed);
+        std::memcpy(&rgba[i], &n, 3);
+        std::size_t pixel = i / 4;
+        rgba[i + 3] = pixel % 23 < 8 ? 0 : pixel % 23 < 14 ? 255 : static_cast<std::uint8_t>(n >> 24);
+    }
+    return Texture::FromRgba(width, height, std::move(rgba));
+}
+
+struct Screen {
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    Screen() {
+        surface = SDL_CreateRGBSurfaceWithFormat(0, ScreenW, ScreenH, 32, SDL_PIXELFORMAT_ARGB8888);
+        renderer = SDL_CreateSoftwareRenderer(surface);
+        std::uint32_t seed = 7;
+        auto* pixels = static_cast<std::uint32_t*>(surface->pixels);
+        for (int i = 0; i < ScreenW * ScreenH; ++i)
+            pixels[i] = Noise(seed);
+    }
+    ~Screen() {
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+    }
+    std::vector<std::uint32_t> Pixels() const {
+        auto* p = static_cast<const std::uint32_t*>(surface->pixels);
+        return {p, p + ScreenW * ScreenH};
+    }
+};
+
+SDL_Texture* Upload(SDL_Renderer* renderer, const Texture& texture) {
+    SDL_Texture* native = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                            texture.Width(), texture.Height());
+    std::vector<std::uint8_t> argb(texture.Pixels().size());
+    SDL_ConvertPixels(texture.Width(), texture.Height(), SDL_PIXELFORMAT_RGBA32, texture.Pixels().data(),
+                      texture.Width() * 4, SDL_PIXELFORMAT_ARGB8888, argb.data(), texture.Width() * 4);
+    SDL_UpdateTexture(native, nullptr, argb.data(), texture.Width() * 4);
+    SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(native, texture.Smooth() ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    return native;
+}
+
+struct Draw {
+    const char* name;
+    SDL_Rect source;
+    SDL_FRect destination;
+    soft::Tint tint;
+    std::optional<SDL_Rect> clip;
+    bool smooth = true;
+    bool onCpu = true; // false where the draw is SDL's to do
+};
+
+TEST(SoftwareBlend, PictureDrawsMatchSdlByteForByte) {
+    const soft::Tint white{}, pink{255, 200, 230, 255}, faded{255, 255, 255, 230}, tinted{90, 160, 250, 77};
+    const Draw draws[] = {
+        {"unscaled at a fraction", {0, 0, 41, 30}, {10.7f, 3.2f, 41, 30}, white, {}},
+        {"unscaled past the top-left, truncated towards zero",
+         {0, 0, 41, 30},
+         {-5.5f, -3.9f, 41.6f, 30.2f},
+         white,
+         {}},
+        {"unscaled past the bottom-right", {3, 2, 38, 28}, {80, 70, 38, 28}, white, {}},
+        {"colour tint", {0, 0, 41, 30}, {20, 20, 41, 30}, pink, {}},
+        {"alpha tint", {0, 0, 41, 30}, {21, 19, 41, 30}, faded, {}},
+        {"colour and alpha tint, clipped", {5, 4, 30, 22}, {2, 40, 30, 22}, tinted, SDL_Rect{10, 45, 60, 9}},
+        {"stretched up", {0, 0, 41, 30}, {7.5f, 9.1f, 57.6f, 41.3f}, white, {}},
+        {"stretched down, tinted", {0, 0, 41, 30}, {30, 30, 23, 17}, faded, {}},
+        {"stretched across the screen's edge and clipped",
+         {0, 0, 41, 30},
+         {-12, 50, 70, 44},
+         tinted,
+         SDL_Rect{0, 0, 50, 70}},
+        {"stretched inside the clip", {0, 0, 41, 30}, {20, 20, 50, 40}, white, SDL_Rect{10, 10, 80, 60}},
+        {"stretched and cut by the clip",
+         {0, 0, 41, 30},
+         {20, 20, 50, 40},
+         white,
+         SDL_Rect{30, 10, 80, 60},
+         true,
+         false},
+        {"stretched nearest-pixel", {0, 0, 41, 30}, {20, 20, 50, 40}, white, {}, false, false},
+        {"outside the clip", {0, 0, 41, 30}, {20, 20, 41, 30}, white, SDL_Rect{70, 60, 10, 10}},
+        {"under half a pixel wide", {0, 0, 41, 30}, {20, 20, 0.4f, 30}, white, {}},
+        {"an empty clip", {0, 0, 41, 30}, {20, 20, 41, 30}, white, SDL_Rect{-2, -2, 1, 1}},
+    };
+    for (const Draw& draw : draws) {
+        SCOPED_TRACE(draw.name);
+        auto texture = NoisyPicture(41, 30, 3);
+        texture->SetSmooth(draw.smooth);
+        auto drawWithSdl = [&](Screen& screen) {
+            SDL_Texture* native = Upload(screen.renderer, *texture);
+            SDL_SetTextureColorMod(native, draw.tint.r, draw.tint.g, draw.tint.b);
+            SDL_SetTextureAlphaMod(native, draw.tint.a);
+            SDL_RenderSetClipRect(screen.renderer, draw.clip ? &*draw.clip : nullptr);
+            SDL_RenderCopyF(screen.renderer, native, &draw.source, &draw.destination);
+            SDL_RenderFlush(screen.renderer);
+        };
+        Screen bySdl, byCpu;
+        drawWithSdl(bySdl);
+        // A draw the CPU declines is left to SDL, as the device does.
+        bool onCpu = soft::DrawTexture(byCpu.surface, draw.clip ? &*draw.clip : nullptr, *texture,
+                                       draw.source, draw.destination, draw.tint);
+        if (!onCpu) drawWithSdl(byCpu);
+        EXPECT_EQ(onCpu, draw.onCpu);
+        EXPECT_TRUE(bySdl.Pixels() == byCpu.Pixels());
+    }
+}
+
+TEST(SoftwareBlend, FillsMatchSdlByteForByte) {
+    struct Fill {
+        const char* name;
+        SDL_FRect destination;
+        soft::Tint color;
+        std::optional<SDL_Rect> clip;
+    };
+    const Fill fills[] = {
+        {"half-see-through at a fraction", {3.6f, 5.2f, 61.7f, 40.9f}, {255, 230, 242, 115}, {}},
+        {"opaque", {10, 10, 37, 20}, {10, 20, 30, 255}, {}},
+        {"faint, past the edges", {-10, 60, 200, 50}, {200, 100, 50, 1}, {}},
+        {"clipped", {0, 0, 97, 83}, {90, 160, 250, 200}, SDL_Rect{5, 7, 13, 50}},
+        {"thinner than a pixel keeps one", {20.5f, 10, 0.3f, 0.6f}, {255, 255, 255, 128}, {}},
+    };
+    for (const Fill& fill : fills) {
+        SCOPED_TRACE(fill.name);
+        Screen bySdl, byCpu;
+        SDL_SetRenderDrawBlendMode(bySdl.renderer, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(bySdl.renderer, fill.color.r, fill.color.g, fill.color.b, fill.color.a);
+        SDL_RenderSetClipRect(bySdl.renderer, fill.clip ? &*fill.clip : nullptr);
+        SDL_RenderFillRectF(bySdl.renderer, &fill.destination);
+        SDL_RenderFlush(bySdl.renderer);
+
+        EXPECT_TRUE(
+            soft::FillRect(byCpu.surface, fill.clip ? &*fill.clip : nullptr, fill.destination, fill.color));
+        EXPECT_TRUE(bySdl.Pixels() == byCpu.Pixels());
+    }
+}
+
+} // namespace
