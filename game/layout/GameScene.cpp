@@ -3,6 +3,9 @@
 #include "engine/core/GameObject.h"
 #include "game/layout/AudioLayout.h"
 #include "game/layout/DollStage.h"
+#include "game/localization/LanguageEvent.h"
+#include "game/localization/Localization.h"
+#include "game/localization/Test.h"
 #include "game/persistence/GameDataManager.h"
 #include "game/persistence/LocalDataInGame.h"
 
@@ -10,6 +13,11 @@ void BuildGameScene() {
     // Before anything else: every later object may read a preference at creation, and the store's
     // lists must be loaded before the home screen lists the saved dolls.
     engine::GameObject::Create("LocalDataInGame")->AddComponent<LocalDataInGame>();
+    // The language is decided before the text table exists, and the table broadcasts its first language
+    // change as it is parsed, so the event registry comes before it.
+    engine::GameObject::Create("Test")->AddComponent<Test>();
+    engine::GameObject::Create("LanguageEvent")->AddComponent<LanguageEvent>();
+    engine::GameObject::Create("Localization")->AddComponent<Localization>();
     engine::GameObject::Create("GameDataManager")->AddComponent<GameDataManager>();
 
     DollStage::Build();
