@@ -168,29 +168,34 @@ TEST_F(AudioManagerTest, GameplayMusicAlwaysStartsFromTheBeginning) {
 }
 
 TEST_F(AudioManagerTest, EachEffectPlaysItsClipOnceAndAMissingClipIsSkipped) {
+    // Plain functions rather than member pointers: the sanitizer build misreads calls through those.
     struct Case {
         const char* name;
-        void (AudioManager::*play)();
-        AudioClipPtr AudioManager::*clip;
+        void (*play)(AudioManager&);
+        AudioClipPtr& (*clip)(AudioManager&);
     };
     const Case cases[] = {
-        {"ClickButton", &AudioManager::PlaySoundClickButton, &AudioManager::ClickButton},
-        {"ClickItem", &AudioManager::PlaySoundClickItem, &AudioManager::ClickItem},
-        {"Camera", &AudioManager::PlaySoundCamera, &AudioManager::Camera},
-        {"SaveDoll", &AudioManager::PlaySoundSaveDoll, &AudioManager::SaveDoll},
+        {"ClickButton", [](AudioManager& a) { a.PlaySoundClickButton(); },
+         [](AudioManager& a) -> AudioClipPtr& { return a.ClickButton; }},
+        {"ClickItem", [](AudioManager& a) { a.PlaySoundClickItem(); },
+         [](AudioManager& a) -> AudioClipPtr& { return a.ClickItem; }},
+        {"Camera", [](AudioManager& a) { a.PlaySoundCamera(); },
+         [](AudioManager& a) -> AudioClipPtr& { return a.Camera; }},
+        {"SaveDoll", [](AudioManager& a) { a.PlaySoundSaveDoll(); },
+         [](AudioManager& a) -> AudioClipPtr& { return a.SaveDoll; }},
     };
     Frames(1);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const AudioClipPtr clip = audio->*c.clip;
-        (audio->*c.play)();
+        const AudioClipPtr clip = c.clip(*audio);
+        c.play(*audio);
         EXPECT_EQ(Playing(clip), 1);
         EXPECT_TRUE(Music().IsPlaying()); // over the music, not in its place
         EXPECT_EQ(Music().Clip(), audio->HomeBackGround);
 
-        audio->*c.clip = nullptr;
+        c.clip(*audio) = nullptr;
         const int before = Mix_Playing(-1);
-        (audio->*c.play)();
+        c.play(*audio);
         EXPECT_EQ(Mix_Playing(-1), before);
     }
 }
