@@ -1,22 +1,17 @@
 #pragma once
-// A fresh data directory and preferences store per test, a scene to hold the store's objects, and the
-// log lines of the test. Restart() is a new run on the same directory.
-#include <cstdlib>
+// The store's tests: files of the data directory, golden texts, and dolls and placed objects made as the
+// game makes them.
 #include <filesystem>
 #include <fstream>
-#include <gtest/gtest.h>
-#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
-#include "engine/core/Scene.h"
 #include "game/persistence/GameDataManager.h"
-#include "platform/device/SimSettings.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Prefs.h"
+#include "tests/support/GameDataTest.h"
 
 namespace persistencetest {
 
@@ -37,34 +32,11 @@ inline std::string Golden(const std::string& name) {
     return ReadText(fs::path(VESTIARY_TEST_DATA) / "persistence" / name);
 }
 
-class PersistenceTest : public ::testing::Test {
+class PersistenceTest : public testsupport::GameDataTest {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "vestiary-persistence-XXXXXX").string();
-        dir = ::mkdtemp(pattern.data());
-        platform::SetDataDirectory(dir);
-        platform::Prefs::Open(dir / "prefs.db");
-        engine::Debug::SetStderrEnabled(false);
-        engine::Debug::SetSink([this](engine::LogLevel level, std::string_view line) {
-            (level == engine::LogLevel::Debug ? debugLines : problemLines).emplace_back(line);
-        });
-        scene = std::make_unique<engine::Scene>();
-    }
-    void TearDown() override {
-        scene.reset();
-        platform::Prefs::Close();
-        platform::SimSettings::Clear();
-        platform::SetDataDirectory({});
-        engine::Debug::SetSink(nullptr);
-        engine::Debug::SetStderrEnabled(true);
-        std::error_code ignored;
-        fs::remove_all(dir, ignored);
-    }
-
     // A new run: the old scene goes, the store is created again and reads the files.
     GameDataManager* StartStore() {
-        scene.reset();
-        scene = std::make_unique<engine::Scene>();
+        NewScene();
         return engine::GameObject::Create("GameDataManager")->AddComponent<GameDataManager>();
     }
 
@@ -77,17 +49,6 @@ protected:
                 found.push_back(entry.path().filename());
         return found;
     }
-    int CountProblemLines(const std::string& part) const {
-        int count = 0;
-        for (const std::string& line : problemLines)
-            count += line.find(part) != std::string::npos;
-        return count;
-    }
-
-    fs::path dir;
-    std::unique_ptr<engine::Scene> scene;
-    std::vector<std::string> debugLines;
-    std::vector<std::string> problemLines; // warnings and errors
 };
 
 // A doll as the save flow makes it: the next id from "player_data_index", which is then raised.
