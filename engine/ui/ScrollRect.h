@@ -13,11 +13,10 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/PointerHandlers.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UIEvent.h"
 
 namespace engine {
-
-class RectTransform;
 
 class ScrollRect : public Component, public IDragHandler {
 public:

@@ -1,6 +1,7 @@
 #pragma once
 // UTF-8 helpers for typed text: counting and trimming by whole characters (code points), never by bytes.
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,8 @@ std::size_t Length(std::string_view text);
 void PopBack(std::string& text);
 // The well-formed code points of text, without control characters (line breaks, tabs, escapes).
 std::string CleanTyped(std::string_view text);
+// The last code point of text; nullopt when text is empty or does not end in a well-formed one.
+std::optional<char32_t> LastCodePoint(std::string_view text);
 // The first maxCodePoints code points of text.
 std::string Prefix(std::string_view text, std::size_t maxCodePoints);
 

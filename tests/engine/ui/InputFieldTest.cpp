@@ -100,3 +100,14 @@ TEST_F(InputFieldTest, EnterOrAPressElsewhereEndsTheEdit) {
     EXPECT_EQ(nullptr, EventSystem::FocusedField());
     EXPECT_EQ(3u, ended.size());
 }
+
+TEST(Utf8Test, LastCodePointDecodesWholeCharactersAndRefusesBrokenEnds) {
+    EXPECT_EQ(U'a', Utf8::LastCodePoint("xa"));
+    EXPECT_EQ(U'Ж', Utf8::LastCodePoint("abЖ"));
+    EXPECT_EQ(U'€', Utf8::LastCodePoint("€"));
+    EXPECT_EQ(U'😀', Utf8::LastCodePoint("a😀"));
+    EXPECT_EQ(std::nullopt, Utf8::LastCodePoint(""));
+    EXPECT_EQ(std::nullopt, Utf8::LastCodePoint("a\xD0"));    // cut after the lead byte
+    EXPECT_EQ(std::nullopt, Utf8::LastCodePoint("a\x96"));    // a stray continuation byte
+    EXPECT_EQ(std::nullopt, Utf8::LastCodePoint("\xC0\x80")); // overlong
+}
