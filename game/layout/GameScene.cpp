@@ -1,8 +1,10 @@
 #include "game/layout/GameScene.h"
 
 #include "engine/core/GameObject.h"
+#include "game/core/ModelController.h"
 #include "game/layout/AudioLayout.h"
 #include "game/layout/DollStage.h"
+#include "game/layout/UIShell.h"
 #include "game/localization/LanguageEvent.h"
 #include "game/localization/Localization.h"
 #include "game/localization/Test.h"
@@ -20,7 +22,8 @@ void BuildGameScene() {
     engine::GameObject::Create("Localization")->AddComponent<Localization>();
     engine::GameObject::Create("GameDataManager")->AddComponent<GameDataManager>();
 
-    DollStage::Build();
+    Vestiary::ModelController* doll = DollStage::Build();
+    UIShell::Build(&doll->GetGameObject());
 
     // First frames run in creation order: the home music starts after the loading bar and before the
     // mediation facade, analytics and the home screen take their first frame.

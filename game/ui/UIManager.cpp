@@ -1,0 +1,143 @@
+#include "game/ui/UIManager.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Input.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UITweens.h"
+#include "game/ui/Toast.h"
+#include "game/ui/Transition.h"
+#include "platform/device/Device.h"
+#include "platform/storage/Prefs.h"
+
+namespace {
+constexpr float ReferenceHeight = 1280;
+constexpr float ToastRise = 300;
+constexpr float ToastTime = 2;
+constexpr float ToastGap = 0.6f;
+constexpr float ResumeCoverTime = 0.5f;
+// The curtain opens again at once after a screen change.
+constexpr float CurtainHold = 0;
+
+void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
+    if (engine::GameObject* go = object.Get()) go->SetActive(active);
+}
+
+bool PointerWentDown() {
+    for (const engine::InputEvent& event : engine::Input::Events())
+        if (event.type == engine::InputEventType::PointerDown) return true;
+    return false;
+}
+} // namespace
+
+void UIManager::Awake() {
+    SizeScreen();
+    if (engine::Image* cover = _transitionAds.Get()) cover->GetTransform().SetAsLastSibling();
+    if (engine::Text* version = _versionText.Get()) version->SetText(platform::Device::AppVersion());
+}
+
+void UIManager::SizeScreen() {
+    const int screenWidth = engine::RenderDevice::ScreenWidth();
+    const int screenHeight = engine::RenderDevice::ScreenHeight();
+    scaler = static_cast<float>(screenHeight) / ReferenceHeight;
+    width = screenWidth;
+    height = screenHeight;
+}
+
+void UIManager::Update() {
+    if (PointerWentDown() && !IsOverUI()) SpawnTapEffect();
+}
+
+bool UIManager::IsOverUI() const {
+    return engine::EventSystem::IsPointerOverUI();
+}
+
+void UIManager::SpawnTapEffect() {
+    engine::Camera* camera = cam.Get();
+    if (!camera || !_EffBlink) return;
+    const engine::Vector2 pointer = engine::Input::PointerPosition();
+    const engine::Vector3 world = camera->ScreenToWorldPoint({pointer.x, pointer.y, 0});
+    if (engine::Physics2D::OverlapPoint({world.x, world.y})) return;
+    if (engine::GameObject* effect = _EffBlink.Instantiate())
+        effect->GetTransform().SetPosition({world.x, world.y, 0});
+}
+
+void UIManager::ChangeToScene(bool isHome) {
+    SetActive(_parent, isHome);
+    SetActive(_canvasInHome, isHome);
+    SetActive(_canvasInGameplay, !isHome);
+}
+
+void UIManager::DisplayTransition(bool isRight, std::function<void()> callback) {
+    Transition* transition = _transition.Get();
+    if (!transition) {
+        engine::Debug::LogError("UIManager: no curtain; switching without it");
+        if (isRight && callback) callback();
+        return;
+    }
+    transition->GetGameObject().SetActive(true);
+    if (isRight)
+        transition->MoveIn(CurtainHold, std::move(callback));
+    else
+        transition->MoveOut(nullptr);
+}
+
+void UIManager::ShowTransitionToAds(bool isResume, std::function<void()> callback) {
+    engine::Image* cover = _transitionAds.Get();
+    if (!cover) {
+        if (callback) callback();
+        return;
+    }
+    cover->GetTransform().SetAsLastSibling();
+    cover->GetGameObject().SetActive(true);
+    const float seconds =
+        isResume ? ResumeCoverTime : static_cast<float>(platform::Prefs::GetInt("inter_delay_time")) / 10;
+    if (engine::Image* logo = _logo.Get()) engine::Tweens::Fade(*logo, 1, seconds);
+    engine::Tweens::Fade(*cover, 1, seconds).OnComplete([callback = std::move(callback)] {
+        if (callback) callback();
+    });
+}
+
+void UIManager::ResetTransitionAds() {
+    engine::Image* cover = _transitionAds.Get();
+    if (!cover) return;
+    cover->SetAlpha(0);
+    // The logo keeps its own colour: only its alpha is ever faded.
+    if (engine::Image* logo = _logo.Get()) logo->SetAlpha(0);
+    cover->GetGameObject().SetActive(false);
+}
+
+void UIManager::ShowToast(const std::string& message) {
+    if (!_allowToast) return;
+    Toast* toast = _toast.Instantiate<Toast>();
+    if (!toast) {
+        engine::Debug::LogError("UIManager: the toast template makes no toast; dropping \"" + message + "\"");
+        return;
+    }
+    toast->GetTransform().SetParent(&GetTransform(), true);
+    toast->GetTransform().SetLocalPosition(engine::Vector3::Zero());
+    toast->ShowToast(message, ToastRise, ToastTime);
+    _allowToast = false;
+    StartRoutine(CheckToast());
+}
+
+engine::Routine UIManager::CheckToast() {
+    co_await engine::WaitForSecondsRealtime{ToastGap};
+    _allowToast = true;
+}
+
+void UIManager::DisplayDelete(bool isEnable) {
+    SetActive(_panelDelete, isEnable);
+}
+
+void UIManager::ShowVersionText(bool isShow) {
+    if (engine::Text* version = _versionText.Get()) version->GetGameObject().SetActive(isShow);
+}

@@ -1,0 +1,68 @@
+#pragma once
+// UIManager: the screen-level user interface of the one game scene. It switches between the home and
+// dress-up canvases, plays the curtain between them and the cover shown before an interstitial, shows
+// toasts (at most one starts in any 0.6 s of real time; the rest are dropped, not queued) and, every
+// frame, spawns a tap effect where the player taps empty space (no UI element and no collider there).
+// The layout sets the fields before the object wakes. Main thread only.
+#include <functional>
+#include <string>
+
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Singleton.h"
+#include "engine/core/Template.h"
+
+namespace engine {
+class Camera;
+class Image;
+class Text;
+} // namespace engine
+class Transition;
+
+class UIManager : public engine::Singleton<UIManager> {
+public:
+    engine::Ref<engine::GameObject> _canvasInHome;
+    engine::Ref<engine::GameObject> _canvasInGameplay;
+    engine::Ref<engine::GameObject> _parent; // world-space root of the home scene's placed objects
+    engine::Ref<engine::GameObject> _model;  // the doll of the dress-up screen
+    engine::Ref<engine::GameObject> _panelDelete;
+    engine::Ref<engine::Camera> cam;
+    engine::Template _toast;
+    engine::Ref<Transition> _transition;
+    engine::Template _EffBlink;                // removes itself when it has played
+    engine::Ref<engine::Image> _transitionAds; // full-screen cover before an interstitial
+    engine::Ref<engine::Image> _logo;          // drawn on the cover
+    engine::Ref<engine::Text> _versionText;    // may be unset
+
+    // The saved-picture loader and the doll capture read these.
+    float scaler = 1; // screen height in pixels / 1280
+    int width = 0;
+    int height = 0;
+
+    void ChangeToScene(bool isHome);
+    // isRight: close the curtain, run callback (may be empty) once it covers the screen, open it at once.
+    // Otherwise only open it.
+    void DisplayTransition(bool isRight, std::function<void()> callback);
+
+    // Fades the cover in on top of everything (game time: 0.5 s before a resume interstitial, else the
+    // remote "inter_delay_time" in tenths of a second), then runs callback (may be empty); the cover
+    // stays until ResetTransitionAds.
+    void ShowTransitionToAds(bool isResume, std::function<void()> callback);
+    void ResetTransitionAds();
+
+    void ShowToast(const std::string& message);
+    void DisplayDelete(bool isEnable);
+    void ShowVersionText(bool isShow);
+    void SizeScreen();
+    bool IsOverUI() const;
+
+protected:
+    void Awake() override;
+    void Update() override;
+
+private:
+    void SpawnTapEffect();
+    engine::Routine CheckToast();
+
+    bool _allowToast = true;
+};
