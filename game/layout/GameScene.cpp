@@ -4,12 +4,14 @@
 #include "game/core/ModelController.h"
 #include "game/layout/AudioLayout.h"
 #include "game/layout/DollStage.h"
+#include "game/layout/PopupTemplates.h"
 #include "game/layout/UIShell.h"
 #include "game/localization/LanguageEvent.h"
 #include "game/localization/Localization.h"
 #include "game/localization/Test.h"
 #include "game/persistence/GameDataManager.h"
 #include "game/persistence/LocalDataInGame.h"
+#include "game/ui/NoInternet.h"
 
 void BuildGameScene() {
     // Before anything else: every later object may read a preference at creation, and the store's
@@ -23,7 +25,9 @@ void BuildGameScene() {
     engine::GameObject::Create("GameDataManager")->AddComponent<GameDataManager>();
 
     Vestiary::ModelController* doll = DollStage::Build();
+    PopupTemplates::RegisterAll();
     UIShell::Build(&doll->GetGameObject());
+    engine::GameObject::Create("NoInternet")->AddComponent<NoInternet>();
 
     // First frames run in creation order: the home music starts after the loading bar and before the
     // mediation facade, analytics and the home screen take their first frame.

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/TemplateLibrary.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Input.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UITweens.h"
+#include "game/ui/NoInternetPopup.h"
 #include "game/ui/Toast.h"
 #include "game/ui/Transition.h"
 #include "platform/device/Device.h"
@@ -31,6 +33,20 @@ void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
     if (engine::GameObject* go = object.Get()) go->SetActive(active);
 }
 
+// A popup from its template, inactive under parent; none when the template is missing or makes no T.
+template <class T> engine::Ref<T> LoadPopup(std::string_view assetPath, engine::Transform& parent) {
+    engine::GameObject* root = engine::TemplateLibrary::Load(assetPath).Instantiate(&parent);
+    if (!root) return {};
+    T* popup = root->GetComponent<T>();
+    if (!popup) {
+        engine::Debug::LogError("UIManager: \"" + std::string(assetPath) + "\" is not the expected popup");
+        engine::Destroy(root);
+        return {};
+    }
+    root->SetActive(false);
+    return popup->template AsRef<T>();
+}
+
 bool PointerWentDown() {
     for (const engine::InputEvent& event : engine::Input::Events())
         if (event.type == engine::InputEventType::PointerDown) return true;
@@ -39,9 +55,21 @@ bool PointerWentDown() {
 } // namespace
 
 void UIManager::Awake() {
+    LoadPopups();
     SizeScreen();
     if (engine::Image* cover = _transitionAds.Get()) cover->GetTransform().SetAsLastSibling();
     if (engine::Text* version = _versionText.Get()) version->SetText(platform::Device::AppVersion());
+}
+
+void UIManager::LoadPopups() {
+    _noInternet = LoadPopup<NoInternetPopup>("Popup/NoInternet", GetTransform());
+}
+
+void UIManager::ShowNoInternetPopup() {
+    NoInternetPopup* popup = _noInternet.Get();
+    if (!popup) return;
+    popup->GetGameObject().SetActive(true);
+    popup->OnFadeIn(nullptr);
 }
 
 void UIManager::SizeScreen() {

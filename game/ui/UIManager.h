@@ -17,6 +17,7 @@ class Camera;
 class Image;
 class Text;
 } // namespace engine
+class NoInternetPopup;
 class Transition;
 
 class UIManager : public engine::Singleton<UIManager> {
@@ -33,6 +34,8 @@ public:
     engine::Ref<engine::Image> _transitionAds; // full-screen cover before an interstitial
     engine::Ref<engine::Image> _logo;          // drawn on the cover
     engine::Ref<engine::Text> _versionText;    // may be unset
+    // Popups, made from their templates ("Popup/<name>") when the manager wakes, kept inactive under it.
+    engine::Ref<NoInternetPopup> _noInternet;
 
     // The saved-picture loader and the doll capture read these.
     float scaler = 1; // screen height in pixels / 1280
@@ -50,6 +53,9 @@ public:
     void ShowTransitionToAds(bool isResume, std::function<void()> callback);
     void ResetTransitionAds();
 
+    // Popups are opened by activating them and playing their opening.
+    void ShowNoInternetPopup();
+
     void ShowToast(const std::string& message);
     void DisplayDelete(bool isEnable);
     void ShowVersionText(bool isShow);
@@ -61,6 +67,7 @@ protected:
     void Update() override;
 
 private:
+    void LoadPopups();
     void SpawnTapEffect();
     engine::Routine CheckToast();
 

@@ -16,30 +16,14 @@ class PopupTest : public WidgetFixture {
 protected:
     void SetUp() override {
         WidgetFixture::SetUp();
-        popup = MakePopup("Warning");
-        other = MakePopup("WarningDelete");
+        popup = MakePopup<Popup>("Warning");
+        other = MakePopup<Popup>("WarningDelete");
     }
     void TearDown() override {
         engine::Time::SetTimeScale(1);
         WidgetFixture::TearDown();
     }
 
-    Popup* MakePopup(const std::string& name) {
-        engine::RectTransform* rect = Element(name);
-        rect->SetAnchors({0, 0}, {1, 1});
-        auto* result = rect->GetGameObject().AddComponent<Popup>();
-        result->_rectTransform = rect->AsRef<engine::RectTransform>();
-        result->_mask = Element("Mask", &rect->GetTransform())
-                            ->GetGameObject()
-                            .AddComponent<engine::Image>()
-                            ->AsRef<engine::Image>();
-        result->_panel = Element("Panel", &rect->GetTransform())
-                             ->GetGameObject()
-                             .AddComponent<engine::CanvasGroup>()
-                             ->AsRef<engine::CanvasGroup>();
-        rect->GetGameObject().SetActive(false);
-        return result;
-    }
     void Open(Popup* p) {
         p->GetGameObject().SetActive(true);
         p->OnShow();

@@ -13,6 +13,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
 class WidgetFixture : public ::testing::Test {
@@ -36,6 +38,24 @@ protected:
     engine::RectTransform* Element(const std::string& name, engine::Transform* parent = nullptr) {
         auto* go = engine::GameObject::Create(name, parent ? parent : &canvasObject->GetTransform());
         return go->AddComponent<engine::RectTransform>();
+    }
+
+    // A closed, inactive popup of type T filling parent (the canvas by default), with its mask and panel.
+    template <class T> T* MakePopup(const std::string& name, engine::Transform* parent = nullptr) {
+        engine::RectTransform* rect = Element(name, parent);
+        rect->SetAnchors({0, 0}, {1, 1});
+        auto* popup = rect->GetGameObject().template AddComponent<T>();
+        popup->_rectTransform = rect->template AsRef<engine::RectTransform>();
+        popup->_mask = Element("Mask", &rect->GetTransform())
+                           ->GetGameObject()
+                           .template AddComponent<engine::Image>()
+                           ->template AsRef<engine::Image>();
+        popup->_panel = Element("Panel", &rect->GetTransform())
+                            ->GetGameObject()
+                            .template AddComponent<engine::CanvasGroup>()
+                            ->template AsRef<engine::CanvasGroup>();
+        rect->GetGameObject().SetActive(false);
+        return popup;
     }
 
     void Frames(int count) {

@@ -1,0 +1,15 @@
+#include "game/ui/NoInternet.h"
+
+#include "game/ui/UIManager.h"
+#include "platform/device/Device.h"
+
+namespace {
+constexpr int DressTapsBeforeDialog = 3;
+}
+
+void NoInternet::Update() {
+    if (!CheckShowNoInternet || platform::Device::IsNetworkReachable()) return;
+    if (CountClickDress < DressTapsBeforeDialog) return;
+    CheckShowNoInternet = false;
+    if (UIManager* ui = UIManager::Instance()) ui->ShowNoInternetPopup();
+}

@@ -1,0 +1,16 @@
+#pragma once
+// NoInternet: watches the connection every frame and opens the no-internet dialog once the player, while
+// offline, has tapped three dress or jacket thumbnails in this run. After the dialog has opened it opens
+// again only once its try-again button has re-armed the watcher.
+#include <cstdint>
+
+#include "engine/core/Singleton.h"
+
+class NoInternet : public engine::Singleton<NoInternet> {
+public:
+    std::int32_t CountClickDress = 0; // dress and jacket thumbnail taps in this run
+    bool CheckShowNoInternet = true;  // armed
+
+protected:
+    void Update() override;
+};

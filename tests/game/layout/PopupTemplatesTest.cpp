@@ -1,0 +1,62 @@
+#include "game/layout/PopupTemplates.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/TemplateLibrary.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/ui/Popup.h"
+
+namespace {
+
+struct PopupCase {
+    const char* path;
+    const char* name;
+    std::vector<const char*> buttons;
+};
+
+class PopupTemplatesTest : public ::testing::TestWithParam<PopupCase> {
+protected:
+    void SetUp() override {
+        engine::Debug::SetStderrEnabled(false);
+        scene = std::make_unique<engine::Scene>();
+        PopupTemplates::RegisterAll();
+    }
+    void TearDown() override {
+        scene.reset();
+        engine::TemplateLibrary::Clear();
+        engine::Debug::SetStderrEnabled(true);
+    }
+    std::unique_ptr<engine::Scene> scene;
+};
+
+} // namespace
+
+// Every popup comes out closed and wired, named for scripts, with its buttons named after their handlers.
+TEST_P(PopupTemplatesTest, MakesAClosedWiredPopupWithItsButtons) {
+    const PopupCase& c = GetParam();
+    engine::GameObject* root = engine::TemplateLibrary::Load(c.path).Instantiate();
+    ASSERT_NE(nullptr, root);
+    EXPECT_EQ(c.name, root->Name());
+    auto* popup = root->GetComponent<Popup>();
+    ASSERT_NE(nullptr, popup);
+    ASSERT_TRUE(popup->_rectTransform && popup->_mask && popup->_panel);
+    EXPECT_FLOAT_EQ(0, popup->_mask->Alpha());
+    EXPECT_EQ(engine::Vector3::Zero(), popup->_panel->GetTransform().LocalScale());
+    for (const char* button : c.buttons) {
+        engine::GameObject* found = scene->Find(std::string(c.name) + "/Panel/" + button);
+        ASSERT_NE(nullptr, found) << button;
+        EXPECT_NE(nullptr, found->GetComponent<engine::Button>()) << button;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Popups, PopupTemplatesTest,
+                         ::testing::Values(PopupCase{"Popup/NoInternet", "NoInternet", {"OnClickTryAgain"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
