@@ -2,15 +2,21 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/render/AttentionAnimator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleBurst.h"
 #include "engine/render/Pictures.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/localization/Language.h"
+#include "game/localization/TextIds.h"
+#include "game/ui/Loading.h"
+#include "game/ui/LoadingScreen.h"
 #include "game/ui/PanelDelete.h"
 #include "game/ui/Toast.h"
 #include "game/ui/Transition.h"
@@ -84,6 +90,80 @@ Transition* BuildCurtain(engine::Transform& parent) {
     return transition;
 }
 
+// The game's name over the title picture, shared by the loading and tap-to-play screens.
+void AddTitle(engine::Transform& screen) {
+    engine::RectTransform* backdrop = FullScreen("Background", screen);
+    auto* image = backdrop->GetGameObject().AddComponent<engine::Image>();
+    image->SetSprite(engine::Pictures::Load("Pictures/UI/TitleBackground.svg"));
+    // The backdrop takes the presses, so nothing behind the screen is tapped through it.
+
+    engine::RectTransform* picture = Element("Picture", screen);
+    picture->SetAnchoredPosition({0, 110});
+    picture->GetTransform().SetLocalScale({1.2f, 1.2f, 1.2f});
+    Picture(*picture, "Pictures/UI/TransitionPicture.svg");
+
+    engine::RectTransform* title = Element("Title", screen);
+    title->SetAnchoredPosition({0, 430});
+    title->SetSizeDelta({680, 130});
+    Label(*title, "Vestiary", 110, Ink);
+}
+
+LoadingScreen* BuildLoadingScreen(engine::Transform& parent) {
+    engine::RectTransform* root = FullScreen("LoadingScreen", parent);
+    auto* group = root->GetGameObject().AddComponent<engine::CanvasGroup>();
+    auto* screen = root->GetGameObject().AddComponent<LoadingScreen>();
+    AddTitle(root->GetTransform());
+
+    engine::RectTransform* frame = Element("BarFrame", root->GetTransform());
+    frame->SetAnchoredPosition({0, -300});
+    Picture(*frame, "Pictures/UI/LoadingBarFrame.svg");
+    engine::RectTransform* fill = Element("Bar", frame->GetTransform());
+    engine::Image* bar = Picture(*fill, "Pictures/UI/LoadingBarFill.svg");
+    bar->SetFillAmount(0);
+
+    engine::RectTransform* percent = Element("Percent", root->GetTransform());
+    percent->SetAnchoredPosition({0, -360});
+    percent->SetSizeDelta({300, 50});
+    engine::Text* percentText = Label(*percent, "0%", 34, Ink);
+
+    engine::RectTransform* word = Element("LoadingText", root->GetTransform());
+    word->SetAnchoredPosition({0, -240});
+    word->SetSizeDelta({400, 50});
+    engine::Text* wordText = Label(*word, "", 38, Ink);
+    wordText->SetAlignment(engine::TextAnchor::MiddleLeft);
+    word->SetPivot({0, 0.5f});
+    word->SetAnchoredPosition({-90, -240}); // the dots grow to the right of a word that stays put
+
+    screen->_loadingProgress = bar->AsRef<engine::Image>();
+    screen->_loadingText = wordText->AsRef<engine::Text>();
+    screen->_percentTxt = percentText->AsRef<engine::Text>();
+    screen->_cvGroup = group->AsRef<engine::CanvasGroup>();
+    return screen;
+}
+
+engine::GameObject* BuildTapToPlay(engine::Transform& parent) {
+    engine::RectTransform* root = FullScreen("_loading", parent);
+    auto* loading = root->GetGameObject().AddComponent<Loading>();
+    AddTitle(root->GetTransform());
+
+    engine::RectTransform* button = Element("OnClickTapToPlay", root->GetTransform());
+    button->SetAnchoredPosition({0, -320});
+    Picture(*button, "Pictures/UI/ButtonPink.svg")->SetRaycastTarget(true);
+    button->GetTransform().SetLocalScale({1.6f, 1.6f, 1.6f});
+    button->GetGameObject().AddComponent<engine::Button>()->onClick.AddListener(
+        [target = loading->AsRef<Loading>()] {
+            if (Loading* screen = target.Get()) screen->OnClickTapToPlay();
+        });
+    auto* pulse = button->GetGameObject().AddComponent<engine::AttentionAnimator>();
+    pulse->SetAmplitude(0.06f);
+    pulse->SetPeriod(1.2f);
+    pulse->Play("pulse");
+    engine::RectTransform* caption = FullScreen("Text", button->GetTransform());
+    Label(*caption, "", 26, engine::Color::White());
+    caption->GetGameObject().AddComponent<Language>(TextId::TapToPlay);
+    return &root->GetGameObject();
+}
+
 engine::Template ToastTemplate() {
     return engine::Template("Toast", [](engine::GameObject& root) {
         auto* rect = root.AddComponent<engine::RectTransform>();
@@ -140,6 +220,8 @@ UIManager* Build(engine::GameObject* doll) {
     engine::Text* versionText = Label(*version, "", 20, Ink);
     versionText->SetAlignment(engine::TextAnchor::LowerRight);
 
+    engine::GameObject* tapToPlay = BuildTapToPlay(canvas);
+    LoadingScreen* loadingScreen = BuildLoadingScreen(canvas);
     Transition* curtain = BuildCurtain(canvas);
 
     engine::RectTransform* cover = FullScreen("_transitionAds", canvas);
@@ -166,6 +248,8 @@ UIManager* Build(engine::GameObject* doll) {
     ui->_transitionAds = coverImage->AsRef<engine::Image>();
     ui->_logo = logoImage->AsRef<engine::Image>();
     ui->_versionText = versionText->AsRef<engine::Text>();
+    ui->_loading = tapToPlay->AsRef();
+    ui->_loadingScreen = loadingScreen->AsRef<LoadingScreen>();
     return ui;
 }
 

@@ -14,6 +14,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UITweens.h"
+#include "game/persistence/GameConst.h"
+#include "game/ui/LoadingScreen.h"
 #include "game/ui/NoInternetPopup.h"
 #include "game/ui/Toast.h"
 #include "game/ui/Transition.h"
@@ -168,4 +170,39 @@ void UIManager::DisplayDelete(bool isEnable) {
 
 void UIManager::ShowVersionText(bool isShow) {
     if (engine::Text* version = _versionText.Get()) version->GetGameObject().SetActive(isShow);
+}
+
+void UIManager::DisplayTutorial() {
+    if (platform::Prefs::GetInt(GameConst::ISTUTORIAL) == 0) SetActive(_tutorial, true);
+}
+
+bool UIManager::CheckLoading() const {
+    const LoadingScreen* screen = _loadingScreen.Get();
+    return screen && screen->IsLoadDone;
+}
+
+void UIManager::ForceDoneLoad() {
+    if (LoadingScreen* screen = _loadingScreen.Get()) screen->ForceDoneLoad();
+}
+
+void UIManager::ShowLoading(std::function<void()> callBack) {
+    LoadingScreen* screen = _loadingScreen.Get();
+    if (!screen) return;
+    screen->GetGameObject().SetActive(true);
+    screen->LoadingEffect(std::move(callBack));
+}
+
+void UIManager::ShowManualLoading(bool isEnable) {
+    if (LoadingScreen* screen = _loadingScreen.Get()) screen->GetGameObject().SetActive(isEnable);
+}
+
+void UIManager::UpdateResourceProgress(float progress) {
+    LoadingScreen* screen = _loadingScreen.Get();
+    if (!screen) return;
+    if (!screen->GetGameObject().ActiveSelf()) screen->GetGameObject().SetActive(true);
+    screen->UpdatePercent(progress);
+}
+
+void UIManager::SetActiveLoading() {
+    SetActive(_loading, true);
 }

@@ -17,6 +17,7 @@ class Camera;
 class Image;
 class Text;
 } // namespace engine
+class LoadingScreen;
 class NoInternetPopup;
 class Transition;
 
@@ -34,6 +35,9 @@ public:
     engine::Ref<engine::Image> _transitionAds; // full-screen cover before an interstitial
     engine::Ref<engine::Image> _logo;          // drawn on the cover
     engine::Ref<engine::Text> _versionText;    // may be unset
+    engine::Ref<engine::GameObject> _loading;  // the tap-to-play screen
+    engine::Ref<LoadingScreen> _loadingScreen;
+    engine::Ref<engine::GameObject> _tutorial; // the first-run overlay
     // Popups, made from their templates ("Popup/<name>") when the manager wakes, kept inactive under it.
     engine::Ref<NoInternetPopup> _noInternet;
 
@@ -55,6 +59,17 @@ public:
 
     // Popups are opened by activating them and playing their opening.
     void ShowNoInternetPopup();
+
+    // Shows the first-run overlay while the "Tutorial" preference is 0.
+    void DisplayTutorial();
+
+    // The loading screen, for the app-open advertisement and for callers that load for real.
+    bool CheckLoading() const;
+    void ForceDoneLoad();
+    void ShowLoading(std::function<void()> callBack);
+    void ShowManualLoading(bool isEnable);
+    void UpdateResourceProgress(float progress);
+    void SetActiveLoading();
 
     void ShowToast(const std::string& message);
     void DisplayDelete(bool isEnable);

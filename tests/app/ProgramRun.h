@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -18,8 +19,9 @@ class ProgramRun {
 public:
     ProgramRun() {
         const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-        _work = std::filesystem::temp_directory_path() /
-                ("vestiary_app_" + std::string(test->test_suite_name()) + "_" + test->name());
+        // The process id keeps two test runs at once (two build trees) out of each other's folders.
+        _work = std::filesystem::temp_directory_path() / ("vestiary_app_" + std::to_string(::getpid()) + "_" +
+                                                          test->test_suite_name() + "_" + test->name());
         std::filesystem::remove_all(_work);
         std::filesystem::create_directories(_work);
     }

@@ -1,0 +1,15 @@
+#include "game/ui/Loading.h"
+
+#include "engine/core/GameObject.h"
+#include "game/ui/AudioManager.h"
+#include "game/ui/UIManager.h"
+
+void Loading::OnClickTapToPlay() {
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundClickButton();
+    UIManager* ui = UIManager::Instance();
+    if (!ui) return;
+    ui->DisplayTransition(true, [self = AsRef<Loading>()] {
+        if (Loading* loading = self.Get()) loading->GetGameObject().SetActive(false);
+        if (UIManager* manager = UIManager::Instance()) manager->DisplayTutorial();
+    });
+}
