@@ -12,7 +12,8 @@ const RemoteConfigData* Entry(std::string_view key) {
     AnalyticsManager* manager = AnalyticsManager::Instance();
     const RemoteConfigData* entry = manager ? manager->GetRemoteConfigData(key) : nullptr;
     if (!entry)
-        KV_Utils::Log("Fetching Remote Config Data Key " + std::string(key) + " not found!", LogType::Warning);
+        KV_Utils::Log("Fetching Remote Config Data Key " + std::string(key) + " not found!",
+                      LogType::Warning);
     return entry;
 }
 

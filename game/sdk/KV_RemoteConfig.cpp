@@ -60,7 +60,8 @@ std::optional<KV_RemoteConfig> KV_RemoteConfig::Load(std::string_view assetPath,
         data.Type = *type;
         data.DefaultValue = entry.String("DefaultValue");
         if (data.Type == DATA_TYPE::NUMBER && !data.DefaultNumber())
-            entry.Report("DefaultValue", "\"" + data.DefaultValue + "\" is not a decimal integer; it reads as 0");
+            entry.Report("DefaultValue",
+                         "\"" + data.DefaultValue + "\" is not a decimal integer; it reads as 0");
         config._data.push_back(std::move(data));
     }
     return config;

@@ -52,7 +52,8 @@ void AnalyticsService::LogEvent(std::string_view name, const std::vector<Paramet
 
 void AnalyticsService::SetSessionTimeoutDuration(double seconds) {
     sessionTimeout = seconds;
-    engine::Debug::Log("Analytics: session timeout " + std::to_string(static_cast<long long>(seconds)) + " s");
+    engine::Debug::Log("Analytics: session timeout " + std::to_string(static_cast<long long>(seconds)) +
+                       " s");
 }
 
 double AnalyticsService::SessionTimeoutDuration() {

@@ -2,7 +2,8 @@
 // The simulated analytics service. Its behaviour comes from the simulation settings, read when it acts:
 //   "analytics"  "ok" (default) or "unavailable": the answer of the dependency check.
 // Events are recorded in "analytics.jsonl" of the data directory, one line each:
-//   {"event": "name"}  or  {"event": "name", "params": {"p1": "text", "p2": 0.5}}  (parameters in call order).
+//   {"event": "name"}  or  {"event": "name", "params": {"p1": "text", "p2": 0.5}}  (parameters in call
+//   order).
 // Asynchronous answers arrive on the main thread in the caller's next delayed-call pass (Invoke, so they
 // also reach an inactive caller, and never one that has been destroyed). Main thread only.
 #include <cstdint>
@@ -34,7 +35,8 @@ public:
     };
 
     // Checks and fixes what the service needs; done hears the outcome.
-    static void CheckAndFixDependencies(engine::Component& caller, std::function<void(DependencyStatus)> done);
+    static void CheckAndFixDependencies(engine::Component& caller,
+                                        std::function<void(DependencyStatus)> done);
     static const App& DefaultApp();
 
     // Recording is up to the caller's readiness: the service writes whatever it is given.

@@ -43,11 +43,12 @@ void AttributionService::StartAdRevenue() {
 void AttributionService::LogAdRevenue(std::string_view monetizationNetwork, std::string_view mediationNetwork,
                                       double revenue, std::string_view currency,
                                       const std::map<std::string, std::string>& extra) {
-    const std::string details = ServiceLog::Object({{"monetization_network", ServiceLog::Text(monetizationNetwork)},
-                                                    {"mediation_network", ServiceLog::Text(mediationNetwork)},
-                                                    {"revenue", ServiceLog::Number(revenue)},
-                                                    {"currency", ServiceLog::Text(currency)},
-                                                    {"extra", TextMap(extra)}});
+    const std::string details =
+        ServiceLog::Object({{"monetization_network", ServiceLog::Text(monetizationNetwork)},
+                            {"mediation_network", ServiceLog::Text(mediationNetwork)},
+                            {"revenue", ServiceLog::Number(revenue)},
+                            {"currency", ServiceLog::Text(currency)},
+                            {"extra", TextMap(extra)}});
     ServiceLog::AppendLine(LOG_FILE, ServiceLog::Object({{"revenue", details}}));
 }
 

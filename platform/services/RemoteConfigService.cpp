@@ -96,10 +96,12 @@ void RemoteConfigService::FetchAsync(engine::Component& caller, double /*cacheAg
         state.info.fetchTime = Device::NowSeconds();
     } else if (outcome == "pending") {
         state.info.lastFetchStatus = LastFetchStatus::Pending;
+        state.info.lastFetchFailureReason = FetchFailureReason::None;
     } else {
         state.info.lastFetchStatus = LastFetchStatus::Failure;
         const bool throttled = outcome == "throttled";
-        state.info.lastFetchFailureReason = throttled ? FetchFailureReason::Throttled : FetchFailureReason::Error;
+        state.info.lastFetchFailureReason =
+            throttled ? FetchFailureReason::Throttled : FetchFailureReason::Error;
         if (throttled) state.info.throttledEndTime = Device::NowSeconds() + THROTTLE_SECONDS;
     }
     caller.Invoke("RemoteConfigFetch", 0, std::move(done));
