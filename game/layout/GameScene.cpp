@@ -11,6 +11,8 @@
 #include "game/localization/Test.h"
 #include "game/persistence/GameDataManager.h"
 #include "game/persistence/LocalDataInGame.h"
+#include "game/sdk/AnalyticsManager.h"
+#include "game/sdk/SDKManager.h"
 #include "game/ui/NoInternet.h"
 
 void BuildGameScene() {
@@ -32,4 +34,9 @@ void BuildGameScene() {
     // First frames run in creation order: the home music starts after the loading bar and before the
     // mediation facade, analytics and the home screen take their first frame.
     AudioLayout::Build();
+
+    // After the persistence pieces, whose start-up defaults are written by then; their first frames
+    // come after the music's, and analytics asks for its service before the home screen starts.
+    engine::GameObject::Create("SDKManager")->AddComponent<KelvaneSDK::SDKManager>();
+    engine::GameObject::Create("AnalyticsManager")->AddComponent<KelvaneSDK::AnalyticsManager>();
 }
