@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UITweens.h"
 #include "game/persistence/GameConst.h"
+#include "game/sdk/KV_Data.h"
 #include "game/ui/LoadingScreen.h"
 #include "game/ui/NoInternetPopup.h"
 #include "game/ui/Toast.h"
@@ -128,8 +129,9 @@ void UIManager::ShowTransitionToAds(bool isResume, std::function<void()> callbac
     }
     cover->GetTransform().SetAsLastSibling();
     cover->GetGameObject().SetActive(true);
-    const float seconds =
-        isResume ? ResumeCoverTime : static_cast<float>(platform::Prefs::GetInt("inter_delay_time")) / 10;
+    const float seconds = isResume
+                              ? ResumeCoverTime
+                              : static_cast<float>(KelvaneSDK::KV_Data::GetIntData("inter_delay_time")) / 10;
     if (engine::Image* logo = _logo.Get()) engine::Tweens::Fade(*logo, 1, seconds);
     engine::Tweens::Fade(*cover, 1, seconds).OnComplete([callback = std::move(callback)] {
         if (callback) callback();
