@@ -2,8 +2,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/TemplateLibrary.h"
+#include "game/layout/DailyRewardLayout.h"
 #include "game/layout/DialogFrame.h"
 #include "game/localization/TextIds.h"
+#include "game/rewards/DailyRewardSO.h"
 #include "game/ui/NoInternetPopup.h"
 
 namespace PopupTemplates {
@@ -23,6 +25,8 @@ void BuildNoInternet(engine::GameObject& root) {
 } // namespace
 
 void RegisterAll() {
+    engine::TemplateLibrary::Register(DailyRewardLayout::TEMPLATE_PATH,
+                                      DailyRewardLayout::PopupTemplate(&DailyRewardSO::Shared()));
     engine::TemplateLibrary::Register("Popup/NoInternet", engine::Template("NoInternet", BuildNoInternet));
 }
 

@@ -15,7 +15,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UITweens.h"
 #include "game/persistence/GameConst.h"
+#include "game/rewards/ManagerDailyReward.h"
 #include "game/sdk/KV_Data.h"
+#include "game/ui/AudioManager.h"
 #include "game/ui/LoadingScreen.h"
 #include "game/ui/NoInternetPopup.h"
 #include "game/ui/Toast.h"
@@ -65,7 +67,17 @@ void UIManager::Awake() {
 }
 
 void UIManager::LoadPopups() {
+    _dailyReward = LoadPopup<ManagerDailyReward>("Popup/DailyReward", GetTransform());
     _noInternet = LoadPopup<NoInternetPopup>("Popup/NoInternet", GetTransform());
+}
+
+void UIManager::OnclickShowDailyReward() {
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundClickButton();
+    ManagerDailyReward* popup = _dailyReward.Get();
+    if (!popup) return;
+    popup->GetGameObject().SetActive(true);
+    popup->OnShow();
+    popup->ResetReward();
 }
 
 void UIManager::ShowNoInternetPopup() {

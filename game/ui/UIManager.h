@@ -18,6 +18,7 @@ class Image;
 class Text;
 } // namespace engine
 class LoadingScreen;
+class ManagerDailyReward;
 class NoInternetPopup;
 class Transition;
 
@@ -39,6 +40,7 @@ public:
     engine::Ref<LoadingScreen> _loadingScreen;
     engine::Ref<engine::GameObject> _tutorial; // the first-run overlay
     // Popups, made from their templates ("Popup/<name>") when the manager wakes, kept inactive under it.
+    engine::Ref<ManagerDailyReward> _dailyReward;
     engine::Ref<NoInternetPopup> _noInternet;
 
     // The saved-picture loader and the doll capture read these.
@@ -58,6 +60,7 @@ public:
     void ResetTransitionAds();
 
     // Popups are opened by activating them and playing their opening.
+    void OnclickShowDailyReward();
     void ShowNoInternetPopup();
 
     // Shows the first-run overlay while the "Tutorial" preference is 0.
