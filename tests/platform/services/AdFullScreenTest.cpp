@@ -176,6 +176,18 @@ TEST_F(AdFullScreenTest, PlaceholderTakesEveryPressAndCloseEndsItEarly) {
     EXPECT_EQ(1, gameClicks) << "input reaches the game again";
 }
 
+TEST_F(AdFullScreenTest, NofillHidesALoadedInterstitialUntilFillReturns) {
+    sdk->Interstitial().Load();
+    Frames(1);
+    SimSettings::Set("ads.interstitial", "nofill");
+    EXPECT_FALSE(sdk->Interstitial().IsReady());
+    sdk->Interstitial().Show();
+    Frames(1);
+    EXPECT_EQ((Events{"inter.ready", "inter.showFailed"}), Take());
+    SimSettings::Set("ads.interstitial", "fill");
+    EXPECT_TRUE(sdk->Interstitial().IsReady()) << "no new load is needed";
+}
+
 TEST_F(AdFullScreenTest, OneFullScreenAdAtATime) {
     sdk->Interstitial().Load();
     Frames(1);
