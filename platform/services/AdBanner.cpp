@@ -14,6 +14,8 @@
 namespace platform {
 namespace {
 
+const AdInfo Info{"SimulatedNetwork", "Simulated Banner", "sim-banner-1", "banner", "simulated"};
+constexpr double Revenue = 0.0008; // US dollars per impression, fixed so runs repeat
 constexpr engine::Color StripColor{0.16f, 0.17f, 0.2f, 1};
 constexpr float StripHeight = 100; // canvas units: a phone banner's height on the 720 x 1280 reference
 
@@ -37,7 +39,7 @@ void AdBanner::Load(AdBannerSize, AdBannerPosition position) {
             if (engine::GameObject* strip = _strip.Get()) engine::Destroy(strip);
             _strip = {};
         }
-        onAdLoaded.Invoke();
+        onAdLoaded.Invoke(Info);
         Refresh();
     });
 }
@@ -72,15 +74,14 @@ void AdBanner::Refresh() {
         strip->SetPivot({0.5f, edge});
         strip->GetGameObject().AddComponent<engine::Image>()->SetColor(StripColor);
         strip->GetGameObject().AddComponent<engine::Button>()->onClick.AddListener([this] {
-            _sdk.Post([this] { onAdClicked.Invoke(); });
-            _sdk.Post([this] { onAdLeftApplication.Invoke(); });
+            _sdk.Post([this] { onAdClicked.Invoke(Info); });
+            _sdk.Post([this] { onAdLeftApplication.Invoke(Info); });
         });
         AdCanvas::Label(strip->GetTransform(), "Ad - simulated banner", 30);
         _strip = root->AsRef();
     }
     _strip.Get()->SetActive(true);
-    _sdk.RaiseImpression(
-        {"SimulatedNetwork", "Simulated Banner", "sim-banner-1", "banner", "simulated", 0.0008});
+    _sdk.RaiseImpression(Info, Revenue);
 }
 
 } // namespace platform

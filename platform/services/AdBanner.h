@@ -21,12 +21,12 @@ public:
     AdBanner(const AdBanner&) = delete;
     AdBanner& operator=(const AdBanner&) = delete;
 
-    AdEvent<> onAdLoaded;
+    AdEvent<const AdInfo&> onAdLoaded;
     AdEvent<const AdError&> onAdLoadFailed;
-    AdEvent<> onAdClicked;
-    AdEvent<> onAdScreenPresented;
-    AdEvent<> onAdScreenDismissed;
-    AdEvent<> onAdLeftApplication;
+    AdEvent<const AdInfo&> onAdClicked;
+    AdEvent<const AdInfo&> onAdScreenPresented;
+    AdEvent<const AdInfo&> onAdScreenDismissed;
+    AdEvent<const AdInfo&> onAdLeftApplication;
 
     void Load(AdBannerSize size, AdBannerPosition position);
     void Display();

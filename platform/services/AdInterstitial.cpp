@@ -8,6 +8,12 @@
 #include "platform/services/AdSettings.h"
 
 namespace platform {
+namespace {
+
+const AdInfo Info{"SimulatedNetwork", "Simulated Interstitial", "sim-inter-1", "interstitial", "simulated"};
+constexpr double Revenue = 0.0125; // US dollars per impression, fixed so runs repeat
+
+} // namespace
 
 AdInterstitial::~AdInterstitial() {
     if (AdPlaceholder* placeholder = _placeholder.Get()) placeholder->Dismiss();
@@ -28,7 +34,7 @@ void AdInterstitial::Load() {
     _state = State::Loading;
     _sdk.Post([this] {
         _state = State::Loaded;
-        onAdReady.Invoke();
+        onAdReady.Invoke(Info);
     });
 }
 
@@ -45,25 +51,24 @@ void AdInterstitial::Show() {
     else if (AdSettings::Interstitial() == AdSettings::Fill::ShowFail)
         error = AdError{520, "the ad failed to show"};
     if (error) {
-        _sdk.Post([this, error = *error] { onAdShowFailed.Invoke(error); });
+        _sdk.Post([this, error = *error] { onAdShowFailed.Invoke(error, Info); });
         return;
     }
     _state = State::Showing;
     AdPlaceholder* placeholder = AdPlaceholder::Open("Interstitial", AdSettings::Duration(),
                                                      [sdk = &_sdk] { return sdk->IsPaused(); });
     placeholder->onFinished = [this] { Finished(); };
-    placeholder->onClicked = [this] { _sdk.Post([this] { onAdClicked.Invoke(); }); };
+    placeholder->onClicked = [this] { _sdk.Post([this] { onAdClicked.Invoke(Info); }); };
     _placeholder = placeholder->AsRef<AdPlaceholder>();
-    _sdk.Post([this] { onAdOpened.Invoke(); });
-    _sdk.Post([this] { onAdShowSucceeded.Invoke(); });
-    _sdk.RaiseImpression(
-        {"SimulatedNetwork", "Simulated Interstitial", "sim-inter-1", "interstitial", "simulated", 0.0125});
+    _sdk.Post([this] { onAdOpened.Invoke(Info); });
+    _sdk.Post([this] { onAdShowSucceeded.Invoke(Info); });
+    _sdk.RaiseImpression(Info, Revenue);
 }
 
 void AdInterstitial::Finished() {
     _state = State::Empty;
     _placeholder = {};
-    _sdk.Post([this] { onAdClosed.Invoke(); });
+    _sdk.Post([this] { onAdClosed.Invoke(Info); });
 }
 
 } // namespace platform

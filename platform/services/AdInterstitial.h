@@ -18,13 +18,13 @@ public:
     AdInterstitial(const AdInterstitial&) = delete;
     AdInterstitial& operator=(const AdInterstitial&) = delete;
 
-    AdEvent<> onAdReady;
+    AdEvent<const AdInfo&> onAdReady;
     AdEvent<const AdError&> onAdLoadFailed;
-    AdEvent<> onAdOpened;
-    AdEvent<> onAdClicked;
-    AdEvent<> onAdShowSucceeded;
-    AdEvent<const AdError&> onAdShowFailed;
-    AdEvent<> onAdClosed;
+    AdEvent<const AdInfo&> onAdOpened;
+    AdEvent<const AdInfo&> onAdClicked;
+    AdEvent<const AdInfo&> onAdShowSucceeded;
+    AdEvent<const AdError&, const AdInfo&> onAdShowFailed;
+    AdEvent<const AdInfo&> onAdClosed;
 
     void Load();
     bool IsReady() const;

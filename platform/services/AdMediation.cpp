@@ -112,7 +112,10 @@ void AdMediation::Post(std::function<void()> event) {
     _pending.push_back(std::move(event));
 }
 
-void AdMediation::RaiseImpression(AdImpression impression) {
+void AdMediation::RaiseImpression(const AdInfo& ad, double revenue) {
+    AdImpression impression;
+    static_cast<AdInfo&>(impression) = ad;
+    impression.revenue = revenue;
     Post([this, impression = std::move(impression)] { onImpressionDataReady.Invoke(impression); });
 }
 

@@ -57,7 +57,7 @@ public:
 
     // The formats raise their events through here, so they reach listeners from the frame loop.
     void Post(std::function<void()> event);
-    void RaiseImpression(AdImpression impression);
+    void RaiseImpression(const AdInfo& ad, double revenue);
     // Why no ad can be fetched right now (not initialised, no network), or nullopt when one can.
     std::optional<AdError> ServeError() const;
 

@@ -7,6 +7,12 @@
 #include "platform/services/AdSettings.h"
 
 namespace platform {
+namespace {
+
+const AdInfo Info{"SimulatedNetwork", "Simulated Rewarded", "sim-rewarded-1", "rewarded_video", "simulated"};
+constexpr double Revenue = 0.0240; // US dollars per impression, fixed so runs repeat
+
+} // namespace
 
 AdRewarded::~AdRewarded() {
     if (AdPlaceholder* placeholder = _placeholder.Get()) placeholder->Dismiss();
@@ -22,7 +28,7 @@ void AdRewarded::ReportAvailability() {
     if (available == _reported) return;
     _reported = available;
     if (available)
-        _sdk.Post([this] { onAdAvailable.Invoke(); });
+        _sdk.Post([this] { onAdAvailable.Invoke(Info); });
     else
         _sdk.Post([this] { onAdUnavailable.Invoke(); });
 }
@@ -36,7 +42,7 @@ void AdRewarded::Show() {
     else if (AdSettings::Rewarded() == AdSettings::Fill::ShowFail)
         error = AdError{520, "the ad failed to show"};
     if (error) {
-        _sdk.Post([this, error = *error] { onAdShowFailed.Invoke(error); });
+        _sdk.Post([this, error = *error] { onAdShowFailed.Invoke(error, Info); });
         return;
     }
     // The order of reward and close is the one set when the show began.
@@ -48,20 +54,19 @@ void AdRewarded::Show() {
         _showing = false;
         _placeholder = {};
         if (closeFirst) {
-            _sdk.Post([this] { onAdClosed.Invoke(); });
-            _sdk.Post([this] { onAdRewarded.Invoke(); });
+            _sdk.Post([this] { onAdClosed.Invoke(Info); });
+            _sdk.Post([this] { onAdRewarded.Invoke(Info); });
         } else {
-            _sdk.Post([this] { onAdRewarded.Invoke(); });
-            _sdk.Post([this] { onAdClosed.Invoke(); });
+            _sdk.Post([this] { onAdRewarded.Invoke(Info); });
+            _sdk.Post([this] { onAdClosed.Invoke(Info); });
         }
         ReportAvailability();
     };
-    placeholder->onClicked = [this] { _sdk.Post([this] { onAdClicked.Invoke(); }); };
+    placeholder->onClicked = [this] { _sdk.Post([this] { onAdClicked.Invoke(Info); }); };
     _placeholder = placeholder->AsRef<AdPlaceholder>();
-    _sdk.Post([this] { onAdOpened.Invoke(); });
+    _sdk.Post([this] { onAdOpened.Invoke(Info); });
     ReportAvailability();
-    _sdk.RaiseImpression(
-        {"SimulatedNetwork", "Simulated Rewarded", "sim-rewarded-1", "rewarded_video", "simulated", 0.0240});
+    _sdk.RaiseImpression(Info, Revenue);
 }
 
 } // namespace platform

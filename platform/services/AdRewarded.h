@@ -19,13 +19,13 @@ public:
     AdRewarded(const AdRewarded&) = delete;
     AdRewarded& operator=(const AdRewarded&) = delete;
 
-    AdEvent<> onAdOpened;
-    AdEvent<> onAdClosed;
-    AdEvent<> onAdAvailable;
+    AdEvent<const AdInfo&> onAdOpened;
+    AdEvent<const AdInfo&> onAdClosed;
+    AdEvent<const AdInfo&> onAdAvailable;
     AdEvent<> onAdUnavailable;
-    AdEvent<const AdError&> onAdShowFailed;
-    AdEvent<> onAdRewarded;
-    AdEvent<> onAdClicked;
+    AdEvent<const AdError&, const AdInfo&> onAdShowFailed;
+    AdEvent<const AdInfo&> onAdRewarded;
+    AdEvent<const AdInfo&> onAdClicked;
 
     bool IsAvailable() const;
     void Show();

@@ -10,13 +10,17 @@ namespace platform {
 // Listeners run in the order they were added; a listener may add or remove listeners while it runs.
 template <class... Args> using AdEvent = engine::UIEvent<Args...>;
 
-// One paid impression, raised for every ad that was shown.
-struct AdImpression {
+// Which ad an event is about.
+struct AdInfo {
     std::string adNetwork;    // the network that served it
     std::string instanceName; // the network instance
     std::string instanceId;
     std::string adUnit; // "interstitial", "rewarded_video" or "banner"
     std::string networkType;
+};
+
+// One paid impression, raised for every ad that was shown.
+struct AdImpression : AdInfo {
     double revenue = 0; // in US dollars
 };
 

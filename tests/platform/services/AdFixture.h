@@ -44,33 +44,34 @@ protected:
     }
 
     void Record() {
-        auto note = [this](std::string name) { return [this, name] { events.push_back(name); }; };
-        auto noteError = [this](std::string name) {
-            return [this, name](const platform::AdError&) { events.push_back(name); };
+        // Whatever an event carries, only its name is written down.
+        auto note = [this](std::string name) {
+            return [this, name](const auto&...) { events.push_back(name); };
         };
         sdk->onInitCompleted.AddListener(note("init"));
         sdk->onImpressionDataReady.AddListener([this](const platform::AdImpression& impression) {
+            lastImpression = impression;
             events.push_back("impression:" + impression.adUnit);
         });
         platform::AdInterstitial& inter = sdk->Interstitial();
         inter.onAdReady.AddListener(note("inter.ready"));
-        inter.onAdLoadFailed.AddListener(noteError("inter.loadFailed"));
+        inter.onAdLoadFailed.AddListener(note("inter.loadFailed"));
         inter.onAdOpened.AddListener(note("inter.opened"));
         inter.onAdClicked.AddListener(note("inter.clicked"));
         inter.onAdShowSucceeded.AddListener(note("inter.showSucceeded"));
-        inter.onAdShowFailed.AddListener(noteError("inter.showFailed"));
+        inter.onAdShowFailed.AddListener(note("inter.showFailed"));
         inter.onAdClosed.AddListener(note("inter.closed"));
         platform::AdRewarded& rewarded = sdk->Rewarded();
         rewarded.onAdOpened.AddListener(note("rewarded.opened"));
         rewarded.onAdClosed.AddListener(note("rewarded.closed"));
         rewarded.onAdAvailable.AddListener(note("rewarded.available"));
         rewarded.onAdUnavailable.AddListener(note("rewarded.unavailable"));
-        rewarded.onAdShowFailed.AddListener(noteError("rewarded.showFailed"));
+        rewarded.onAdShowFailed.AddListener(note("rewarded.showFailed"));
         rewarded.onAdRewarded.AddListener(note("rewarded.rewarded"));
         rewarded.onAdClicked.AddListener(note("rewarded.clicked"));
         platform::AdBanner& banner = sdk->Banner();
         banner.onAdLoaded.AddListener(note("banner.loaded"));
-        banner.onAdLoadFailed.AddListener(noteError("banner.loadFailed"));
+        banner.onAdLoadFailed.AddListener(note("banner.loadFailed"));
         banner.onAdClicked.AddListener(note("banner.clicked"));
         banner.onAdLeftApplication.AddListener(note("banner.leftApplication"));
     }
@@ -99,4 +100,5 @@ protected:
     std::unique_ptr<engine::Scene> scene;
     platform::AdMediation* sdk = nullptr;
     std::vector<std::string> events;
+    platform::AdImpression lastImpression;
 };

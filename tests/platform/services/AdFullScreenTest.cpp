@@ -71,6 +71,7 @@ TEST_F(AdFullScreenTest, RewardedEventsFollowTheSettingIncludingCloseBeforeRewar
         {"showfail", {"rewarded.showFailed"}, {}},
     };
     for (const RewardedCase& c : cases) {
+        lastImpression = {};
         SCOPED_TRACE(c.setting);
         SimSettings::Set("ads.rewarded", c.setting);
         ASSERT_TRUE(sdk->Rewarded().IsAvailable());
@@ -80,6 +81,12 @@ TEST_F(AdFullScreenTest, RewardedEventsFollowTheSettingIncludingCloseBeforeRewar
         EXPECT_EQ(c.onShow, Take());
         Run(1);
         EXPECT_EQ(c.onEnd, Take());
+        if (c.onShow.size() > 1) {
+            EXPECT_EQ("rewarded_video", lastImpression.adUnit);
+            EXPECT_FALSE(lastImpression.adNetwork.empty());
+            EXPECT_FALSE(lastImpression.instanceId.empty());
+            EXPECT_GT(lastImpression.revenue, 0);
+        }
     }
 }
 
@@ -100,7 +107,8 @@ TEST_F(AdFullScreenTest, RewardedAvailabilityFollowsTheSettingAsItChanges) {
 
 TEST_F(AdFullScreenTest, ASettingChangedBetweenTwoShowsActsOnTheNextOne) {
     // A listener that reloads on close, as the game's facade does.
-    sdk->Interstitial().onAdClosed.AddListener([this] { sdk->Interstitial().Load(); });
+    sdk->Interstitial().onAdClosed.AddListener(
+        [this](const platform::AdInfo&) { sdk->Interstitial().Load(); });
     sdk->Interstitial().Load();
     Frames(1);
     sdk->Interstitial().Show();

@@ -70,8 +70,9 @@ TEST_F(AdMediationTest, ABannerLoadedAtTheTopSitsOnTheTopEdge) {
 
 TEST_F(AdMediationTest, EventsRaisedByAListenerWaitForTheNextFrame) {
     int opened = 0;
-    sdk->Interstitial().onAdReady.AddListener([this] { sdk->Interstitial().Show(); });
-    sdk->Interstitial().onAdOpened.AddListener([&] { ++opened; });
+    sdk->Interstitial().onAdReady.AddListener(
+        [this](const platform::AdInfo&) { sdk->Interstitial().Show(); });
+    sdk->Interstitial().onAdOpened.AddListener([&](const platform::AdInfo&) { ++opened; });
     sdk->Interstitial().Load();
     Frames(1);
     EXPECT_EQ(0, opened);
