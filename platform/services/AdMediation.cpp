@@ -27,7 +27,7 @@ AdMediation::~AdMediation() = default;
 void AdMediation::Awake() {
     // Rewarded availability follows the settings as they change, as a real SDK's follows its network.
     _settingsListener = SimSettings::AddListener([this](const std::string& key, const std::string&) {
-        if (key == "ads.rewarded" || key == "network") _rewarded->ReportAvailability();
+        if (key == "ads.rewarded" || (key == "network" && _networkTracking)) _rewarded->ReportAvailability();
     });
 }
 
@@ -42,24 +42,22 @@ void AdMediation::OnDestroy() {
 }
 
 bool AdMediation::ValidateIntegration() const {
-    bool ok = true;
-    if (_appKey.empty() && !_initialized) Log("integration: no app key yet (Init comes later)");
-    if (!_consentSet) {
-        Log("integration: consent has not been set");
-        ok = false;
-    }
-    Log(std::string("integration: ") + (ok ? "ok" : "incomplete"));
+    // Events ride on this component's Update: on an inactive object no event would ever arrive.
+    const bool ok = IsActiveAndEnabled();
+    if (ok)
+        Log("integration ok: events are delivered by the frame loop");
+    else
+        engine::Debug::LogError(
+            "Ads (simulated): integration broken: the SDK's object is inactive, so no event will arrive");
     return ok;
 }
 
-void AdMediation::ReportEngineVersion(std::string version) {
-    _engineVersion = std::move(version);
-    Log("engine version " + _engineVersion);
+void AdMediation::ReportEngineVersion(const std::string& version) {
+    Log("engine version " + version);
 }
 
 void AdMediation::SetConsent(bool consent) {
     _consent = consent;
-    _consentSet = true;
     Log(std::string("consent ") + (consent ? "given" : "refused"));
 }
 
@@ -82,7 +80,6 @@ void AdMediation::Init(const std::string& appKey) {
         engine::Debug::LogError("Ads (simulated): Init refused: the app key is empty");
         return;
     }
-    _appKey = appKey;
     _initialized = true;
     Log("initialised with app key " + appKey);
     Post([this] { onInitCompleted.Invoke(); });

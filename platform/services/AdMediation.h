@@ -31,13 +31,15 @@ public:
     ~AdMediation() override;
 
     // ---- Start-up
-    // Logs what a release build would need (app key, consent) and answers whether it is all there.
+    // Logs whether the SDK can work here and answers it.
     bool ValidateIntegration() const;
-    void ReportEngineVersion(std::string version);
+    void ReportEngineVersion(const std::string& version);
     void SetConsent(bool consent);
     void SetMetaData(const std::string& key, const std::string& value);
     // Once per run; an empty key is refused with an error line and the SDK stays uninitialised.
     void Init(const std::string& appKey);
+    // With tracking on, rewarded availability follows the network as it changes; off, the SDK only finds
+    // out at its next load or show.
     void SetNetworkStateTracking(bool enabled);
     // The app lost or regained the foreground; a full-screen ad's countdown stands still while paused.
     void SetPaused(bool paused);
@@ -72,10 +74,7 @@ private:
     std::unique_ptr<AdBanner> _banner;
     std::vector<std::function<void()>> _pending;
     std::map<std::string, std::string> _metaData;
-    std::string _appKey;
-    std::string _engineVersion;
     bool _consent = false;
-    bool _consentSet = false;
     bool _initialized = false;
     bool _networkTracking = false;
     bool _paused = false;

@@ -1,6 +1,6 @@
 #pragma once
-// What the simulated ad mediation SDK hands its listeners: impression records, errors, banner placement,
-// and the listener lists themselves.
+// What the simulated ad mediation SDK hands its listeners (which ad, impression records, errors), banner
+// placement, and the listener lists themselves.
 #include <string>
 
 #include "engine/ui/UIEvent.h"

@@ -33,6 +33,7 @@ protected:
         Record();
         sdk->SetConsent(true);
         sdk->Init("test-app-key");
+        sdk->SetNetworkStateTracking(true);
         Frames(1);
         events.clear();
     }
