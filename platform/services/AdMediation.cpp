@@ -106,6 +106,7 @@ std::optional<AdError> AdMediation::ServeError() const {
 }
 
 void AdMediation::Post(std::function<void()> event) {
+    if (IsDestroyed()) return; // it would never be delivered
     _pending.push_back(std::move(event));
 }
 

@@ -53,6 +53,7 @@ public:
     AdEvent<> onInitCompleted;
     AdEvent<const AdImpression&> onImpressionDataReady;
 
+    // The formats go with this component's destruction; reach the SDK through Instance() to be safe.
     AdInterstitial& Interstitial() { return *_interstitial; }
     AdRewarded& Rewarded() { return *_rewarded; }
     AdBanner& Banner() { return *_banner; }
