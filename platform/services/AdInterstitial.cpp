@@ -55,7 +55,7 @@ void AdInterstitial::Show() {
         return;
     }
     _state = State::Showing;
-    AdPlaceholder* placeholder = AdPlaceholder::Open("Interstitial", AdSettings::Duration(),
+    AdPlaceholder* placeholder = AdPlaceholder::Open("Interstitial", "Advertisement", AdSettings::Duration(),
                                                      [sdk = &_sdk] { return sdk->IsPaused(); });
     placeholder->onFinished = [this] { Finished(); };
     placeholder->onClicked = [this] { _sdk.Post([this] { onAdClicked.Invoke(Info); }); };

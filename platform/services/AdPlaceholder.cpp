@@ -23,7 +23,8 @@ constexpr float CloseShownFor = 1;
 
 } // namespace
 
-AdPlaceholder* AdPlaceholder::Open(const std::string& title, float seconds, std::function<bool()> isPaused) {
+AdPlaceholder* AdPlaceholder::Open(const std::string& title, const std::string& hint, float seconds,
+                                   std::function<bool()> isPaused) {
     engine::GameObject* root = AdCanvas::Create("AdPlaceholder", AdCanvas::FullScreenOrder);
     engine::Transform& frame = root->GetTransform();
     // The panel is the canvas itself, so a press anywhere lands on the ad and never on the game below.
@@ -37,7 +38,7 @@ AdPlaceholder* AdPlaceholder::Open(const std::string& title, float seconds, std:
     AdCanvas::Label(AdCanvas::Element("Title", frame, {0.5f, 0.6f}, {0.5f, 0.6f}, {640, 80})->GetTransform(),
                     title, 44);
     AdCanvas::Label(AdCanvas::Element("Hint", frame, {0.5f, 0.53f}, {0.5f, 0.53f}, {640, 50})->GetTransform(),
-                    "Advertisement", 26)
+                    hint, 26)
         ->SetColor(HintColor);
     auto* countdown = AdCanvas::Label(
         AdCanvas::Element("Countdown", frame, {0.5f, 0.42f}, {0.5f, 0.42f}, {300, 90})->GetTransform(), "",

@@ -48,8 +48,9 @@ void AdRewarded::Show() {
     // The order of reward and close is the one set when the show began.
     const bool closeFirst = AdSettings::Rewarded() == AdSettings::Fill::CloseFirst;
     _showing = true;
-    AdPlaceholder* placeholder = AdPlaceholder::Open("Rewarded video", AdSettings::Duration(),
-                                                     [sdk = &_sdk] { return sdk->IsPaused(); });
+    AdPlaceholder* placeholder =
+        AdPlaceholder::Open("Rewarded video", "Watch to the end for your reward", AdSettings::Duration(),
+                            [sdk = &_sdk] { return sdk->IsPaused(); });
     placeholder->onFinished = [this, closeFirst] {
         _showing = false;
         _placeholder = {};
