@@ -1,0 +1,32 @@
+#pragma once
+// Building blocks of the simulated ads' on-screen stand-ins: a screen-space canvas of their own, above the
+// game's, and plain elements placed by anchors inside it.
+#include <string>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+class GameObject;
+class RectTransform;
+class Text;
+class Transform;
+} // namespace engine
+
+namespace platform::AdCanvas {
+
+// Above every canvas of the game; the banner sits just under the full-screen ads.
+constexpr int FullScreenOrder = 32000;
+constexpr int BannerOrder = 31000;
+
+// A new root object holding an overlay canvas scaled to the 720 x 1280 reference, as the game's are.
+engine::GameObject* Create(const std::string& name, int sortingOrder);
+
+// A child element covering the anchor area from anchorMin to anchorMax of its parent, grown by size
+// (canvas units) around its centre when the anchors meet.
+engine::RectTransform* Element(const std::string& name, engine::Transform& parent, engine::Vector2 anchorMin,
+                               engine::Vector2 anchorMax, engine::Vector2 size = {0, 0});
+
+// A centred white label filling its parent.
+engine::Text* Label(engine::Transform& parent, const std::string& text, int fontSize);
+
+} // namespace platform::AdCanvas

@@ -1,0 +1,99 @@
+#include "platform/services/AdPlaceholder.h"
+
+#include <cmath>
+#include <utility>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "platform/services/AdCanvas.h"
+
+namespace platform {
+namespace {
+
+constexpr engine::Color PanelColor{0.07f, 0.07f, 0.09f, 0.96f};
+constexpr engine::Color CloseColor{0.92f, 0.92f, 0.94f, 1};
+constexpr engine::Color CloseTextColor{0.1f, 0.1f, 0.12f, 1};
+constexpr engine::Color HintColor{0.7f, 0.7f, 0.75f, 1};
+// Close shows for the last stretch only, as on a real ad that makes the viewer wait.
+constexpr float CloseShownFor = 1;
+
+} // namespace
+
+AdPlaceholder* AdPlaceholder::Open(const std::string& title, const std::string& hint, float seconds,
+                                   std::function<bool()> isPaused) {
+    engine::GameObject* root = AdCanvas::Create("AdPlaceholder", AdCanvas::FullScreenOrder);
+    engine::Transform& frame = root->GetTransform();
+    // The panel is the canvas itself, so a press anywhere lands on the ad and never on the game below.
+    root->AddComponent<engine::Image>()->SetColor(PanelColor);
+    auto* clickArea = root->AddComponent<engine::Button>();
+
+    auto* placeholder = root->AddComponent<AdPlaceholder>();
+    placeholder->_remaining = seconds;
+    placeholder->_isPaused = std::move(isPaused);
+
+    AdCanvas::Label(AdCanvas::Element("Title", frame, {0.5f, 0.6f}, {0.5f, 0.6f}, {640, 80})->GetTransform(),
+                    title, 44);
+    AdCanvas::Label(AdCanvas::Element("Hint", frame, {0.5f, 0.53f}, {0.5f, 0.53f}, {640, 50})->GetTransform(),
+                    hint, 26)
+        ->SetColor(HintColor);
+    auto* countdown = AdCanvas::Label(
+        AdCanvas::Element("Countdown", frame, {0.5f, 0.42f}, {0.5f, 0.42f}, {300, 90})->GetTransform(), "",
+        64);
+    placeholder->_countdown = countdown->AsRef<engine::Text>();
+
+    auto* close = AdCanvas::Element("Close", frame, {1, 1}, {1, 1}, {170, 76});
+    close->SetAnchoredPosition({-105, -78});
+    close->GetGameObject().AddComponent<engine::Image>()->SetColor(CloseColor);
+    close->GetGameObject().AddComponent<engine::Button>()->onClick.AddListener(
+        [self = placeholder->AsRef<AdPlaceholder>()] {
+            if (AdPlaceholder* p = self.Get()) p->Finish();
+        });
+    AdCanvas::Label(close->GetTransform(), "Close", 32)->SetColor(CloseTextColor);
+    placeholder->_close = close->GetGameObject().AsRef();
+
+    clickArea->onClick.AddListener([self = placeholder->AsRef<AdPlaceholder>()] {
+        AdPlaceholder* p = self.Get();
+        if (p && p->onClicked) p->onClicked();
+    });
+    placeholder->ShowRemaining();
+    return placeholder;
+}
+
+void AdPlaceholder::Update() {
+    if (_finished || (_isPaused && _isPaused())) return;
+    _remaining -= engine::Time::UnscaledDeltaTime();
+    // A hair of slack, so 60 steps of 1/60 s end a one-second ad on its 60th frame.
+    if (_remaining <= 1e-4f) {
+        _remaining = 0;
+        Finish();
+        return;
+    }
+    ShowRemaining();
+}
+
+void AdPlaceholder::ShowRemaining() {
+    if (engine::Text* text = _countdown.Get())
+        text->SetText(std::to_string(static_cast<int>(std::ceil(_remaining))));
+    if (engine::GameObject* close = _close.Get()) close->SetActive(_remaining <= CloseShownFor);
+}
+
+void AdPlaceholder::Finish() {
+    if (_finished) return;
+    _finished = true;
+    std::function<void()> finished = std::move(onFinished);
+    engine::Destroy(&GetGameObject());
+    if (finished) finished();
+}
+
+void AdPlaceholder::Dismiss() {
+    _finished = true;
+    onFinished = nullptr;
+    onClicked = nullptr;
+    engine::Destroy(&GetGameObject());
+}
+
+} // namespace platform
