@@ -1,6 +1,7 @@
 #include "game/layout/GameScene.h"
 
 #include "engine/core/GameObject.h"
+#include "game/home/LoadDataInResources.h"
 #include "game/layout/AudioLayout.h"
 #include "game/layout/DollStage.h"
 #include "game/localization/LanguageEvent.h"
@@ -19,6 +20,7 @@ void BuildGameScene() {
     engine::GameObject::Create("LanguageEvent")->AddComponent<LanguageEvent>();
     engine::GameObject::Create("Localization")->AddComponent<Localization>();
     engine::GameObject::Create("GameDataManager")->AddComponent<GameDataManager>();
+    engine::GameObject::Create("LoadDataInResources")->AddComponent<LoadDataInResources>();
 
     DollStage::Build();
 
