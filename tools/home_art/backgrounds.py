@@ -113,13 +113,24 @@ def beach():
         pts.append((W * i / 12, 930 - 22 * math.sin(i * 1.3)))
     pts += [(W, 930, "c"), (W, H, "c")]
     pic.shape(pts, "#F8E3BD")
-    # umbrella
-    stroke(pic, [(520, 1150), (470, 820)], "#B98F7A", 10)
-    canopy = ellipse_points(468, 820, 170, 110, n=12, start=180, end=360)
-    stripes = len(canopy) - 1
-    for i in range(0, stripes, 2):
-        pic.polygon([(468, 820), canopy[i], canopy[i + 1]], [ROSE, WHITE, ROSE, WHITE, ROSE, WHITE][i // 2 % 6])
-    pic.shape([(p[0], p[1], "c") for p in canopy], PINK, flat=True, opacity=0.25)
+    # umbrella: a dome of six stripes whose ribs curve from the tip down to a scalloped rim
+    stroke(pic, [(560, 1170), (500, 800)], "#B98F7A", 10)
+    cx, cy, rx, ry = 500, 830, 180, 120
+
+    def rib(t):
+        return [(cx + t * rx * math.sin(u * math.pi / 20), cy - ry * math.cos(u * math.pi / 20)) for u in range(11)]
+
+    ribs = [rib(-1 + 2 * j / 6) for j in range(7)]
+    for j in range(6):
+        colour = ROSE if j % 2 == 0 else WHITE
+        a, b = ribs[j][-1], ribs[j + 1][-1]
+        scallop = ((a[0] + b[0]) / 2, cy + 18)
+        pts = [(p[0], p[1]) for p in ribs[j]] + [(a[0], a[1], "c"), scallop, (b[0], b[1], "c")] + \
+            [(p[0], p[1]) for p in reversed(ribs[j + 1])]
+        pts[0] = pts[0] + ("c",)
+        pts[-1] = pts[-1] + ("c",)
+        pic.shape(pts, colour, line="#D9849F", flat=True)
+    pic.dot(cx, cy - ry, 9, BUTTER)
     # starfish and shells
     pic.shape(star_points(160, 1130, 48, 22), PEACH)
     for dx, dy in ((0, -18), (14, 6), (-14, 6)):
@@ -206,6 +217,9 @@ def winter():
     pic.shape(rounded_points(316, 820, 88, 18, 8), ROSE)
     pic.polygon(rect_points(340, 706, 40, 40), "#8F86C8")
     pic.polygon(rect_points(328, 740, 64, 10), "#8F86C8")
+    for x, y, rx in ((140, 1120, 150), (560, 1060, 130), (420, 1220, 170)):
+        pic.ellipse(x + 20, y + 6, rx, 20, "#DCE8F5", flat=True, line=False)
+        pic.shape(ellipse_points(x, y, rx * 0.9, 62, n=16, start=180, end=360), WHITE, line="#B6C9DE")
     rng = random.Random(11)
     for _ in range(60):
         pic.dot(rng.uniform(0, W), rng.uniform(0, 1260), rng.uniform(3, 7), WHITE, opacity=0.9)

@@ -59,8 +59,12 @@ def cupcake(pic):
 
 def ice_cream(pic):
     pic.polygon([(78, 120), (178, 120), (128, 244)], PEACH)
-    for k in range(-3, 4):
-        pic.line([(128 + k * 14 - 40, 130), (128 + k * 14 + 20, 220)], "#E2AD84", width=2, opacity=0.7)
+    # waffle lines, clipped to the cone by hand: each runs between the cone's two slanted sides
+    for k in (0.25, 0.5, 0.75):
+        y = 120 + 124 * k
+        half = 50 * (1 - k)
+        pic.line([(128 - half, y - 18), (128 + half, y + 4)], "#E2AD84", width=2)
+        pic.line([(128 + half, y - 18), (128 - half, y + 4)], "#E2AD84", width=2)
     pic.merged([ellipse_points(100, 112, 40, 36, n=14), ellipse_points(156, 112, 40, 36, n=14),
                 ellipse_points(128, 74, 44, 40, n=14)], MINT)
     pic.ellipse(128, 34, 14, 14, ROSE)
