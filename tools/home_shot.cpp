@@ -1,5 +1,6 @@
-// home_shot <assets dir> <out.png>: draws the home screen's four picture sets headless as one contact
-// sheet (backgrounds, stickers, chat boxes, letters, each in its set's order) and writes a PNG.
+// home_shot <assets dir> <out.png> [picture]: draws the home screen's four picture sets headless as one
+// contact sheet (backgrounds, stickers, chat boxes, letters, each in its set's order) and writes a PNG;
+// with a picture asset path, draws only that picture, at its own size.
 // For judging the home art by eye without the game's screens.
 #include <algorithm>
 #include <iostream>
@@ -8,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Pictures.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/SpriteRenderer.h"
@@ -49,25 +51,33 @@ float DrawBand(const LoadDataInResources::SpriteSet& set, const Band& band, floa
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::cerr << "usage: home_shot <assets dir> <out.png>\n";
+    if (argc != 3 && argc != 4) {
+        std::cerr << "usage: home_shot <assets dir> <out.png> [picture]\n";
         return 2;
     }
     engine::Assets::SetRoot(argv[1]);
-    auto device = engine::RenderDevice::CreateHeadless(SHEET_W, SHEET_H);
+    engine::SpritePtr single;
+    if (argc == 4 && !(single = engine::Pictures::Load(argv[3], PPU))) return 1;
+    const int width = single ? static_cast<int>(single->PixelRect().width) : SHEET_W;
+    const int height = single ? static_cast<int>(single->PixelRect().height) : SHEET_H;
+    auto device = engine::RenderDevice::CreateHeadless(width, height);
     if (!device) return 1;
     engine::Scene scene;
     engine::RenderPipeline::Install(scene.Loop());
     auto* camera = engine::GameObject::Create("Camera")->AddComponent<engine::Camera>();
     camera->GetTransform().SetPosition({0, 0, -10});
-    camera->SetOrthographicSize(SHEET_H / 2.0f / PPU);
+    camera->SetOrthographicSize(static_cast<float>(height) / 2.0f / PPU);
     camera->SetBackground(engine::Color{0.98f, 0.95f, 0.96f, 1});
 
-    const LoadDataInResources* sets = LoadDataInResources::Instance();
-    float top = 24;
-    for (const Band& band :
-         {Band{0, 7, 176, 312}, Band{1, 7, 176, 150}, Band{2, 4, 300, 190}, Band{3, 13, 92, 100}})
-        top = DrawBand(sets->GetSprites(band.catalogID), band, top);
+    if (single) {
+        engine::GameObject::Create("Picture")->AddComponent<engine::SpriteRenderer>()->SetSprite(single);
+    } else {
+        const LoadDataInResources* sets = LoadDataInResources::Instance();
+        float top = 24;
+        for (const Band& band :
+             {Band{0, 7, 176, 312}, Band{1, 7, 176, 150}, Band{2, 4, 300, 190}, Band{3, 13, 92, 100}})
+            top = DrawBand(sets->GetSprites(band.catalogID), band, top);
+    }
     scene.Loop().RunFrame();
     return engine::WriteScreenPng(argv[2]) ? 0 : 1;
 }

@@ -104,10 +104,17 @@ def beach():
     pic.ellipse(360, 640, 120, 120, "#FBD9A0")
     cloud(pic, 150, 220, 52)
     cloud(pic, 560, 160, 40)
+    for x, y, k in ((200, 380, 1.0), (260, 330, 0.7), (480, 420, 0.85)):
+        stroke(pic, [(x - 22 * k, y - 6 * k), (x - 10 * k, y - 12 * k), (x, y), (x + 10 * k, y - 12 * k), (x + 22 * k, y - 6 * k)],
+               "#9AA9C4", 4)
     sky(pic, "#A9DCEB", "#8ECFE2", y=620, h=360)
     for y in (680, 760, 840, 920):
         for x in range(-40 + (y // 80 % 2) * 60, W, 120):
             stroke(pic, [(x, y), (x + 25, y - 10), (x + 50, y)], WHITE, 4, opacity=0.8)
+    # a little sailing boat far out
+    pic.polygon([(120, 690), (120, 590), (176, 690)], WHITE, line="#A9C6DE")
+    pic.polygon([(112, 690), (108, 606), (70, 690)], PINK)
+    pic.shape([(56, 694, "c"), (192, 694, "c"), (172, 720, "c"), (76, 720, "c")], PEACH)
     pts = [(0, H, "c"), (0, 930, "c")]
     for i in range(1, 12):
         pts.append((W * i / 12, 930 - 22 * math.sin(i * 1.3)))

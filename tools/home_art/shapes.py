@@ -38,9 +38,18 @@ def rounded_points(x, y, w, h, r, step=4):
         nx, ny, _ = corners[(i + 1) % 4]
         ex, ey = cx + r * math.cos(math.radians(a0 + 90)), cy + r * math.sin(math.radians(a0 + 90))
         tx, ty = nx + r * math.cos(math.radians(a0 + 90)), ny + r * math.sin(math.radians(a0 + 90))
-        for k in (1, 2):
-            pts.append((ex + (tx - ex) * k / 3, ey + (ty - ey) * k / 3))
-    return pts
+        # a short edge gets no inner points: closely spaced points would make the spline overshoot
+        if math.hypot(tx - ex, ty - ey) > 2 * r:
+            for k in (1, 2):
+                pts.append((ex + (tx - ex) * k / 3, ey + (ty - ey) * k / 3))
+    # nearly coincident points (where a short edge joins two arcs) would loop the spline as well
+    kept = []
+    for p in pts:
+        if not kept or math.hypot(p[0] - kept[-1][0], p[1] - kept[-1][1]) > r * 0.4:
+            kept.append(p)
+    if len(kept) > 2 and math.hypot(kept[0][0] - kept[-1][0], kept[0][1] - kept[-1][1]) <= r * 0.4:
+        kept.pop()
+    return kept
 
 
 def sky(pic, top, bottom, x=0, y=0, w=720, h=1280):
