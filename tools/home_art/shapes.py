@@ -45,9 +45,9 @@ def rounded_points(x, y, w, h, r, step=4):
     # nearly coincident points (where a short edge joins two arcs) would loop the spline as well
     kept = []
     for p in pts:
-        if not kept or math.hypot(p[0] - kept[-1][0], p[1] - kept[-1][1]) > r * 0.4:
+        if not kept or math.hypot(p[0] - kept[-1][0], p[1] - kept[-1][1]) > r * 0.15:
             kept.append(p)
-    if len(kept) > 2 and math.hypot(kept[0][0] - kept[-1][0], kept[0][1] - kept[-1][1]) <= r * 0.4:
+    if len(kept) > 2 and math.hypot(kept[0][0] - kept[-1][0], kept[0][1] - kept[-1][1]) <= r * 0.15:
         kept.pop()
     return kept
 
