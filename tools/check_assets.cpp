@@ -1,11 +1,13 @@
-// check_assets <assets dir>: the authoring check of the wardrobe data. Prints one line per problem, naming
-// the asset file and the field, and exits 1 when there is any (2 for a bad command line).
+// check_assets <assets dir>: the authoring check of the wardrobe and the home screen's data. Prints one line
+// per problem, naming the asset file and the field, and exits 1 when there is any (2 for a bad command line).
 #include <iostream>
+#include <utility>
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "game/core/AssetCheck.h"
 #include "game/core/ItemDatabase.h"
+#include "game/home/HomeAssetCheck.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -17,6 +19,8 @@ int main(int argc, char** argv) {
     Vestiary::ItemDatabase database;
     database.Load();
     Vestiary::AssetProblems problems = Vestiary::CheckAssets(database);
+    for (Vestiary::AssetProblem& problem : CheckHomeAssets())
+        problems.push_back(std::move(problem));
     for (const Vestiary::AssetProblem& problem : problems)
         std::cout << problem.Line() << '\n';
     if (!problems.empty()) {

@@ -32,6 +32,16 @@ public:
     engine::Vector3 Vector(std::string_view key, engine::Vector3 fallback) const; // [x, y, z]
     engine::Color Color(std::string_view key, engine::Color fallback) const;      // [r, g, b] or [r, g, b, a]
     std::vector<std::string> Strings(std::string_view key) const;                 // [..] of texts
+    // An enumeration by its authored name; parse maps a name to the value or nullopt. An unknown name gives
+    // the fallback and a problem naming the kind of value ("unknown slot \"HATS\"").
+    template <class E, class Parse>
+    E Enum(std::string_view key, E fallback, Parse parse, std::string_view kind) const {
+        if (!Has(key)) return fallback;
+        std::string name = String(key);
+        if (std::optional<E> value = parse(name)) return *value;
+        Report(key, "unknown " + std::string(kind) + " \"" + name + "\"");
+        return fallback;
+    }
     // The objects of an array field, each a reader whose field names are "key[i].<name>".
     std::vector<AssetFields> Objects(std::string_view key) const;
 

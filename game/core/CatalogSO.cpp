@@ -3,6 +3,9 @@
 #include <array>
 #include <utility>
 
+#include "engine/assets/Assets.h"
+#include "game/core/AssetFields.h"
+
 namespace Vestiary {
 
 namespace {
@@ -48,6 +51,17 @@ CatalogSO::CatalogSO(std::string assetName, Definition definition)
     : _name(std::move(assetName)), _catalogID(definition.catalogID),
       _catalogName(std::move(definition.catalogName)), _layerIndex(definition.layerIndex),
       _slotID(definition.slotID), _preview(std::move(definition.preview)) {}
+
+CatalogSO CatalogSO::Read(const AssetFields& fields) {
+    fields.ReportUnknown({"_catalogID", "_catalogName", "_layerIndex", "_slotID", "_preview"});
+    Definition d;
+    d.catalogID = fields.Int("_catalogID", 0);
+    d.catalogName = fields.String("_catalogName");
+    d.layerIndex = fields.Int("_layerIndex", 0);
+    d.slotID = fields.Enum("_slotID", SLOT_ID::DEFAULT, SlotFromName, "slot");
+    d.preview = fields.String("_preview");
+    return CatalogSO(engine::Assets::AssetName(fields.Asset()), std::move(d));
+}
 
 std::optional<SLOT_ID> CatalogSO::SlotFromName(std::string_view name) {
     for (const auto& entry : SLOT_NAMES)

@@ -9,6 +9,8 @@
 
 namespace Vestiary {
 
+class AssetFields;
+
 class CatalogSO {
 public:
     // Slot numbers index the doll's slot transforms and key its caches, so they are fixed. Two pairs share
@@ -54,6 +56,9 @@ public:
 
     CatalogSO() = default;
     CatalogSO(std::string assetName, Definition definition);
+    // A catalog from its authored file, named after it; faulty fields are reported through the reader and
+    // keep their defaults.
+    static CatalogSO Read(const AssetFields& fields);
 
     // The asset name (file name without ".json"): keys the unlock record and names the item folder.
     const std::string& Name() const { return _name; }

@@ -25,15 +25,6 @@ std::string FolderName(std::string_view path) {
     return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
 }
 
-template <class E, class Parse>
-E ReadEnum(const AssetFields& fields, std::string_view key, E fallback, Parse parse, std::string_view kind) {
-    if (!fields.Has(key)) return fallback;
-    std::string name = fields.String(key);
-    if (auto value = parse(name)) return *value;
-    fields.Report(key, "unknown " + std::string(kind) + " \"" + name + "\"");
-    return fallback;
-}
-
 const std::string NO_PATH;
 
 } // namespace
@@ -75,14 +66,7 @@ void ItemDatabase::LoadCatalogs() {
     for (const std::string& path : engine::Assets::ListFolder(CATALOG_FOLDER, ".json")) {
         auto fields = AssetFields::Load(path, _problems);
         if (!fields) continue;
-        fields->ReportUnknown({"_catalogID", "_catalogName", "_layerIndex", "_slotID", "_preview"});
-        CatalogSO::Definition d;
-        d.catalogID = fields->Int("_catalogID", 0);
-        d.catalogName = fields->String("_catalogName");
-        d.layerIndex = fields->Int("_layerIndex", 0);
-        d.slotID = ReadEnum(*fields, "_slotID", SLOT_ID::DEFAULT, CatalogSO::SlotFromName, "slot");
-        d.preview = fields->String("_preview");
-        auto catalog = std::make_unique<CatalogSO>(engine::Assets::AssetName(path), std::move(d));
+        auto catalog = std::make_unique<CatalogSO>(CatalogSO::Read(*fields));
         _catalogByName.emplace(catalog->Name(), catalog.get());
         _catalogList.push_back(catalog.get());
         _paths.emplace(catalog.get(), path);
@@ -132,7 +116,7 @@ void ItemDatabase::ResolveItems(std::vector<PendingItem>& pending) {
                                                      : "names no catalog \"" + catalogName + "\"");
         d.previewTexture = f.String("_previewTexture");
         d.mainTexture = f.Strings("_mainTexture");
-        d.renderType = ReadEnum(f, "_renderType", RENDER_TYPE::SPRITE, ItemSO::RenderFromName, "render type");
+        d.renderType = f.Enum("_renderType", RENDER_TYPE::SPRITE, ItemSO::RenderFromName, "render type");
         d.layerOffset = f.Int("_layerOffset", 0);
         d.position = f.Vector("_position", engine::Vector3::Zero());
         d.rotation = f.Vector("_rotation", engine::Vector3::Zero());
@@ -157,7 +141,7 @@ void ItemDatabase::ResolveItems(std::vector<PendingItem>& pending) {
             else
                 f.Report("_conflict[" + std::to_string(i) + "]", "names no catalog \"" + conflicts[i] + "\"");
         }
-        d.lockType = ReadEnum(f, "_lockType", LOCK_TYPE::NONE, ItemSO::LockFromName, "lock type");
+        d.lockType = f.Enum("_lockType", LOCK_TYPE::NONE, ItemSO::LockFromName, "lock type");
         d.extraData = f.String("_extraData");
 
         *p.item = ItemSO(engine::Assets::AssetName(f.Asset()), std::move(d));

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/core/ModelController.h"
+#include "game/home/LoadDataInResources.h"
 #include "game/layout/AudioLayout.h"
 #include "game/layout/DollStage.h"
 #include "game/layout/PopupTemplates.h"
@@ -25,6 +26,7 @@ void BuildGameScene() {
     engine::GameObject::Create("LanguageEvent")->AddComponent<LanguageEvent>();
     engine::GameObject::Create("Localization")->AddComponent<Localization>();
     engine::GameObject::Create("GameDataManager")->AddComponent<GameDataManager>();
+    engine::GameObject::Create("LoadDataInResources")->AddComponent<LoadDataInResources>();
 
     Vestiary::ModelController* doll = DollStage::Build();
     PopupTemplates::RegisterAll();
