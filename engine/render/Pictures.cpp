@@ -3,11 +3,14 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <system_error>
+#include <vector>
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
@@ -51,26 +54,34 @@ SpritePtr SpriteFromSurface(SDL_Surface* surface, float pixelsPerUnit, std::stri
                                     std::move(name));
 }
 
-SpritePtr Decode(std::string_view bytes, bool svg, float pixelsPerUnit, const std::string& name) {
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (!rw) return nullptr;
+// A decoded picture and the factor its pixels-per-unit takes: an SVG is drawn at its own size times the
+// screen scale (sharp on every screen, the same world size), a PNG keeps its pixels. Touches no shared
+// state, so pictures may be decoded on several threads at once.
+struct Decoded {
     SDL_Surface* surface = nullptr;
-    if (!svg) {
-        surface = IMG_Load_RW(rw, 1);
-        return surface ? SpriteFromSurface(surface, pixelsPerUnit, name) : nullptr;
-    }
-    // An SVG is drawn at its own size times the screen scale: sharp on every screen, same world size.
-    surface = IMG_LoadSVG_RW(rw);
+    float scale = 1;
+};
+
+Decoded DecodeSurface(std::string_view bytes, bool svg) {
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!rw) return {};
+    if (!svg) return {IMG_Load_RW(rw, 1), 1};
+    SDL_Surface* surface = IMG_LoadSVG_RW(rw);
     SDL_RWclose(rw);
-    if (!surface || g_screenScale == 1)
-        return surface ? SpriteFromSurface(surface, pixelsPerUnit, name) : nullptr;
+    if (!surface || g_screenScale == 1) return {surface, 1};
     int w = std::max(1, static_cast<int>(std::lround(surface->w * g_screenScale)));
     int h = std::max(1, static_cast<int>(std::lround(surface->h * g_screenScale)));
     SDL_FreeSurface(surface);
     rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     surface = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
     if (rw) SDL_RWclose(rw);
-    return surface ? SpriteFromSurface(surface, pixelsPerUnit * g_screenScale, name) : nullptr;
+    return {surface, g_screenScale};
+}
+
+SpritePtr Decode(std::string_view bytes, bool svg, float pixelsPerUnit, const std::string& name) {
+    Decoded decoded = DecodeSurface(bytes, svg);
+    return decoded.surface ? SpriteFromSurface(decoded.surface, pixelsPerUnit * decoded.scale, name)
+                           : nullptr;
 }
 
 std::optional<std::filesystem::path> FilePath(std::string_view path) {
@@ -81,35 +92,105 @@ std::optional<std::filesystem::path> FilePath(std::string_view path) {
 
 } // namespace
 
-SpritePtr Load(std::string_view path, float pixelsPerUnit) {
+namespace {
+
+// A picture file as the cache knows it: where it is, its cache key and what it looked like on disk.
+struct PictureFile {
+    std::filesystem::path file;
+    std::string key;
+    std::filesystem::file_time_type writeTime;
+    std::uintmax_t size = 0;
+};
+
+// Null (with the warning Load gives) for a refused or missing path.
+std::optional<PictureFile> Stat(std::string_view path, float pixelsPerUnit) {
     auto file = FilePath(path);
     if (!file) {
         Debug::LogWarning("Pictures: refused path " + std::string(path));
-        return nullptr;
+        return std::nullopt;
     }
     std::error_code error;
     auto writeTime = std::filesystem::last_write_time(*file, error);
     auto size = error ? 0 : std::filesystem::file_size(*file, error);
     if (error) {
         Debug::LogWarning("Pictures: missing picture " + std::string(path));
-        return nullptr;
+        return std::nullopt;
     }
     std::ostringstream key;
     key << path << '|' << pixelsPerUnit << '|' << g_screenScale;
-    auto found = g_cache.find(key.str());
-    if (found != g_cache.end() && found->second.writeTime == writeTime && found->second.size == size)
-        return found->second.sprite;
+    return PictureFile{*file, key.str(), writeTime, size};
+}
 
-    auto bytes = ReadFile(*file);
-    SpritePtr sprite =
-        bytes ? Decode(*bytes, EndsWithNoCase(path, ".svg"), pixelsPerUnit, std::string(path)) : nullptr;
+SpritePtr Cached(const PictureFile& picture) {
+    auto found = g_cache.find(picture.key);
+    if (found != g_cache.end() && found->second.writeTime == picture.writeTime &&
+        found->second.size == picture.size)
+        return found->second.sprite;
+    return nullptr;
+}
+
+SpritePtr Remember(const PictureFile& picture, std::string_view path, SpritePtr sprite) {
     if (!sprite) {
         Debug::LogWarning("Pictures: cannot load picture " + std::string(path) + ": " + IMG_GetError());
-        g_cache.erase(key.str());
+        g_cache.erase(picture.key);
         return nullptr;
     }
-    g_cache[key.str()] = {sprite, writeTime, size};
+    g_cache[picture.key] = {sprite, picture.writeTime, picture.size};
     return sprite;
+}
+
+} // namespace
+
+SpritePtr Load(std::string_view path, float pixelsPerUnit) {
+    std::optional<PictureFile> picture = Stat(path, pixelsPerUnit);
+    if (!picture) return nullptr;
+    if (SpritePtr sprite = Cached(*picture)) return sprite;
+    auto bytes = ReadFile(picture->file);
+    return Remember(*picture, path,
+                    bytes ? Decode(*bytes, EndsWithNoCase(path, ".svg"), pixelsPerUnit, std::string(path))
+                          : nullptr);
+}
+
+void Preload(std::span<const std::string> paths, float pixelsPerUnit) {
+    struct Job {
+        const std::string* path;
+        PictureFile picture;
+        std::optional<std::string> bytes;
+        Decoded decoded;
+    };
+    std::vector<Job> jobs;
+    for (const std::string& path : paths) {
+        std::optional<PictureFile> picture = Stat(path, pixelsPerUnit);
+        if (!picture || Cached(*picture)) continue;
+        jobs.push_back({&path, *picture, ReadFile(picture->file), {}});
+    }
+    // Rasterising is the slow part and shares nothing; sprites and the cache stay on this thread. SDL's
+    // own threads, because SDL frees what it keeps per thread (its error text) when one of them ends.
+    struct Work {
+        std::vector<Job>* jobs;
+        std::atomic<std::size_t> next = 0;
+    } work{&jobs};
+    auto run = [](void* data) -> int {
+        auto* shared = static_cast<Work*>(data);
+        std::vector<Job>& list = *shared->jobs;
+        for (std::size_t i = shared->next++; i < list.size(); i = shared->next++)
+            if (list[i].bytes)
+                list[i].decoded = DecodeSurface(*list[i].bytes, EndsWithNoCase(*list[i].path, ".svg"));
+        return 0;
+    };
+    const std::size_t workers =
+        std::min<std::size_t>(jobs.size(), static_cast<std::size_t>(std::max(1, SDL_GetCPUCount())));
+    std::vector<SDL_Thread*> threads;
+    for (std::size_t i = 1; i < workers; ++i)
+        if (SDL_Thread* thread = SDL_CreateThread(run, "picture decoder", &work)) threads.push_back(thread);
+    run(&work);
+    for (SDL_Thread* thread : threads)
+        SDL_WaitThread(thread, nullptr);
+    // A picture that could not be decoded is left for Load, which reports it.
+    for (Job& job : jobs)
+        if (job.decoded.surface)
+            Remember(job.picture, *job.path,
+                     SpriteFromSurface(job.decoded.surface, pixelsPerUnit * job.decoded.scale, *job.path));
 }
 
 SpritePtr LoadPng(std::span<const std::uint8_t> bytes, float pixelsPerUnit, std::string name) {

@@ -4,6 +4,8 @@
 //            rasterised at its natural size x the screen scale, with pixelsPerUnit x the screen scale, so
 //            its world size is the same on every screen. Cached by path and scale; a file that changed
 //            on disk since (saved preview pictures are rewritten) is read again.
+//   Preload  the pictures of Load not cached yet, rasterised on several threads at once and then cached, so
+//            a screen that loads many pictures at once waits for the slowest core's share, not for all.
 //   LoadPng  PNG bytes in memory, or a PNG file by absolute path, never cached.
 // The screen scale is the screen height / 1280 (set by the app from --size).
 #include <cstdint>
@@ -17,6 +19,7 @@
 namespace engine::Pictures {
 
 SpritePtr Load(std::string_view path, float pixelsPerUnit = 128);
+void Preload(std::span<const std::string> paths, float pixelsPerUnit = 128);
 SpritePtr LoadPng(std::span<const std::uint8_t> bytes, float pixelsPerUnit = 128, std::string name = {});
 SpritePtr LoadPng(const std::filesystem::path& file, float pixelsPerUnit = 128);
 

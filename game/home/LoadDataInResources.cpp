@@ -18,6 +18,11 @@ LoadDataInResources::SpriteSet LoadSet(int catalogID) {
 } // namespace
 
 void LoadDataInResources::Awake() {
+    std::vector<std::string> pictures;
+    for (int catalogID = 0; catalogID < 4; ++catalogID)
+        for (std::string& path : ListPictures(Folder(catalogID)))
+            pictures.push_back(std::move(path));
+    engine::Pictures::Preload(pictures, PIXELS_PER_UNIT);
     SpritesBG = LoadSet(0);
     Alphabets = LoadSet(3);
     SpritesSticker = LoadSet(1);

@@ -1,5 +1,6 @@
 #include "game/layout/UIShell.h"
 
+#include "engine/assets/Assets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/AttentionAnimator.h"
@@ -190,6 +191,8 @@ engine::Template TapEffectTemplate() {
 } // namespace
 
 UIManager* Build(engine::GameObject* doll) {
+    // The interface pictures are many and some are large: rasterise them together, on every core.
+    engine::Pictures::Preload(engine::Assets::ListFolder("Pictures/UI"));
     // Every field is wired before the manager wakes and sizes the screen.
     engine::Scene::LifecycleHold hold(engine::Scene::Current());
 

@@ -124,3 +124,26 @@ TEST_F(PicturesTest, APictureDrawsOnADeviceMadeAfterItWasLoaded) {
 }
 
 } // namespace
+
+TEST_F(PicturesTest, PreloadFillsTheCacheWithWhatLoadWouldGive) {
+    std::vector<std::string> files;
+    for (int i = 0; i < 12; ++i)
+        files.push_back(Write("shape" + std::to_string(i) + ".svg", Svg).string());
+    files.push_back((dir / "absent.svg").string());
+    Pictures::SetScreenScale(1.5f);
+    Pictures::Preload(files, 20);
+
+    for (int i = 0; i < 12; ++i) {
+        auto preloaded = Pictures::Load(files[i], 20);
+        ASSERT_TRUE(preloaded) << i;
+        EXPECT_EQ(preloaded, Pictures::Load(files[i], 20)) << "answered from the cache";
+        EXPECT_EQ(preloaded->GetTexture()->Width(), 60);
+        EXPECT_FLOAT_EQ(preloaded->WorldSize().x, 2);
+    }
+    Pictures::ClearCache();
+    auto direct = Pictures::Load(files[0], 20);
+    Pictures::ClearCache();
+    Pictures::Preload(std::vector<std::string>{files[0]}, 20);
+    EXPECT_EQ(direct->GetTexture()->Pixels(), Pictures::Load(files[0], 20)->GetTexture()->Pixels());
+    EXPECT_EQ(Pictures::Load(files[12], 20), nullptr);
+}
