@@ -20,11 +20,8 @@ Vestiary::ModelController* Build() {
     camera->GetTransform().SetPosition({0, 0, -10});
     camera->SetBackground(StageBackground);
 
-    Vestiary::ModelController* doll = Vestiary::DollBuilder::Build(Vestiary::ItemDatabase::Shared(), nullptr);
-    doll->CheckUnderwear();
-    doll->CheckBra();
-    doll->SetItemDefault();
-    return doll;
+    // Undressed: every dress-up visit puts the defaults on itself.
+    return Vestiary::DollBuilder::Build(Vestiary::ItemDatabase::Shared(), nullptr);
 }
 
 } // namespace DollStage
