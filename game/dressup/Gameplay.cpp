@@ -24,13 +24,9 @@ namespace Vestiary {
 
 namespace {
 
-// Where the thumbnail list and the left panel rest while shown and while slid out, and the camera's x
-// with them: the doll stands left of the list while it shows and in the middle without it.
-constexpr engine::Vector2 ListShown{100, -667};
+// Slid out, the list and the panel leave the screen and the doll stands in the middle.
 constexpr engine::Vector2 ListHidden{350, -667};
-constexpr engine::Vector2 LeftShown{50, 0};
 constexpr engine::Vector2 LeftHidden{-50, 0};
-constexpr float CameraShownX = 0.6f;
 constexpr float CameraHiddenX = 0;
 constexpr float SelectedTabScale = 1.1f;
 
@@ -296,13 +292,13 @@ void Gameplay::OnClickMove(float time) {
     engine::ScrollRect* list = _previewContent.Get();
     if (engine::RectTransform* rect =
             list ? list->GetGameObject().GetComponent<engine::RectTransform>() : nullptr)
-        engine::Tweens::AnchorPos(*rect, slideOut ? ListHidden : ListShown, time).SetId(id);
+        engine::Tweens::AnchorPos(*rect, slideOut ? ListHidden : LIST_SHOWN, time).SetId(id);
     if (engine::RectTransform* left = _functions_Left.Get())
-        engine::Tweens::AnchorPos(*left, slideOut ? LeftHidden : LeftShown, time).SetId(id);
+        engine::Tweens::AnchorPos(*left, slideOut ? LeftHidden : LEFT_SHOWN, time).SetId(id);
     SetActive(btn_Download, !slideOut);
     if (engine::Camera* camera = cam.Get())
         engine::Tweens::MoveAxis(camera->GetTransform(), engine::Axis::X,
-                                 slideOut ? CameraHiddenX : CameraShownX, time)
+                                 slideOut ? CameraHiddenX : CAMERA_SHOWN_X, time)
             .SetId(id);
     ViewAll(!slideOut);
     check = !slideOut;

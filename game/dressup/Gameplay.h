@@ -35,6 +35,12 @@ public:
     // otherwise.
     using ItemSource = std::function<std::vector<const ItemSO*>(const CatalogSO&)>;
 
+    // Where the thumbnail list and the left panel rest while the panels are shown, and the camera's x
+    // then: the doll stands left of the list. Slid out, the camera is back at x 0.
+    static constexpr engine::Vector2 LIST_SHOWN{100, -667};
+    static constexpr engine::Vector2 LEFT_SHOWN{50, 0};
+    static constexpr float CAMERA_SHOWN_X = 0.6f;
+
     engine::Ref<engine::ScrollRect> _previewContent;    // vertical list of thumbnails
     engine::Ref<engine::ScrollRect> _tabCatalogContent; // row of tabs
     engine::Template _templateItemPreviewVertical;      // root carries an ItemPreview

@@ -41,15 +41,10 @@ constexpr engine::Vector2 TabSize{104, 104};
 constexpr float TabBarHeight = 136;
 constexpr engine::Vector2 ThumbSize{208, 208};
 constexpr float ThumbSpacing = 14;
-// The list's resting place while shown (Gameplay slides it from here and back).
-constexpr engine::Vector2 ListPosition{100, -667};
 constexpr engine::Vector2 ListSize{250, 960};
-constexpr engine::Vector2 LeftPosition{50, 0};
 constexpr engine::Vector2 LeftSize{92, 124};
 // A 70-unit picture fills most of a thumbnail at this scale.
 constexpr float PictureScale = 2.2f;
-// While the panels show, the camera stands right of the doll so the doll clears the list.
-constexpr float CameraShownX = 0.6f;
 
 engine::RectTransform* Element(const std::string& name, engine::Transform& parent, engine::Vector2 position,
                                engine::Vector2 size) {
@@ -171,7 +166,7 @@ engine::ScrollRect* BuildTabRow(engine::Transform& screen) {
 }
 
 engine::ScrollRect* BuildThumbnailList(engine::Transform& screen) {
-    engine::RectTransform* panel = Element("_previewContent", screen, ListPosition, ListSize);
+    engine::RectTransform* panel = Element("_previewContent", screen, Gameplay::LIST_SHOWN, ListSize);
     panel->SetAnchors({0.5f, 1}, {0.5f, 1});
     panel->SetPivot({0, 0.5f});
     Picture(*panel, "Pictures/UI/DressListPanel.svg", true);
@@ -216,7 +211,7 @@ Gameplay* Build(engine::GameObject& canvasInGameplay, Vestiary::ModelController*
     gameplay->_templateTabCatalogVertical = TabTemplate();
     gameplay->_listCatalog = CatalogsInTabOrder();
 
-    engine::RectTransform* left = Element("_functions_Left", screen, LeftPosition, LeftSize);
+    engine::RectTransform* left = Element("_functions_Left", screen, Gameplay::LEFT_SHOWN, LeftSize);
     left->SetAnchors({0, 0.5f}, {0, 0.5f});
     Picture(*left, "Pictures/UI/DressSidePanel.svg", true);
     RoundButton("OnClickDelete", left->GetTransform(), {0, 0}, "Pictures/UI/DressUndress.svg", [self] {
@@ -241,7 +236,7 @@ Gameplay* Build(engine::GameObject& canvasInGameplay, Vestiary::ModelController*
     if (engine::Camera* camera = engine::Camera::Main()) {
         gameplay->cam = camera->AsRef<engine::Camera>();
         engine::Vector3 position = camera->GetTransform().Position();
-        position.x = CameraShownX;
+        position.x = Gameplay::CAMERA_SHOWN_X;
         camera->GetTransform().SetPosition(position);
     }
     return gameplay;
