@@ -45,6 +45,8 @@ std::vector<const ItemSO*> ShippedItems(const CatalogSO& catalog) {
 } // namespace
 
 void Gameplay::Awake() {
+    // The tab count belongs to the run, and a run restarted in the same process starts from none.
+    TabItem::indexSelected = 0;
     if (!cam) {
         if (engine::Camera* main = engine::Camera::Main()) cam = main->AsRef<engine::Camera>();
     }

@@ -25,7 +25,8 @@ public:
     engine::Ref<engine::GameObject> _selected; // highlight
     engine::Ref<engine::Image> iconPewview;
     engine::Ref<engine::AttentionAnimator> _animator; // may be unset
-    // Dress-up tab clicks in this run, the automatic one at each visit start included.
+    // Dress-up tab clicks in this run, the automatic one at each visit start included (Gameplay's
+    // creation starts the count).
     static inline std::int32_t indexSelected = 0;
 
     const CatalogSO* Catalog() const { return _catalog; }

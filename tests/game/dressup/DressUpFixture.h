@@ -36,7 +36,6 @@ protected:
         std::string pattern = (std::filesystem::temp_directory_path() / "vestiary-dressup-XXXXXX").string();
         dir = ::mkdtemp(pattern.data());
         platform::Prefs::Open(dir / "prefs.db");
-        TabItem::indexSelected = 0;
         doll = MakeDoll();
 
         gameplay = engine::GameObject::Create("Gameplay")->AddComponent<Gameplay>();
