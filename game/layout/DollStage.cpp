@@ -2,6 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleBurst.h"
+#include "engine/render/Pictures.h"
 #include "game/core/DollBuilder.h"
 #include "game/core/ItemDatabase.h"
 #include "game/core/ModelController.h"
@@ -11,6 +13,17 @@ namespace DollStage {
 namespace {
 // The soft pink of the wardrobe's palette, behind everything.
 constexpr engine::Color StageBackground{0.98f, 0.93f, 0.95f, 1};
+// The doll's appear effect sparkles over every worn piece.
+constexpr int AppearEffectOrder = 900;
+
+engine::Template AppearEffect() {
+    return engine::Template("EffAppear", [](engine::GameObject& root) {
+        auto* burst = root.AddComponent<engine::ParticleBurst>();
+        burst->SetSprite(engine::Pictures::Load("Pictures/UI/Sparkle.svg"));
+        burst->SetSettings({.count = 14, .speed = 4, .lifetime = 0.8f, .startScale = 1.4f, .endScale = 0.3f});
+        burst->SetSortingOrder(AppearEffectOrder);
+    });
+}
 } // namespace
 
 Vestiary::ModelController* Build() {
@@ -20,11 +33,9 @@ Vestiary::ModelController* Build() {
     camera->GetTransform().SetPosition({0, 0, -10});
     camera->SetBackground(StageBackground);
 
-    Vestiary::ModelController* doll = Vestiary::DollBuilder::Build(Vestiary::ItemDatabase::Shared(), nullptr);
-    doll->CheckUnderwear();
-    doll->CheckBra();
-    doll->SetItemDefault();
-    return doll;
+    // Undressed: every dress-up visit puts the defaults on itself.
+    return Vestiary::DollBuilder::Build(Vestiary::ItemDatabase::Shared(), nullptr,
+                                        {.appear = AppearEffect(), .blink = {}});
 }
 
 } // namespace DollStage

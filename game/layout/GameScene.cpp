@@ -5,6 +5,7 @@
 #include "game/home/LoadDataInResources.h"
 #include "game/layout/AudioLayout.h"
 #include "game/layout/DollStage.h"
+#include "game/layout/DressUpLayout.h"
 #include "game/layout/PopupTemplates.h"
 #include "game/layout/UIShell.h"
 #include "game/localization/LanguageEvent.h"
@@ -15,6 +16,7 @@
 #include "game/sdk/AnalyticsManager.h"
 #include "game/sdk/SDKManager.h"
 #include "game/ui/NoInternet.h"
+#include "game/ui/UIManager.h"
 
 void BuildGameScene() {
     // Before anything else: every later object may read a preference at creation, and the store's
@@ -30,7 +32,8 @@ void BuildGameScene() {
 
     Vestiary::ModelController* doll = DollStage::Build();
     PopupTemplates::RegisterAll();
-    UIShell::Build(&doll->GetGameObject());
+    UIManager* ui = UIShell::Build(&doll->GetGameObject());
+    if (engine::GameObject* canvas = ui->_canvasInGameplay.Get()) DressUpLayout::Build(*canvas, doll);
     engine::GameObject::Create("NoInternet")->AddComponent<NoInternet>();
 
     // First frames run in creation order: the home music starts after the loading bar and before the

@@ -1,6 +1,7 @@
 #include "game/ui/Loading.h"
 
 #include "engine/core/GameObject.h"
+#include "game/dressup/Gameplay.h"
 #include "game/ui/AudioManager.h"
 #include "game/ui/UIManager.h"
 
@@ -10,6 +11,11 @@ void Loading::OnClickTapToPlay() {
     if (!ui) return;
     ui->DisplayTransition(true, [self = AsRef<Loading>()] {
         if (Loading* loading = self.Get()) loading->GetGameObject().SetActive(false);
-        if (UIManager* manager = UIManager::Instance()) manager->DisplayTutorial();
+        UIManager* manager = UIManager::Instance();
+        if (!manager) return;
+        // Until the home screen exists the game opens on the dress-up screen with a new doll.
+        manager->ChangeToGamePlay();
+        if (Vestiary::Gameplay* gameplay = Vestiary::Gameplay::Instance()) gameplay->SetItemWhenCreateDoll();
+        manager->DisplayTutorial();
     });
 }

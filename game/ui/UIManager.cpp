@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UITweens.h"
+#include "game/dressup/Gameplay.h"
 #include "game/persistence/GameConst.h"
 #include "game/rewards/ManagerDailyReward.h"
 #include "game/sdk/KV_Data.h"
@@ -117,6 +118,11 @@ void UIManager::ChangeToScene(bool isHome) {
     SetActive(_parent, isHome);
     SetActive(_canvasInHome, isHome);
     SetActive(_canvasInGameplay, !isHome);
+}
+
+void UIManager::ChangeToGamePlay() {
+    ChangeToScene(false);
+    if (Vestiary::Gameplay* gameplay = Vestiary::Gameplay::Instance()) gameplay->StartGameplay();
 }
 
 void UIManager::DisplayTransition(bool isRight, std::function<void()> callback) {

@@ -49,6 +49,8 @@ public:
     int height = 0;
 
     void ChangeToScene(bool isHome);
+    // Shows the dress-up screen and starts a visit there.
+    void ChangeToGamePlay();
     // isRight: close the curtain, run callback (may be empty) once it covers the screen, open it at once.
     // Otherwise only open it.
     void DisplayTransition(bool isRight, std::function<void()> callback);

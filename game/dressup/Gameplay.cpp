@@ -1,0 +1,314 @@
+#include "game/dressup/Gameplay.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/UITweens.h"
+#include "game/core/CatalogSO.h"
+#include "game/core/ColorPicker.h"
+#include "game/core/ItemDatabase.h"
+#include "game/core/ItemModel.h"
+#include "game/core/ItemSO.h"
+#include "game/core/ModelController.h"
+#include "game/dressup/ItemPreview.h"
+#include "game/dressup/TabItem.h"
+#include "game/persistence/UserData.h"
+#include "game/ui/AudioManager.h"
+
+namespace Vestiary {
+
+namespace {
+
+// Slid out, the list and the panel leave the screen and the doll stands in the middle.
+constexpr engine::Vector2 ListHidden{350, -667};
+constexpr engine::Vector2 LeftHidden{-50, 0};
+constexpr float CameraHiddenX = 0;
+constexpr float SelectedTabScale = 1.1f;
+
+void PlayClick() {
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundClickButton();
+}
+
+void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
+    if (engine::GameObject* go = object.Get()) go->SetActive(active);
+}
+
+std::vector<const ItemSO*> ShippedItems(const CatalogSO& catalog) {
+    return ItemDatabase::Shared().ListItems(catalog);
+}
+
+} // namespace
+
+void Gameplay::Awake() {
+    // The tab count belongs to the run, and a run restarted in the same process starts from none.
+    TabItem::indexSelected = 0;
+    if (!cam) {
+        if (engine::Camera* main = engine::Camera::Main()) cam = main->AsRef<engine::Camera>();
+    }
+}
+
+ModelController* Gameplay::Model() const {
+    return _model.Get();
+}
+
+engine::GameObject* Gameplay::BtnDownload() const {
+    return btn_Download.Get();
+}
+TabItem* Gameplay::SelectedTab() const {
+    return _selectedTab.Get();
+}
+ItemPreview* Gameplay::SelectedPreview() const {
+    return _selectedPreview.Get();
+}
+
+void Gameplay::StartGameplay() {
+    SetActive(btn_Download, true);
+    if (ModelController* model = Model()) model->GetGameObject().SetActive(true);
+    InitTabCatalog();
+    if (engine::ScrollRect* tabs = _tabCatalogContent.Get()) {
+        tabs->SetHorizontalNormalizedPosition(0);
+        tabs->SetVerticalNormalizedPosition(1);
+        tabs->StopMovement();
+    }
+}
+
+void Gameplay::InitTabCatalog() {
+    if (_listTab.empty()) {
+        engine::ScrollRect* row = _tabCatalogContent.Get();
+        engine::RectTransform* content = row ? row->Content() : nullptr;
+        for (const CatalogSO* catalog : _listCatalog) {
+            auto* tab = _templateTabCatalogVertical.Instantiate<TabItem>();
+            if (!tab) continue;
+            engine::GameObject& object = tab->GetGameObject();
+            object.SetName("Tab" + std::to_string(_listTab.size()));
+            object.SetActive(true);
+            if (content) object.GetTransform().SetParent(&content->GetTransform(), true);
+            object.GetTransform().SetLocalScale(engine::Vector3::One());
+            tab->InitTab(catalog);
+            _listTab.push_back(tab->AsRef<TabItem>());
+        }
+    }
+    if (!_listTab.empty()) {
+        if (TabItem* first = _listTab.front().Get()) first->OnClickTab();
+    }
+}
+
+void Gameplay::SetItemWhenCreateDoll() {
+    ModelController* model = Model();
+    if (!model) return;
+    model->CheckUnderwear();
+    model->CheckBra();
+    model->SetItemDefault();
+    model->ShowEff();
+}
+
+void Gameplay::ReloadItemWhenEdit(const std::vector<const ItemSO*>& items) {
+    if (ModelController* model = Model()) model->SetItemsForModel(&items);
+}
+
+void Gameplay::SetItemRewardOnline(const std::vector<const ItemSO*>& list) {
+    if (UserData* records = UserData::Instance()) {
+        for (const ItemSO* item : list)
+            if (item) records->SaveUnlockData(*item);
+    }
+    if (ModelController* model = Model()) model->SetItemsInRewardOnline(&list);
+}
+
+void Gameplay::ReloadItem(const std::vector<const ItemSO*>& items) {
+    if (ModelController* model = Model()) model->SetItemsInRewardOnline(&items);
+}
+
+void Gameplay::CheckUnderwear() {
+    if (ModelController* model = Model()) model->CheckUnderwear();
+}
+void Gameplay::CheckBra() {
+    if (ModelController* model = Model()) model->CheckBra();
+}
+void Gameplay::AddHairAndEyesDefault() {
+    if (ModelController* model = Model()) model->SetItemDefault();
+}
+void Gameplay::ShowEffectModel() {
+    if (ModelController* model = Model()) model->ShowEff();
+}
+void Gameplay::ClearCacheModel() {
+    if (ModelController* model = Model()) model->ClearCache();
+}
+void Gameplay::UpdateModel(const ItemSO* item) {
+    if (ModelController* model = Model()) model->UpdateItem(item);
+}
+void Gameplay::ClearAllSlotInModel() {
+    if (ModelController* model = Model()) model->ClearAllSlot();
+}
+
+void Gameplay::ScrollPreviewToTop() {
+    if (engine::ScrollRect* list = _previewContent.Get()) list->ScrollToTop();
+}
+
+void Gameplay::OnSelectCatalog(TabItem* tab) {
+    ScrollPreviewToTop();
+    if (!tab || tab == _selectedTab.Get()) return;
+    tab->GetTransform().SetLocalScale({SelectedTabScale, SelectedTabScale, SelectedTabScale});
+    if (TabItem* previous = _selectedTab.Get()) {
+        previous->SelectedTab(false);
+        previous->GetTransform().SetLocalScale(engine::Vector3::One());
+    }
+    _selectedTab = tab->AsRef<TabItem>();
+    UpdatePreviewContent(tab->Catalog());
+}
+
+void Gameplay::UpdatePreviewContent(const CatalogSO* catalog) {
+    if (ItemPreview* selected = _selectedPreview.Get()) selected->SelectPreview(false);
+    _selectedPreview.Reset();
+
+    _listItemData.clear();
+    if (catalog) _listItemData = _itemSource ? _itemSource(*catalog) : ShippedItems(*catalog);
+
+    // The worn item, not its drawing object: the clicks below may replace the object.
+    const ItemSO* worn = nullptr;
+    const TabItem* tab = _selectedTab.Get();
+    ModelController* model = Model();
+    if (tab && tab->Catalog() && model) {
+        if (ItemModel* object = model->GetActiveItemAtSlot(tab->Catalog()->SlotID()))
+            worn = object->ItemData();
+    }
+
+    bool found = false;
+    for (std::size_t i = 0; i < _listItemData.size(); ++i) {
+        AddPreviewContent(_listItemData[i], static_cast<int>(i), false);
+        if (worn && _listItemData[i] == worn) {
+            if (ItemPreview* preview = _listPreview[i].Get()) preview->OnClickItem();
+            found = true;
+        }
+    }
+    if (!found && !_listItemData.empty() && _listItemData.front() && _listItemData.front()->IsNone()) {
+        if (ItemPreview* preview = _listPreview.front().Get()) preview->OnClickItem();
+    }
+    for (std::size_t i = _listItemData.size(); i < _listPreview.size(); ++i)
+        if (ItemPreview* preview = _listPreview[i].Get()) preview->GetGameObject().SetActive(false);
+}
+
+void Gameplay::AddPreviewContent(const ItemSO* data, int index, bool isSelected) {
+    if (index < 0) return;
+    ItemPreview* preview = nullptr;
+    if (static_cast<std::size_t>(index) < _listPreview.size()) {
+        preview = _listPreview[index].Get();
+    } else {
+        while (_listPreview.size() <= static_cast<std::size_t>(index)) {
+            auto* made = _templateItemPreviewVertical.Instantiate<ItemPreview>();
+            if (!made) return;
+            made->GetGameObject().SetName("Item" + std::to_string(_listPreview.size()));
+            _listPreview.push_back(made->AsRef<ItemPreview>());
+            preview = made;
+        }
+    }
+    if (!preview) return;
+    engine::GameObject& object = preview->GetGameObject();
+    object.SetActive(true);
+    engine::ScrollRect* list = _previewContent.Get();
+    if (engine::RectTransform* content = list ? list->Content() : nullptr)
+        object.GetTransform().SetParent(&content->GetTransform(), true);
+    object.GetTransform().SetLocalScale(engine::Vector3::One());
+    preview->InitItem(data);
+    if (isSelected) SelectPreview(preview);
+}
+
+void Gameplay::ReLoadTabItem() {
+    if (TabItem* tab = _selectedTab.Get()) UpdatePreviewContent(tab->Catalog());
+}
+
+void Gameplay::SelectPreview(ItemPreview* preview) {
+    if (!preview) return;
+    if (ItemPreview* previous = _selectedPreview.Get()) previous->SelectPreview(false);
+    preview->SelectPreview(true);
+    _selectedPreview = preview->AsRef<ItemPreview>();
+    UpdateModel(preview->ItemData());
+}
+
+void Gameplay::SelectPreviewNone(ItemPreview* preview) {
+    if (!preview || preview == _selectedPreview.Get()) return;
+    if (ItemPreview* previous = _selectedPreview.Get()) previous->SelectPreview(false);
+    preview->SelectPreview(true);
+    _selectedPreview = preview->AsRef<ItemPreview>();
+}
+
+void Gameplay::ClearSlotInModel() {
+    const TabItem* tab = _selectedTab.Get();
+    ModelController* model = Model();
+    if (!tab || !tab->Catalog() || !model) return;
+    const SLOT_ID slot = tab->Catalog()->SlotID();
+    model->ClearSlotInModelClickNone(slot);
+    if (slot == SLOT_ID::DRESS) {
+        model->CheckBra();
+        model->CheckUnderwear();
+    } else if (slot == SLOT_ID::JACKET) {
+        model->CheckHasInnerUpper();
+    }
+    if (slot == SLOT_ID::LOWER || slot == SLOT_ID::INNER_LOWER) {
+        model->CheckUnderwear();
+    } else if (slot == SLOT_ID::UPPER || slot == SLOT_ID::INNER_UPPER) {
+        model->CheckBra();
+    }
+}
+
+void Gameplay::OnClickDelete() {
+    PlayClick();
+    ModelController* model = Model();
+    if (!model) return;
+    model->ClearAllSlot();
+    model->CheckBra();
+    model->CheckUnderwear();
+}
+
+bool Gameplay::CheckTabHasColor() const {
+    const TabItem* tab = _selectedTab.Get();
+    if (!tab || !tab->Catalog()) return false;
+    const SLOT_ID slot = tab->Catalog()->SlotID();
+    return slot == SLOT_ID::HAIR_FRONT || slot == SLOT_ID::HAIR_BACK;
+}
+
+ItemModel* Gameplay::ModelChangeColor() const {
+    const TabItem* tab = _selectedTab.Get();
+    ModelController* model = Model();
+    return model && tab ? model->ModelChangeColor(tab->Catalog()) : nullptr;
+}
+
+void Gameplay::ChangeItemColor(engine::Color color) {
+    if (ModelController* model = Model()) model->UpdateHairColor(color);
+}
+
+void Gameplay::ViewAll(bool isShown) {
+    if (!ColorPicker::Exists() || !CheckTabHasColor()) return;
+    if (ColorPicker* picker = ColorPicker::Instance()) picker->TogglePanel(isShown);
+}
+
+void Gameplay::OnClickMove(float time) {
+    PlayClick();
+    const bool slideOut = check;
+    const char* id = slideOut ? "moveOut" : "moveIn";
+    engine::Tweens::Kill(slideOut ? "moveIn" : "moveOut");
+    engine::ScrollRect* list = _previewContent.Get();
+    if (engine::RectTransform* rect =
+            list ? list->GetGameObject().GetComponent<engine::RectTransform>() : nullptr)
+        engine::Tweens::AnchorPos(*rect, slideOut ? ListHidden : LIST_SHOWN, time).SetId(id);
+    if (engine::RectTransform* left = _functions_Left.Get())
+        engine::Tweens::AnchorPos(*left, slideOut ? LeftHidden : LEFT_SHOWN, time).SetId(id);
+    SetActive(btn_Download, !slideOut);
+    if (engine::Camera* camera = cam.Get())
+        engine::Tweens::MoveAxis(camera->GetTransform(), engine::Axis::X,
+                                 slideOut ? CameraHiddenX : CAMERA_SHOWN_X, time)
+            .SetId(id);
+    ViewAll(!slideOut);
+    check = !slideOut;
+}
+
+void Gameplay::PrepareCaptureImage() {
+    if (engine::Camera* camera = cam.Get()) camera->GetTransform().SetPosition({0, 0, -10});
+    if (ColorPicker* picker = ColorPicker::Instance()) picker->TogglePanel(false);
+}
+
+} // namespace Vestiary

@@ -1,0 +1,121 @@
+#pragma once
+// Gameplay: the controller of the dress-up screen (a scene singleton). It builds the catalog tabs once per
+// run, fills the thumbnail list of the selected tab from the catalog's item folder, turns thumbnail
+// choices into changes of the doll, applies the clearing rules when a tab's "wear nothing" is chosen, and
+// slides the side panels away to show the whole doll. A visit starts with StartGameplay; the thumbnail
+// pool only grows and is reused across tabs and visits. The layout sets the fields before Awake.
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Singleton.h"
+#include "engine/core/Template.h"
+
+namespace engine {
+class Camera;
+class GameObject;
+class RectTransform;
+class ScrollRect;
+} // namespace engine
+
+namespace Vestiary {
+
+class CatalogSO;
+class ItemModel;
+class ItemPreview;
+class ItemSO;
+class ModelController;
+class TabItem;
+
+class Gameplay : public engine::Singleton<Gameplay> {
+public:
+    // Where a catalog's items come from, in list order; the shipped item database unless a test says
+    // otherwise.
+    using ItemSource = std::function<std::vector<const ItemSO*>(const CatalogSO&)>;
+
+    // Where the thumbnail list and the left panel rest while the panels are shown, and the camera's x
+    // then: the doll stands left of the list. Slid out, the camera is back at x 0.
+    static constexpr engine::Vector2 LIST_SHOWN{100, -667};
+    static constexpr engine::Vector2 LEFT_SHOWN{50, 0};
+    static constexpr float CAMERA_SHOWN_X = 0.6f;
+
+    engine::Ref<engine::ScrollRect> _previewContent;    // vertical list of thumbnails
+    engine::Ref<engine::ScrollRect> _tabCatalogContent; // row of tabs
+    engine::Template _templateItemPreviewVertical;      // root carries an ItemPreview
+    engine::Template _templateTabCatalogVertical;       // root carries a TabItem
+    engine::Ref<ModelController> _model;
+    std::vector<const CatalogSO*> _listCatalog; // tab order
+    engine::Ref<engine::RectTransform> _functions_Left;
+    engine::Ref<engine::GameObject> btn_Download; // may be unset
+    engine::Ref<engine::Camera> cam;              // the main camera when the layout leaves it unset
+    std::int32_t IdDollEdit = 0;
+    float TimeCoolDown = 0;
+    bool check = true; // the side panels are shown; kept across visits
+
+    void SetItemSource(ItemSource source) { _itemSource = std::move(source); }
+
+    engine::GameObject* BtnDownload() const;
+    TabItem* SelectedTab() const;
+    ItemPreview* SelectedPreview() const;
+    const std::vector<engine::Ref<ItemPreview>>& ListPreview() const { return _listPreview; }
+    const std::vector<engine::Ref<TabItem>>& ListTab() const { return _listTab; }
+    const std::vector<const ItemSO*>& ListItemData() const { return _listItemData; }
+
+    // Visit start.
+    void StartGameplay();
+    void InitTabCatalog();
+
+    // New doll, edited doll, tried-on items.
+    void SetItemWhenCreateDoll();
+    void ReloadItemWhenEdit(const std::vector<const ItemSO*>& items);
+    void SetItemRewardOnline(const std::vector<const ItemSO*>& list);
+    void ReloadItem(const std::vector<const ItemSO*>& items);
+    void CheckUnderwear();
+    void CheckBra();
+    void AddHairAndEyesDefault();
+    void ShowEffectModel();
+    void ClearCacheModel();
+    void UpdateModel(const ItemSO* item);
+    void ClearAllSlotInModel();
+
+    // Tabs and thumbnails.
+    void OnSelectCatalog(TabItem* tab);
+    void UpdatePreviewContent(const CatalogSO* catalog);
+    void AddPreviewContent(const ItemSO* data, int index, bool isSelected);
+    void ReLoadTabItem();
+    void SelectPreview(ItemPreview* preview);
+    void SelectPreviewNone(ItemPreview* preview);
+    void ClearSlotInModel();
+    void OnClickDelete();
+
+    // Colour.
+    bool CheckTabHasColor() const;
+    ItemModel* ModelChangeColor() const;
+    void ChangeItemColor(engine::Color color);
+    void ViewAll(bool check);
+
+    // Panels: slides the thumbnail list and the left panel out (or back in) over time seconds, and the
+    // camera with them so the doll sits in the middle of what is left.
+    void OnClickMove(float time);
+
+    // Saving: the capture sees the doll centred, without the colour panel.
+    void PrepareCaptureImage();
+
+protected:
+    void Awake() override;
+
+private:
+    ModelController* Model() const;
+    void ScrollPreviewToTop();
+
+    ItemSource _itemSource;
+    engine::Ref<ItemPreview> _selectedPreview;
+    std::vector<engine::Ref<ItemPreview>> _listPreview;
+    std::vector<const ItemSO*> _listItemData;
+    engine::Ref<TabItem> _selectedTab;
+    std::vector<engine::Ref<TabItem>> _listTab;
+};
+
+} // namespace Vestiary

@@ -1,0 +1,155 @@
+#include "game/dressup/ItemPreview.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Pictures.h"
+#include "engine/ui/Image.h"
+#include "game/core/ColorPicker.h"
+#include "game/core/ItemSO.h"
+#include "game/dressup/Gameplay.h"
+#include "game/localization/Localization.h"
+#include "game/localization/TextIds.h"
+#include "game/persistence/UserData.h"
+#include "game/ui/AudioManager.h"
+#include "game/ui/NoInternet.h"
+#include "game/ui/UIManager.h"
+
+namespace Vestiary {
+
+namespace {
+
+void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
+    if (engine::GameObject* go = object.Get()) go->SetActive(active);
+}
+
+void Toast(const std::string& message) {
+    if (UIManager* ui = UIManager::Instance()) ui->ShowToast(message);
+}
+
+bool IsHair(SLOT_ID slot) {
+    return slot == SLOT_ID::HAIR_FRONT || slot == SLOT_ID::HAIR_BACK;
+}
+
+} // namespace
+
+void ItemPreview::InitItem(const ItemSO* data) {
+    _itemData = data;
+    SelectPreview(false);
+    UpdateVisual();
+}
+
+void ItemPreview::SelectPreview(bool isSelected) {
+    if (isSelected) ResetIcon();
+    _isSelected = isSelected;
+    SetActive(_icSelected, isSelected);
+}
+
+void ItemPreview::ResetIcon() {
+    SetActive(_icAds, false);
+    SetActive(_icLock, false);
+    SetActive(_icNone, false);
+}
+
+void ItemPreview::UpdateVisual() {
+    ResetIcon();
+    engine::Image* image = _imgPreview.Get();
+    if (image) {
+        if (_itemData && !_itemData->MainTexture().empty()) {
+            image->GetGameObject().SetActive(true);
+            const std::string& path = _itemData->PreviewTexture().empty() ? _itemData->MainTexture().front()
+                                                                          : _itemData->PreviewTexture();
+            image->SetSprite(engine::Pictures::Load(path));
+            image->SetNativeSize();
+            image->SetColor(_itemData->ItemColor());
+        } else {
+            image->GetGameObject().SetActive(false);
+            SetActive(_icNone, true);
+        }
+        const engine::Vector2 size = image->NativeSize();
+        const float largest = std::max(size.x, size.y);
+        const float scale = largest <= FIT_SIZE ? 1 : FIT_SIZE / largest;
+        image->GetTransform().SetLocalScale({scale, scale, scale});
+    } else if (!_itemData || _itemData->MainTexture().empty()) {
+        SetActive(_icNone, true);
+    }
+    SetState();
+}
+
+void ItemPreview::SetState() {
+    _isLock = false;
+    if (!_itemData || _itemData->LockType() == LOCK_TYPE::NONE) return;
+    UserData* unlocks = UserData::Instance();
+    _isLock = !(unlocks && unlocks->CheckUnlockData(*_itemData));
+    if (!_isLock) return;
+    const LOCK_TYPE lock = _itemData->LockType();
+    if (lock == LOCK_TYPE::SHOP || lock == LOCK_TYPE::BONUS) SetActive(_icLock, true);
+    if (lock == LOCK_TYPE::ADS) SetActive(_icAds, true);
+}
+
+void ItemPreview::OnClickItem() {
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundClickItem();
+    if (_isLock) {
+        CheckUnlock();
+        return;
+    }
+    if (_isSelected || !_itemData) return;
+    if (Gameplay* gameplay = Gameplay::Instance()) gameplay->SelectPreview(this);
+    const SLOT_ID slot = _itemData->Catalog() ? _itemData->Catalog()->SlotID() : SLOT_ID::DEFAULT;
+    DisplayColorPicker(IsHair(slot));
+    if (slot == SLOT_ID::DRESS || slot == SLOT_ID::JACKET) {
+        if (NoInternet* watcher = NoInternet::Instance()) ++watcher->CountClickDress;
+    }
+}
+
+void ItemPreview::CheckUnlock() {
+    if (!_itemData) return;
+    UserData* unlocks = UserData::Instance();
+    if (unlocks && unlocks->CheckUnlockData(*_itemData)) {
+        if (!_isSelected) {
+            if (Gameplay* gameplay = Gameplay::Instance()) gameplay->SelectPreview(this);
+        }
+        return;
+    }
+    switch (_itemData->LockType()) {
+    case LOCK_TYPE::BONUS:
+        if (Localization* texts = Localization::Instance()) Toast(texts->GetStr(TextId::BonusItemLocked));
+        break;
+    case LOCK_TYPE::ADS:
+        // The thumbnail may show another item by the time the advertisement answers (the pool is reused),
+        // so the reward goes to the item that was asked for.
+        ShowRewardedAd([self = AsRef<ItemPreview>(), item = _itemData](bool rewarded) {
+            if (!rewarded) {
+                Toast("No Ads Available");
+                return;
+            }
+            ItemPreview* preview = self.Get();
+            const bool stillShown = preview && preview->_itemData == item;
+            if (stillShown) {
+                if (Gameplay* gameplay = Gameplay::Instance()) gameplay->SelectPreview(preview);
+            }
+            if (UserData* records = UserData::Instance()) records->SaveUnlockData(*item);
+            if (stillShown) preview->_isLock = false;
+        });
+        break;
+    case LOCK_TYPE::SHOP:
+    case LOCK_TYPE::NONE:
+        break;
+    }
+}
+
+void ItemPreview::ShowRewardedAd(std::function<void(bool)> onDone) {
+    // wired to the ad facade
+    onDone(false);
+}
+
+void ItemPreview::OnclickItemNone() {
+    if (_isSelected) return;
+    if (Gameplay* gameplay = Gameplay::Instance()) gameplay->SelectPreviewNone(this);
+}
+
+void ItemPreview::DisplayColorPicker(bool isDisplay) {
+    if (ColorPicker* picker = ColorPicker::Instance()) picker->TogglePanel(isDisplay);
+}
+
+} // namespace Vestiary

@@ -1,0 +1,56 @@
+#pragma once
+// ItemPreview: one thumbnail of the dress-up screen's item list. It shows the item's picture fitted into
+// a 70-unit square and the lock, advertisement, none and selection markers, and on a click either wears
+// the item (through Gameplay) or runs its unlock flow: a rewarded advertisement for ADS items, a message
+// for BONUS items, nothing for SHOP items. Gameplay pools the thumbnails; InitItem fully re-initialises
+// one for another item. The layout sets the fields.
+#include <functional>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class GameObject;
+class Image;
+} // namespace engine
+
+namespace Vestiary {
+
+class ItemSO;
+
+class ItemPreview : public engine::Component {
+public:
+    // The side of the square a picture is fitted into, in the picture image's own units.
+    static constexpr float FIT_SIZE = 70;
+
+    engine::Ref<engine::Image> _imgPreview;
+    engine::Ref<engine::GameObject> _icLock;
+    engine::Ref<engine::GameObject> _icAds;
+    engine::Ref<engine::GameObject> _icNone;
+    engine::Ref<engine::GameObject> _icSelected;
+
+    const ItemSO* ItemData() const { return _itemData; }
+    bool IsLock() const { return _isLock; }
+    bool IsSelected() const { return _isSelected; }
+
+    void InitItem(const ItemSO* data);
+    // Selecting hides the lock, advertisement and none markers first; deselecting brings none of them back.
+    void SelectPreview(bool isSelected);
+    void UpdateVisual();
+    void ResetIcon();
+    void SetState();
+    virtual void OnClickItem();
+    void CheckUnlock();
+    void OnclickItemNone();
+    void DisplayColorPicker(bool isDisplay);
+
+private:
+    // Asks for a rewarded advertisement; onDone(true) once the reward was earned, else onDone(false).
+    void ShowRewardedAd(std::function<void(bool)> onDone);
+
+    bool _isLock = false;
+    const ItemSO* _itemData = nullptr;
+    bool _isSelected = false;
+};
+
+} // namespace Vestiary

@@ -1,0 +1,93 @@
+#include "game/dressup/TabItem.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/AttentionAnimator.h"
+#include "engine/render/Pictures.h"
+#include "engine/ui/Image.h"
+#include "game/core/CatalogSO.h"
+#include "game/core/ColorPicker.h"
+#include "game/dressup/Gameplay.h"
+#include "game/persistence/GameConst.h"
+#include "game/persistence/UserData.h"
+#include "game/sdk/SDKManager.h"
+#include "game/ui/AudioManager.h"
+#include "platform/storage/Prefs.h"
+
+namespace Vestiary {
+
+namespace {
+// The catalog whose tab opens without an interstitial and reports nothing.
+constexpr std::string_view SkinCatalogName = "Skin";
+} // namespace
+
+void TabItem::InitTab(const CatalogSO* catalog) {
+    _catalog = catalog;
+    SelectedTab(false);
+    if (catalog && !catalog->Preview().empty()) SetIconReview(engine::Pictures::Load(catalog->Preview()));
+    SetAnimForTab();
+}
+
+void TabItem::SetAnimForTab() {
+    if (_catalog && _catalog->SlotID() == SLOT_ID::DRESS && !UserData::IS_TUS_CLICK_DRESS()) {
+        SetAnimation(true);
+        UserData::IS_TUS_CLICK_DRESS(true);
+        return;
+    }
+    SetAnimation(false);
+}
+
+void TabItem::SetAnimation(bool enabled) {
+    engine::AttentionAnimator* animator = _animator.Get();
+    if (!animator) return;
+    animator->SetEnabled(enabled);
+    if (enabled && !animator->IsPlaying()) animator->Play("wobble");
+}
+
+void TabItem::OnClickTab() {
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundClickButton();
+    if (_catalog && _catalog->SlotID() == SLOT_ID::DRESS) SetAnimation(false);
+    CheckTutorial();
+    SlectedTab();
+}
+
+void TabItem::CheckTutorial() {
+    ++indexSelected;
+}
+
+void TabItem::SlectedTab() {
+    if (!_catalog || _catalog->SlotID() != SLOT_ID::SKIN) ShowInterstitialAd();
+    ClickTab();
+}
+
+void TabItem::ShowInterstitialAd() {
+    // wired to the ad facade
+}
+
+void TabItem::ClickTab() {
+    const std::string name = _catalog ? _catalog->CatalogName() : std::string();
+    if (name != SkinCatalogName) {
+        const bool firstChoice = platform::Prefs::GetInt(GameConst::FirstChoice, 0) == 0;
+        KelvaneSDK::SDKManager::AddTrackingEvent(
+            (firstChoice ? "Choose_item_first_" : "Choose_item_return_") + name);
+    }
+    DisplayColorPicker(false);
+    if (Gameplay* gameplay = Gameplay::Instance()) gameplay->OnSelectCatalog(this);
+    SelectedTab(true);
+    platform::Prefs::SetInt(std::string(GameConst::TAB_ADS) + name, 1);
+}
+
+void TabItem::SelectedTab(bool isSelected) {
+    if (engine::GameObject* highlight = _selected.Get()) highlight->SetActive(isSelected);
+}
+
+void TabItem::SetIconReview(engine::SpritePtr icon) {
+    if (engine::Image* image = iconPewview.Get()) image->SetSprite(std::move(icon));
+}
+
+void TabItem::DisplayColorPicker(bool isDisplay) {
+    if (ColorPicker* picker = ColorPicker::Instance()) picker->TogglePanel(isDisplay);
+}
+
+} // namespace Vestiary

@@ -1,0 +1,245 @@
+#include "game/layout/DressUpLayout.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/AttentionAnimator.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Pictures.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LinearLayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "game/core/CatalogSO.h"
+#include "game/core/ItemDatabase.h"
+#include "game/core/ModelController.h"
+#include "game/dressup/Gameplay.h"
+#include "game/dressup/ItemPreview.h"
+#include "game/dressup/TabItem.h"
+
+namespace DressUpLayout {
+
+namespace {
+
+using Vestiary::Gameplay;
+using Vestiary::ItemPreview;
+using Vestiary::TabItem;
+
+// Face and hair first, then clothes from the inside out, then accessories; catalogs not named here
+// follow in file order.
+constexpr std::array<std::string_view, 20> TabOrder = {
+    "Hair_front", "Hair_back",  "Eyes",   "Eye_brow",    "Lip",         "Skin", "Dress",
+    "Upper",      "Lower",      "Jacket", "Inner_upper", "Inner_lower", "Sock", "Shoe",
+    "Hat",        "Head_extra", "Neck",   "Body_extra",  "Back",        "Wings"};
+
+constexpr engine::Vector2 TabSize{104, 104};
+constexpr float TabBarHeight = 136;
+constexpr engine::Vector2 ThumbSize{208, 208};
+constexpr float ThumbSpacing = 14;
+constexpr engine::Vector2 ListSize{250, 960};
+constexpr engine::Vector2 LeftSize{92, 124};
+// A 70-unit picture fills most of a thumbnail at this scale.
+constexpr float PictureScale = 2.2f;
+
+engine::RectTransform* Element(const std::string& name, engine::Transform& parent, engine::Vector2 position,
+                               engine::Vector2 size) {
+    auto* rect = engine::GameObject::Create(name, &parent)->AddComponent<engine::RectTransform>();
+    rect->SetAnchoredPosition(position);
+    rect->SetSizeDelta(size);
+    return rect;
+}
+
+engine::Image* Picture(engine::RectTransform& rect, const char* path, bool takesPresses = false) {
+    auto* image = rect.GetGameObject().AddComponent<engine::Image>();
+    image->SetSprite(engine::Pictures::Load(path));
+    image->SetRaycastTarget(takesPresses);
+    return image;
+}
+
+// A marker drawn over the thumbnail and hidden until the thumbnail shows it.
+engine::Ref<engine::GameObject> Marker(const char* name, engine::Transform& parent, const char* path,
+                                       engine::Vector2 position, engine::Vector2 size) {
+    engine::RectTransform* rect = Element(name, parent, position, size);
+    Picture(*rect, path);
+    rect->GetGameObject().SetActive(false);
+    return rect->GetGameObject().AsRef();
+}
+
+engine::Template ThumbnailTemplate() {
+    return engine::Template("ItemPreview", [](engine::GameObject& root) {
+        auto* rect = root.AddComponent<engine::RectTransform>();
+        rect->SetSizeDelta(ThumbSize);
+        Picture(*rect, "Pictures/UI/DressThumb.svg", true);
+        auto* preview = root.AddComponent<ItemPreview>();
+        root.AddComponent<engine::Button>()->onClick.AddListener([self = preview->AsRef<ItemPreview>()] {
+            if (ItemPreview* p = self.Get()) p->OnClickItem();
+        });
+        engine::Transform& t = root.GetTransform();
+
+        engine::RectTransform* holder = Element("Picture", t, {0, 0}, {0, 0});
+        holder->GetTransform().SetLocalScale({PictureScale, PictureScale, PictureScale});
+        engine::RectTransform* picture = Element("_imgPreview", holder->GetTransform(), {0, 0}, {70, 70});
+        preview->_imgPreview = Picture(*picture, "Pictures/UI/DressNone.svg")->AsRef<engine::Image>();
+
+        preview->_icSelected =
+            Marker("_icSelected", t, "Pictures/UI/DressThumbSelected.svg", {0, 0}, ThumbSize);
+        preview->_icLock = Marker("_icLock", t, "Pictures/UI/DressLock.svg", {66, 66}, {64, 64});
+        preview->_icAds = Marker("_icAds", t, "Pictures/UI/DressAds.svg", {66, 66}, {68, 56});
+
+        // The none marker covers the thumbnail and takes its presses: wearing nothing from a tab follows
+        // the clearing rules of that tab rather than a plain removal.
+        engine::RectTransform* none = Element("_icNone", t, {0, 0}, ThumbSize);
+        auto* noneImage = Picture(*none, "Pictures/UI/DressNone.svg", true);
+        noneImage->SetPreserveAspect(true);
+        none->GetGameObject().AddComponent<engine::Button>()->onClick.AddListener(
+            [self = preview->AsRef<ItemPreview>()] {
+                ItemPreview* p = self.Get();
+                if (!p) return;
+                p->OnclickItemNone();
+                if (Gameplay* gameplay = Gameplay::Instance()) gameplay->ClearSlotInModel();
+            });
+        none->GetGameObject().SetActive(false);
+        preview->_icNone = none->GetGameObject().AsRef();
+    });
+}
+
+engine::Template TabTemplate() {
+    return engine::Template("TabItem", [](engine::GameObject& root) {
+        auto* rect = root.AddComponent<engine::RectTransform>();
+        rect->SetSizeDelta(TabSize);
+        Picture(*rect, "Pictures/UI/DressTab.svg", true);
+        auto* tab = root.AddComponent<TabItem>();
+        root.AddComponent<engine::Button>()->onClick.AddListener([self = tab->AsRef<TabItem>()] {
+            if (TabItem* t = self.Get()) t->OnClickTab();
+        });
+        auto* animator = root.AddComponent<engine::AttentionAnimator>();
+        animator->SetAmplitude(0.08f);
+        animator->SetEnabled(false);
+        tab->_animator = animator->AsRef<engine::AttentionAnimator>();
+        engine::Transform& t = root.GetTransform();
+
+        tab->_selected = Marker("_selected", t, "Pictures/UI/DressTabSelected.svg", {0, 0}, TabSize);
+        engine::RectTransform* icon = Element("iconPewview", t, {0, 0}, {78, 78});
+        auto* iconImage = Picture(*icon, "Pictures/UI/DressNone.svg");
+        iconImage->SetPreserveAspect(true);
+        tab->iconPewview = iconImage->AsRef<engine::Image>();
+    });
+}
+
+std::vector<const Vestiary::CatalogSO*> CatalogsInTabOrder() {
+    std::vector<const Vestiary::CatalogSO*> ordered;
+    const auto& all = Vestiary::ItemDatabase::Shared().Catalogs();
+    for (std::string_view name : TabOrder)
+        if (const Vestiary::CatalogSO* catalog = Vestiary::ItemDatabase::Shared().FindCatalog(name))
+            ordered.push_back(catalog);
+    for (const Vestiary::CatalogSO* catalog : all)
+        if (std::find(ordered.begin(), ordered.end(), catalog) == ordered.end()) ordered.push_back(catalog);
+    return ordered;
+}
+
+engine::ScrollRect* BuildTabRow(engine::Transform& screen) {
+    engine::RectTransform* bar = Element("_tabCatalogContent", screen, {0, 8}, {-16, TabBarHeight});
+    bar->SetAnchors({0, 0}, {1, 0});
+    bar->SetPivot({0.5f, 0});
+    Picture(*bar, "Pictures/UI/DressTabBar.svg", true);
+    auto* scroll = bar->GetGameObject().AddComponent<engine::ScrollRect>();
+    scroll->SetHorizontal(true);
+    scroll->SetVertical(false);
+    scroll->SetMovement(engine::ScrollRect::MovementType::Clamped);
+    engine::RectTransform* content = Element("Content", bar->GetTransform(), {0, 0}, {0, 0});
+    content->SetAnchors({0, 0}, {0, 1});
+    content->SetPivot({0, 0.5f});
+    auto* row = content->GetGameObject().AddComponent<engine::HorizontalLayoutGroup>();
+    row->SetSpacing(10);
+    row->SetPadding({.left = 14, .right = 14, .top = 0, .bottom = 0});
+    row->SetChildAlignment(engine::TextAnchor::MiddleLeft);
+    content->GetGameObject().AddComponent<engine::ContentSizeFitter>()->SetFit(
+        engine::ContentSizeFitter::FitMode::PreferredSize, engine::ContentSizeFitter::FitMode::Unconstrained);
+    scroll->SetContent(content);
+    scroll->SetViewport(bar);
+    return scroll;
+}
+
+engine::ScrollRect* BuildThumbnailList(engine::Transform& screen) {
+    engine::RectTransform* panel = Element("_previewContent", screen, Gameplay::LIST_SHOWN, ListSize);
+    panel->SetAnchors({0.5f, 1}, {0.5f, 1});
+    panel->SetPivot({0, 0.5f});
+    Picture(*panel, "Pictures/UI/DressListPanel.svg", true);
+    auto* scroll = panel->GetGameObject().AddComponent<engine::ScrollRect>();
+    scroll->SetHorizontal(false);
+    scroll->SetVertical(true);
+    scroll->SetMovement(engine::ScrollRect::MovementType::Elastic);
+    engine::RectTransform* content = Element("Content", panel->GetTransform(), {0, 0}, {0, 0});
+    content->SetAnchors({0, 1}, {1, 1});
+    content->SetPivot({0.5f, 1});
+    auto* column = content->GetGameObject().AddComponent<engine::VerticalLayoutGroup>();
+    column->SetSpacing(ThumbSpacing);
+    column->SetPadding({.left = 0, .right = 0, .top = 20, .bottom = 20});
+    column->SetChildAlignment(engine::TextAnchor::UpperCenter);
+    content->GetGameObject().AddComponent<engine::ContentSizeFitter>()->SetFit(
+        engine::ContentSizeFitter::FitMode::Unconstrained, engine::ContentSizeFitter::FitMode::PreferredSize);
+    scroll->SetContent(content);
+    scroll->SetViewport(panel);
+    return scroll;
+}
+
+template <class Action>
+engine::RectTransform* RoundButton(const char* name, engine::Transform& parent, engine::Vector2 position,
+                                   const char* icon, Action action) {
+    engine::RectTransform* button = Element(name, parent, position, {84, 84});
+    Picture(*button, icon, true);
+    button->GetGameObject().AddComponent<engine::Button>()->onClick.AddListener(std::move(action));
+    return button;
+}
+
+} // namespace
+
+Gameplay* Build(engine::GameObject& canvasInGameplay, Vestiary::ModelController* doll) {
+    engine::GameObject* object = engine::GameObject::Create("Gameplay");
+    auto* gameplay = object->AddComponent<Gameplay>();
+    engine::Transform& screen = canvasInGameplay.GetTransform();
+    auto self = gameplay->AsRef<Gameplay>();
+
+    gameplay->_previewContent = BuildThumbnailList(screen)->AsRef<engine::ScrollRect>();
+    gameplay->_tabCatalogContent = BuildTabRow(screen)->AsRef<engine::ScrollRect>();
+    gameplay->_templateItemPreviewVertical = ThumbnailTemplate();
+    gameplay->_templateTabCatalogVertical = TabTemplate();
+    gameplay->_listCatalog = CatalogsInTabOrder();
+
+    engine::RectTransform* left = Element("_functions_Left", screen, Gameplay::LEFT_SHOWN, LeftSize);
+    left->SetAnchors({0, 0.5f}, {0, 0.5f});
+    Picture(*left, "Pictures/UI/DressSidePanel.svg", true);
+    RoundButton("OnClickDelete", left->GetTransform(), {0, 0}, "Pictures/UI/DressUndress.svg", [self] {
+        if (Gameplay* g = self.Get()) g->OnClickDelete();
+    });
+    gameplay->_functions_Left = left->AsRef<engine::RectTransform>();
+
+    // Outside the sliding panel, so the panels can always be brought back.
+    engine::RectTransform* move =
+        RoundButton("OnClickMove", screen, {56, -60}, "Pictures/UI/DressMove.svg", [self] {
+            if (Gameplay* g = self.Get()) g->OnClickMove(PANEL_SLIDE_TIME);
+        });
+    move->SetAnchors({0, 1}, {0, 1});
+
+    if (doll) {
+        gameplay->_model = doll->AsRef<Vestiary::ModelController>();
+        doll->SetHairTabQuery([self] {
+            Gameplay* g = self.Get();
+            return g && g->CheckTabHasColor();
+        });
+    }
+    if (engine::Camera* camera = engine::Camera::Main()) {
+        gameplay->cam = camera->AsRef<engine::Camera>();
+        engine::Vector3 position = camera->GetTransform().Position();
+        position.x = Gameplay::CAMERA_SHOWN_X;
+        camera->GetTransform().SetPosition(position);
+    }
+    return gameplay;
+}
+
+} // namespace DressUpLayout

@@ -1,0 +1,23 @@
+#pragma once
+// The dress-up screen under its canvas: the row of catalog tabs along the bottom, the thumbnail list on
+// the right, the left panel of function buttons (undress) and the button that slides the panels away.
+// Wires Gameplay with the tab and thumbnail templates, the shipped catalogs in tab order and the doll,
+// and tells the doll when a hair tab is selected. Objects are named after the fields and handlers they
+// serve (_previewContent, _tabCatalogContent, _functions_Left, OnClickMove, OnClickDelete; the tabs
+// and thumbnails Gameplay makes are Tab0.. and Item0..).
+namespace engine {
+class GameObject;
+}
+namespace Vestiary {
+class Gameplay;
+class ModelController;
+} // namespace Vestiary
+
+namespace DressUpLayout {
+
+// How long the side panels take to slide out or back in, in seconds.
+inline constexpr float PANEL_SLIDE_TIME = 0.4f;
+
+Vestiary::Gameplay* Build(engine::GameObject& canvasInGameplay, Vestiary::ModelController* doll);
+
+} // namespace DressUpLayout
