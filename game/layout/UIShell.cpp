@@ -216,12 +216,13 @@ UIManager* Build(engine::GameObject* doll) {
     bar->GetGameObject().SetActive(false);
 
     engine::RectTransform* version = Element("_versionText", canvas);
-    version->SetAnchors({1, 0}, {1, 0});
-    version->SetPivot({1, 0});
-    version->SetAnchoredPosition({-12, 8});
+    // Top right, clear of the dress-up screen's tab row and thumbnail list.
+    version->SetAnchors({1, 1}, {1, 1});
+    version->SetPivot({1, 1});
+    version->SetAnchoredPosition({-12, -8});
     version->SetSizeDelta({200, 30});
     engine::Text* versionText = Label(*version, "", 20, Ink);
-    versionText->SetAlignment(engine::TextAnchor::LowerRight);
+    versionText->SetAlignment(engine::TextAnchor::UpperRight);
 
     engine::GameObject* tapToPlay = BuildTapToPlay(canvas);
     LoadingScreen* loadingScreen = BuildLoadingScreen(canvas);
