@@ -1,7 +1,11 @@
 #include "game/core/ColorPicker.h"
 
+#include <string>
+
 #include "engine/core/Log.h"
 #include "game/core/ColorText.h"
+#include "game/core/ItemColor.h"
+#include "game/core/ModelController.h"
 
 namespace Vestiary {
 
@@ -34,6 +38,49 @@ void ColorPicker::TogglePanel(bool isEnable) {
 
 void ColorPicker::SetActiveScrollRect(bool isEnable) {
     if (auto* panel = _scrollRect.Get()) panel->SetActive(isEnable);
+}
+
+void ColorPicker::SetPalette(Palette palette) {
+    _palette = std::move(palette);
+    InitColor();
+}
+
+void ColorPicker::InitColor() {
+    engine::Transform* content = _palette.content.Get();
+    if (!content) return;
+    for (std::size_t i = 0; i < _palette.colors.size(); ++i) {
+        ItemColor* swatch = _palette.templateItemColor.Instantiate<ItemColor>();
+        if (!swatch) {
+            engine::Debug::LogError("ColorPicker: the swatch template makes no ItemColor");
+            return;
+        }
+        swatch->GetGameObject().SetName("Swatch" + std::to_string(i)); // for scripts
+        swatch->GetGameObject().SetActive(true);
+        swatch->GetTransform().SetParent(content, false);
+        swatch->GetTransform().SetLocalScale(engine::Vector3::One());
+        const bool isCustom = i + 1 == _palette.colors.size();
+        swatch->InitColor(_palette.colors[i], isCustom);
+        if (isCustom) swatch->SetImage(_palette.spriteRGB);
+        itemColors.push_back(swatch->AsRef<ItemColor>());
+    }
+}
+
+void ColorPicker::SelectColor(const ItemColor& itemColor) {
+    SetGameColor(itemColor.Color());
+}
+
+void ColorPicker::SetGameColor(engine::Color color) {
+    _selectColor = color;
+    if (ModelController* model = _palette.model.Get()) model->UpdateHairColor(_selectColor);
+}
+
+void ColorPicker::SetCustomColor(engine::Color color) {
+    _customColor = color;
+    SetGameColor(color);
+}
+
+void ColorPicker::OpenCustomColor() {
+    if (_palette.openCustomColor) _palette.openCustomColor();
 }
 
 } // namespace Vestiary

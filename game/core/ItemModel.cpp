@@ -123,6 +123,11 @@ void ItemModel::SetColor(engine::Color color) {
     if (engine::SpriteRenderer* image = Image()) image->SetColor(color);
 }
 
+engine::Color ItemModel::GetColor() const {
+    const engine::SpriteRenderer* image = _image.Get();
+    return image ? image->GetColor() : engine::Color::White();
+}
+
 engine::SpritePtr ItemModel::GetSprite() const {
     engine::SpriteRenderer* image = _image.Get();
     return image ? image->GetSprite() : nullptr;

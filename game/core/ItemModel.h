@@ -34,6 +34,7 @@ public:
     // Forgets the attachment list and destroys every child object, listed or not, at once.
     void ClearAllAttachment();
     void SetColor(engine::Color color);
+    engine::Color GetColor() const; // the renderer's tint; white without a renderer
     engine::SpritePtr GetSprite() const;
 
     // Hook for items that carry extra data; nothing calls it yet.

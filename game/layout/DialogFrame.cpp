@@ -61,11 +61,13 @@ engine::RectTransform* Build(engine::GameObject& root, Popup& popup, int titleTe
     title->SetSizeDelta({-80, 70});
     AddLabel(*title, titleTextId, 44, TitleInk, false);
 
-    engine::RectTransform* message = Child("Message", panel->GetTransform());
-    message->Stretch();
-    message->SetOffsetMin({60, 150});
-    message->SetOffsetMax({-60, -130});
-    AddLabel(*message, messageTextId, 32, MessageInk, true);
+    if (messageTextId >= 0) {
+        engine::RectTransform* message = Child("Message", panel->GetTransform());
+        message->Stretch();
+        message->SetOffsetMin({60, 150});
+        message->SetOffsetMax({-60, -130});
+        AddLabel(*message, messageTextId, 32, MessageInk, true);
+    }
 
     popup._rectTransform = rect->AsRef<engine::RectTransform>();
     popup._mask = maskImage->AsRef<engine::Image>();

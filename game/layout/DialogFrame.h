@@ -14,7 +14,7 @@ namespace DialogFrame {
 enum class ButtonStyle { Main, Second };
 
 // Gives root (a popup template's root) a full-screen rectangle, the mask and the panel, titled with the
-// text ids given, and wires them into popup. Answers the panel.
+// text ids given (no message for a negative id), and wires them into popup. Answers the panel.
 engine::RectTransform* Build(engine::GameObject& root, Popup& popup, int titleTextId, int messageTextId);
 
 // A button on the panel's bottom row, named after the handler its click calls; slot 0 of 1 sits in the

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/render/AttentionAnimator.h"
@@ -16,11 +17,14 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/core/CatalogSO.h"
+#include "game/core/ColorPicker.h"
+#include "game/core/ItemColor.h"
 #include "game/core/ItemDatabase.h"
 #include "game/core/ModelController.h"
 #include "game/dressup/Gameplay.h"
 #include "game/dressup/ItemPreview.h"
 #include "game/dressup/TabItem.h"
+#include "game/ui/UIManager.h"
 
 namespace DressUpLayout {
 
@@ -142,27 +146,32 @@ std::vector<const Vestiary::CatalogSO*> CatalogsInTabOrder() {
     return ordered;
 }
 
+// Makes bar a clamped horizontal scroll view whose content lays its children out in a row.
+engine::ScrollRect* HorizontalRow(engine::RectTransform& bar, float spacing, float padding) {
+    auto* scroll = bar.GetGameObject().AddComponent<engine::ScrollRect>();
+    scroll->SetHorizontal(true);
+    scroll->SetVertical(false);
+    scroll->SetMovement(engine::ScrollRect::MovementType::Clamped);
+    engine::RectTransform* content = Element("Content", bar.GetTransform(), {0, 0}, {0, 0});
+    content->SetAnchors({0, 0}, {0, 1});
+    content->SetPivot({0, 0.5f});
+    auto* row = content->GetGameObject().AddComponent<engine::HorizontalLayoutGroup>();
+    row->SetSpacing(spacing);
+    row->SetPadding({.left = padding, .right = padding, .top = 0, .bottom = 0});
+    row->SetChildAlignment(engine::TextAnchor::MiddleLeft);
+    content->GetGameObject().AddComponent<engine::ContentSizeFitter>()->SetFit(
+        engine::ContentSizeFitter::FitMode::PreferredSize, engine::ContentSizeFitter::FitMode::Unconstrained);
+    scroll->SetContent(content);
+    scroll->SetViewport(&bar);
+    return scroll;
+}
+
 engine::ScrollRect* BuildTabRow(engine::Transform& screen) {
     engine::RectTransform* bar = Element("_tabCatalogContent", screen, {0, 8}, {-16, TabBarHeight});
     bar->SetAnchors({0, 0}, {1, 0});
     bar->SetPivot({0.5f, 0});
     Picture(*bar, "Pictures/UI/DressTabBar.svg", true);
-    auto* scroll = bar->GetGameObject().AddComponent<engine::ScrollRect>();
-    scroll->SetHorizontal(true);
-    scroll->SetVertical(false);
-    scroll->SetMovement(engine::ScrollRect::MovementType::Clamped);
-    engine::RectTransform* content = Element("Content", bar->GetTransform(), {0, 0}, {0, 0});
-    content->SetAnchors({0, 0}, {0, 1});
-    content->SetPivot({0, 0.5f});
-    auto* row = content->GetGameObject().AddComponent<engine::HorizontalLayoutGroup>();
-    row->SetSpacing(10);
-    row->SetPadding({.left = 14, .right = 14, .top = 0, .bottom = 0});
-    row->SetChildAlignment(engine::TextAnchor::MiddleLeft);
-    content->GetGameObject().AddComponent<engine::ContentSizeFitter>()->SetFit(
-        engine::ContentSizeFitter::FitMode::PreferredSize, engine::ContentSizeFitter::FitMode::Unconstrained);
-    scroll->SetContent(content);
-    scroll->SetViewport(bar);
-    return scroll;
+    return HorizontalRow(*bar, 10, 14);
 }
 
 engine::ScrollRect* BuildThumbnailList(engine::Transform& screen) {
@@ -186,6 +195,52 @@ engine::ScrollRect* BuildThumbnailList(engine::Transform& screen) {
     scroll->SetContent(content);
     scroll->SetViewport(panel);
     return scroll;
+}
+
+// Hair colours of the palette, in panel order; the last entry is the custom swatch's (white, so its
+// colour wheel shows as drawn).
+const std::vector<engine::Color> PaletteColors = {
+    {0.96f, 0.95f, 0.97f, 1}, {0.98f, 0.89f, 0.62f, 1}, {0.93f, 0.72f, 0.38f, 1}, {0.85f, 0.52f, 0.33f, 1},
+    {0.62f, 0.40f, 0.28f, 1}, {0.36f, 0.26f, 0.25f, 1}, {0.25f, 0.22f, 0.30f, 1}, {0.98f, 0.66f, 0.78f, 1},
+    {0.78f, 0.68f, 0.95f, 1}, {0.62f, 0.86f, 0.78f, 1}, {0.62f, 0.80f, 0.96f, 1}, engine::Color::White()};
+constexpr engine::Vector2 SwatchSize{60, 60};
+
+engine::Template SwatchTemplate() {
+    return engine::Template("Swatch", [](engine::GameObject& root) {
+        auto* rect = root.AddComponent<engine::RectTransform>();
+        rect->SetSizeDelta(SwatchSize);
+        engine::Image* image = Picture(*rect, "Pictures/UI/Swatch.svg", true);
+        image->SetPreserveAspect(true);
+        auto* swatch = root.AddComponent<Vestiary::ItemColor>();
+        swatch->_image = image->AsRef<engine::Image>();
+        root.AddComponent<engine::Button>()->onClick.AddListener(
+            [target = swatch->AsRef<Vestiary::ItemColor>()] {
+                if (Vestiary::ItemColor* item = target.Get()) item->OnclickColor();
+            });
+    });
+}
+
+// The hair palette: a scrolling row of swatches above the tab row, shown while a hair tab is open.
+void BuildPalette(engine::Transform& screen, Vestiary::ModelController* doll) {
+    engine::RectTransform* panel = Element("_scrollRect", screen, {10, TabBarHeight + 20}, {440, 88});
+    panel->SetAnchors({0, 0}, {0, 0});
+    panel->SetPivot({0, 0});
+    Picture(*panel, "Pictures/UI/PalettePanel.svg", true);
+    engine::RectTransform* content = HorizontalRow(*panel, 8, 16)->Content();
+    panel->GetGameObject().SetActive(false);
+
+    Vestiary::ColorPicker* picker = Vestiary::ColorPicker::Instance();
+    if (!picker) return;
+    picker->SetScrollRect(panel->GetGameObject().AsRef());
+    picker->SetPalette(
+        {.colors = PaletteColors,
+         .templateItemColor = SwatchTemplate(),
+         .spriteRGB = engine::Pictures::Load("Pictures/UI/SwatchRGB.svg"),
+         .content = content->GetTransform().AsRef(),
+         .model = doll ? doll->AsRef<Vestiary::ModelController>() : engine::Ref<Vestiary::ModelController>{},
+         .openCustomColor = [] {
+             if (UIManager* ui = UIManager::Instance()) ui->OnEnableDashboardColorGPR();
+         }});
 }
 
 template <class Action>
@@ -218,6 +273,7 @@ Gameplay* Build(engine::GameObject& canvasInGameplay, Vestiary::ModelController*
         if (Gameplay* g = self.Get()) g->OnClickDelete();
     });
     gameplay->_functions_Left = left->AsRef<engine::RectTransform>();
+    BuildPalette(screen, doll);
 
     // Outside the sliding panel, so the panels can always be brought back.
     engine::RectTransform* move =

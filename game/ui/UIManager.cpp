@@ -14,6 +14,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UITweens.h"
+#include "game/core/ColorPicker.h"
+#include "game/dressup/DashboardColor.h"
 #include "game/dressup/Gameplay.h"
 #include "game/persistence/GameConst.h"
 #include "game/rewards/ManagerDailyReward.h"
@@ -68,8 +70,20 @@ void UIManager::Awake() {
 }
 
 void UIManager::LoadPopups() {
+    _dashBoardColor = LoadPopup<Vestiary::DashboardColor>("Popup/DashboardColor", GetTransform());
     _dailyReward = LoadPopup<ManagerDailyReward>("Popup/DailyReward", GetTransform());
     _noInternet = LoadPopup<NoInternetPopup>("Popup/NoInternet", GetTransform());
+}
+
+void UIManager::OnEnableDashboardColorGPR() {
+    Vestiary::DashboardColor* popup = _dashBoardColor.Get();
+    if (!popup) return;
+    popup->GetGameObject().SetActive(true);
+    popup->OnShow();
+    Vestiary::Gameplay* gameplay = Vestiary::Gameplay::Instance();
+    Vestiary::ColorPicker* picker = Vestiary::ColorPicker::Instance();
+    popup->SetData(gameplay ? gameplay->ModelChangeColor() : nullptr,
+                   picker ? picker->CustomColor() : engine::Color::Clear());
 }
 
 void UIManager::OnclickShowDailyReward() {

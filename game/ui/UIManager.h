@@ -18,6 +18,9 @@ class Image;
 class Text;
 } // namespace engine
 class LoadingScreen;
+namespace Vestiary {
+class DashboardColor;
+}
 class ManagerDailyReward;
 class NoInternetPopup;
 class Transition;
@@ -40,6 +43,7 @@ public:
     engine::Ref<LoadingScreen> _loadingScreen;
     engine::Ref<engine::GameObject> _tutorial; // the first-run overlay
     // Popups, made from their templates ("Popup/<name>") when the manager wakes, kept inactive under it.
+    engine::Ref<Vestiary::DashboardColor> _dashBoardColor;
     engine::Ref<ManagerDailyReward> _dailyReward;
     engine::Ref<NoInternetPopup> _noInternet;
 
@@ -62,6 +66,8 @@ public:
     void ResetTransitionAds();
 
     // Popups are opened by activating them and playing their opening.
+    // The custom hair colour dialog, bound to the hair of the selected tab and the last custom colour.
+    void OnEnableDashboardColorGPR();
     void OnclickShowDailyReward();
     void ShowNoInternetPopup();
 

@@ -56,7 +56,9 @@ TEST_P(PopupTemplatesTest, MakesAClosedWiredPopupWithItsButtons) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Popups, PopupTemplatesTest,
-                         ::testing::Values(PopupCase{"Popup/DailyReward", "DailyReward", {"OnclickBack"}},
-                                           PopupCase{"Popup/NoInternet", "NoInternet", {"OnClickTryAgain"}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Popups, PopupTemplatesTest,
+    ::testing::Values(PopupCase{"Popup/DashboardColor", "DashboardColor", {"OnclickBtnNo", "OnclickBtnYes"}},
+                      PopupCase{"Popup/DailyReward", "DailyReward", {"OnclickBack"}},
+                      PopupCase{"Popup/NoInternet", "NoInternet", {"OnClickTryAgain"}}),
+    [](const auto& info) { return std::string(info.param.name); });
