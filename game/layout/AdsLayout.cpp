@@ -11,7 +11,7 @@ namespace AdsLayout {
 
 void Build() {
     engine::GameObject* mediation = engine::GameObject::Create("MediationManager");
-    // The formats come first: the facade finds them as it wakes.
+    // The formats come first: the facade finds them as it wakes, rather than making its own.
     mediation->AddComponent<KelvaneSDK::Interstitials>();
     mediation->AddComponent<KelvaneSDK::Rewarded>();
     mediation->AddComponent<KelvaneSDK::Banner>();

@@ -9,14 +9,6 @@
 #include "platform/services/AdMediation.h"
 
 namespace KelvaneSDK {
-namespace {
-
-void LogEvent(const std::string& name, const platform::AdInfo& ad) {
-    KV_Utils::Log(name + " " + ad.adNetwork);
-}
-
-} // namespace
-
 void Banner::InitializeBannerAds() {
     platform::AdMediation* sdk = platform::AdMediation::Instance();
     if (!sdk) return;
@@ -52,7 +44,7 @@ void Banner::ShowBanner(bool isEnable) {
 }
 
 void Banner::BannerOnAdLoadedEvent(const platform::AdInfo& ad) {
-    LogEvent("BannerOnAdLoadedEvent", ad);
+    LogAdEvent("BannerOnAdLoadedEvent", ad);
     _retryAttempt = 0;
 }
 
@@ -68,21 +60,21 @@ engine::Routine Banner::ReloadBanner() {
 }
 
 void Banner::BannerOnAdClickedEvent(const platform::AdInfo& ad) {
-    LogEvent("BannerOnAdClickedEvent", ad);
+    LogAdEvent("BannerOnAdClickedEvent", ad);
     // The ad's landing page takes the player out; coming back from it is no reason for another ad.
     MediationManager::IsSkipResumeAds = true;
 }
 
 void Banner::BannerOnAdScreenPresentedEvent(const platform::AdInfo& ad) {
-    LogEvent("BannerOnAdScreenPresentedEvent", ad);
+    LogAdEvent("BannerOnAdScreenPresentedEvent", ad);
 }
 
 void Banner::BannerOnAdScreenDismissedEvent(const platform::AdInfo& ad) {
-    LogEvent("BannerOnAdScreenDismissedEvent", ad);
+    LogAdEvent("BannerOnAdScreenDismissedEvent", ad);
 }
 
 void Banner::BannerOnAdLeftApplicationEvent(const platform::AdInfo& ad) {
-    LogEvent("BannerOnAdLeftApplicationEvent", ad);
+    LogAdEvent("BannerOnAdLeftApplicationEvent", ad);
     MediationManager::IsSkipResumeAds = true;
 }
 

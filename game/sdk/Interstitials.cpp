@@ -25,14 +25,6 @@ std::string SecondsText(float seconds) {
     return ec == std::errc() ? std::string(text.data(), end) : std::string("?");
 }
 
-void LogEvent(const std::string& name, const platform::AdInfo& ad) {
-    KV_Utils::Log(name + " " + ad.adNetwork);
-}
-
-void ToggleShowing(bool isShowing) {
-    if (MediationManager* manager = MediationManager::Instance()) manager->ToggleIsShowingAds(isShowing);
-}
-
 void ResetCover() {
     if (UIManager* ui = UIManager::Instance()) ui->ResetTransitionAds();
 }
@@ -82,7 +74,7 @@ void Interstitials::ShowInterstitial(bool isResume, std::function<void(bool)> ca
     }
     UIManager* ui = UIManager::Instance();
     auto show = [] {
-        ToggleShowing(true);
+        ToggleShowingAds(true);
         if (platform::AdMediation* live = platform::AdMediation::Instance()) live->Interstitial().Show();
     };
     if (ui)
@@ -92,7 +84,7 @@ void Interstitials::ShowInterstitial(bool isResume, std::function<void(bool)> ca
 }
 
 void Interstitials::InterstitialOnAdReadyEvent(const platform::AdInfo& ad) {
-    LogEvent("InterstitialOnAdReadyEvent", ad);
+    LogAdEvent("InterstitialOnAdReadyEvent", ad);
     _retryAttempt = 0;
     SDKManager::PushAFEvent(std::string(KV_Config::AF_INTER_API_CALLED));
 }
@@ -104,7 +96,7 @@ void Interstitials::InterstitialOnAdLoadFailed(const platform::AdError& error) {
 }
 
 void Interstitials::InterstitialOnAdOpenedEvent(const platform::AdInfo& ad) {
-    LogEvent("InterstitialOnAdOpenedEvent", ad);
+    LogAdEvent("InterstitialOnAdOpenedEvent", ad);
     SDKManager::PushAFEvent(std::string(KV_Config::AF_INTER_DISPLAYED));
     // The lifetime count and its 5th, 10th and 15th milestones.
     SDKManager::LogAFInterDisplayedTime();
@@ -112,30 +104,30 @@ void Interstitials::InterstitialOnAdOpenedEvent(const platform::AdInfo& ad) {
 }
 
 void Interstitials::InterstitialOnAdClickedEvent(const platform::AdInfo& ad) {
-    LogEvent("InterstitialOnAdClickedEvent", ad);
+    LogAdEvent("InterstitialOnAdClickedEvent", ad);
 }
 
 void Interstitials::InterstitialOnAdShowSucceededEvent(const platform::AdInfo& ad) {
-    LogEvent("InterstitialOnAdShowSucceededEvent", ad);
+    LogAdEvent("InterstitialOnAdShowSucceededEvent", ad);
 }
 
 void Interstitials::InterstitialOnAdShowFailedEvent(const platform::AdError& error,
                                                     const platform::AdInfo& ad) {
-    LogEvent("InterstitialOnAdShowFailedEvent " + error.description, ad);
+    LogAdEvent("InterstitialOnAdShowFailedEvent " + error.description, ad);
     ResetCover();
     InvokeCallBack(false);
     // Nothing was seen, so pacing goes on from where it was.
-    ToggleShowing(false);
+    ToggleShowingAds(false);
 }
 
 void Interstitials::InterstitialOnAdClosedEvent(const platform::AdInfo& ad) {
-    LogEvent("InterstitialOnAdClosedEvent", ad);
+    LogAdEvent("InterstitialOnAdClosedEvent", ad);
     _retryAttempt = 0;
     LoadInterstitial();
     InvokeCallBack(true);
     ResetCover();
     _timeInter = 0;
-    ToggleShowing(false);
+    ToggleShowingAds(false);
 }
 
 void Interstitials::InvokeCallBack(bool success) {

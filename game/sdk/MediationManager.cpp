@@ -24,19 +24,20 @@ namespace {
 constexpr std::string_view ATTRIBUTION_MEDIATION_NETWORK = "2";
 constexpr std::string_view CURRENCY = "USD";
 
-template <class T> engine::Ref<T> Format(const engine::GameObject& object, std::string_view name) {
+// The scene adds the formats beside the facade; one made on demand brings its own.
+template <class T> engine::Ref<T> Format(engine::GameObject& object) {
     T* format = object.GetComponent<T>();
-    if (!format) KV_Utils::Log(std::string(name) + " must be added before MediationManager", LogType::Error);
-    return format ? format->template AsRef<T>() : engine::Ref<T>();
+    if (!format) format = object.AddComponent<T>();
+    return format->template AsRef<T>();
 }
 
 } // namespace
 
 void MediationManager::Awake() {
     _isShowingAds = false;
-    _interAd = Format<Interstitials>(GetGameObject(), "Interstitials");
-    _rewardAd = Format<Rewarded>(GetGameObject(), "Rewarded");
-    _bannerAd = Format<Banner>(GetGameObject(), "Banner");
+    _interAd = Format<Interstitials>(GetGameObject());
+    _rewardAd = Format<Rewarded>(GetGameObject());
+    _bannerAd = Format<Banner>(GetGameObject());
 }
 
 void MediationManager::Start() {

@@ -2,7 +2,7 @@
 // MediationManager: the game's only door to the ad mediation SDK. Screen code asks it for an
 // interstitial (shown when pacing allows), a rewarded ad (the callback hears whether the reward was
 // earned) or the banner; the formats live in the Interstitials, Rewarded and Banner components of the
-// same object, which must be added before this one.
+// same object (added with it when the scene has not).
 //
 // First frame: the first return to the app is marked as no reason for an ad, impressions and analytics
 // readiness are subscribed, and the consent flow starts. Only once consent is settled does the SDK

@@ -15,18 +15,6 @@
 #include "platform/services/AdRewarded.h"
 
 namespace KelvaneSDK {
-namespace {
-
-void LogEvent(const std::string& name, const platform::AdInfo& ad) {
-    KV_Utils::Log(name + " " + ad.adNetwork);
-}
-
-void ToggleShowing(bool isShowing) {
-    if (MediationManager* manager = MediationManager::Instance()) manager->ToggleIsShowingAds(isShowing);
-}
-
-} // namespace
-
 void Rewarded::InitializeRewardedAds() {
     platform::AdMediation* sdk = platform::AdMediation::Instance();
     if (!sdk) return;
@@ -48,7 +36,7 @@ void Rewarded::ShowRewarded(std::function<void(bool)> callBack) {
     SDKManager::PushAFEvent(std::string(KV_Config::AF_REWARD_ELIGIBLE));
     platform::AdMediation* sdk = platform::AdMediation::Instance();
     if (sdk && sdk->Rewarded().IsAvailable()) {
-        ToggleShowing(true);
+        ToggleShowingAds(true);
         sdk->Rewarded().Show();
         return;
     }
@@ -61,18 +49,18 @@ void Rewarded::ShowRewarded(std::function<void(bool)> callBack) {
 }
 
 void Rewarded::RewardedVideoOnAdOpenedEvent(const platform::AdInfo& ad) {
-    LogEvent("RewardedVideoOnAdOpenedEvent", ad);
+    LogAdEvent("RewardedVideoOnAdOpenedEvent", ad);
     SDKManager::PushAFEvent(std::string(KV_Config::AF_REWARD_DISPLAYED));
 }
 
 void Rewarded::RewardedVideoOnAdClosedEvent(const platform::AdInfo& ad) {
-    LogEvent("RewardedVideoOnAdClosedEvent", ad);
+    LogAdEvent("RewardedVideoOnAdClosedEvent", ad);
     InvokeCallBack(false);
-    ToggleShowing(false);
+    ToggleShowingAds(false);
 }
 
 void Rewarded::RewardedVideoOnAdAvailable(const platform::AdInfo& ad) {
-    LogEvent("RewardedVideoOnAdAvailable", ad);
+    LogAdEvent("RewardedVideoOnAdAvailable", ad);
     SDKManager::PushAFEvent(std::string(KV_Config::AF_REWARD_API_CALLED));
 }
 
@@ -81,19 +69,19 @@ void Rewarded::RewardedVideoOnAdUnavailable() {
 }
 
 void Rewarded::RewardedVideoOnAdShowFailedEvent(const platform::AdError& error, const platform::AdInfo& ad) {
-    LogEvent("RewardedVideoOnAdShowFailedEvent " + error.description, ad);
+    LogAdEvent("RewardedVideoOnAdShowFailedEvent " + error.description, ad);
     InvokeCallBack(false);
-    ToggleShowing(false);
+    ToggleShowingAds(false);
 }
 
 void Rewarded::RewardedVideoOnAdRewardedEvent(const platform::AdInfo& ad) {
-    LogEvent("RewardedVideoOnAdRewardedEvent", ad);
+    LogAdEvent("RewardedVideoOnAdRewardedEvent", ad);
     KV_Utils::Log("On Reward Received");
     InvokeCallBack(true);
 }
 
 void Rewarded::RewardedVideoOnAdClickedEvent(const platform::AdInfo& ad) {
-    LogEvent("RewardedVideoOnAdClickedEvent", ad);
+    LogAdEvent("RewardedVideoOnAdClickedEvent", ad);
 }
 
 void Rewarded::InvokeCallBack(bool success) {
