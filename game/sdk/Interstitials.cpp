@@ -58,6 +58,11 @@ void Interstitials::Update() {
 
 void Interstitials::ShowInterstitial(bool isResume, std::function<void(bool)> callBack) {
     if (!_isInit) return;
+    if (_isInFlight) {
+        // A second show would fail against the first and clear the showing flag under it.
+        KV_Utils::Log("Interstitial already on its way");
+        return;
+    }
     const int interval = KV_Data::GetIntData(KV_Config::REMOTE_ADS_INTER_TIME);
     if (_timeInter < static_cast<float>(interval) && !isResume) {
         KV_Utils::Log("Interstitial threshold not reacherd " +
@@ -72,6 +77,7 @@ void Interstitials::ShowInterstitial(bool isResume, std::function<void(bool)> ca
         KV_Utils::Log("Interstitial Ad not ready");
         return;
     }
+    _isInFlight = true;
     UIManager* ui = UIManager::Instance();
     auto show = [] {
         ToggleShowingAds(true);
@@ -114,6 +120,7 @@ void Interstitials::InterstitialOnAdShowSucceededEvent(const platform::AdInfo& a
 void Interstitials::InterstitialOnAdShowFailedEvent(const platform::AdError& error,
                                                     const platform::AdInfo& ad) {
     LogAdEvent("InterstitialOnAdShowFailedEvent " + error.description, ad);
+    _isInFlight = false;
     ResetCover();
     InvokeCallBack(false);
     // Nothing was seen, so pacing goes on from where it was.
@@ -122,6 +129,7 @@ void Interstitials::InterstitialOnAdShowFailedEvent(const platform::AdError& err
 
 void Interstitials::InterstitialOnAdClosedEvent(const platform::AdInfo& ad) {
     LogAdEvent("InterstitialOnAdClosedEvent", ad);
+    _isInFlight = false;
     _retryAttempt = 0;
     LoadInterstitial();
     InvokeCallBack(true);

@@ -3,7 +3,8 @@
 // (failed loads retry after 2, 4, 8 ... 64 s of game time), paces screen requests by the remote
 // "ads_interval" counted in game seconds from initialisation or the last close, and covers the screen
 // before the ad. The caller's callback hears true when the ad closes and false when none is ready or it
-// fails to show; a request dropped before initialisation or by pacing is never answered.
+// fails to show; a request dropped before initialisation, by pacing or while another interstitial is on
+// its way (cover fading or ad up) is never answered.
 #include <functional>
 
 #include "engine/core/Component.h"
@@ -38,6 +39,7 @@ private:
     float _timeInter = 0;
     std::function<void(bool)> _callBack;
     bool _isInit = false;
+    bool _isInFlight = false; // from the cover's start until the ad closes or fails to show
 };
 
 } // namespace KelvaneSDK

@@ -56,7 +56,7 @@ ConsentForm* ConsentForm::Open(std::function<void(bool accepted)> onAnswer, std:
         .AddComponent<engine::Image>()
         ->SetColor(CardColor);
     Line(frame, "Title", "Your privacy matters", 140, 40, TitleColor);
-    Line(frame, "Body1", "We and our partners show ads", 60, 28, BodyColor);
+    Line(frame, "Body1", "We and our partners show ads.", 60, 28, BodyColor);
     Line(frame, "Body2", "Can they use data about your device?", 15, 28, BodyColor);
     Line(frame, "Body3", "You can change your mind at any time.", -30, 24, BodyColor);
 

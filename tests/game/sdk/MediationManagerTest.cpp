@@ -68,6 +68,20 @@ TEST_F(MediationManagerTest, PacingRestartsOnCloseButNotOnShowFailure) {
     EXPECT_EQ(heard, (std::vector<bool>{true, false, false}));
 }
 
+TEST_F(MediationManagerTest, ASecondInterstitialWhileOneIsOnItsWayIsDropped) {
+    LaunchReady();
+    std::vector<bool> second;
+    manager->ShowInterstitials(true, Recorder());
+    manager->ShowInterstitials(true, [&](bool success) { second.push_back(success); });
+    RunFrames(10);
+    EXPECT_TRUE(MediationManager::IsShowingAds()) << "the first ad is still up";
+    manager->ShowInterstitials(true, [&](bool success) { second.push_back(success); });
+    Seconds(2);
+    EXPECT_EQ(heard, std::vector<bool>{true});
+    EXPECT_TRUE(second.empty());
+    EXPECT_EQ(KV_Data::AFInterDisplayedTime(), 1);
+}
+
 TEST_F(MediationManagerTest, NoInterstitialReadyAnswersFalseAtOnce) {
     platform::SimSettings::Set("ads.interstitial", "nofill");
     LaunchReady();
