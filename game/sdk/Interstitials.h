@@ -19,7 +19,6 @@ public:
     void ShowInterstitial(bool isResume, std::function<void(bool)> callBack);
 
     bool IsInit() const { return _isInit; }
-    float TimeInter() const { return _timeInter; }
     int RetryAttempt() const { return _retryAttempt; }
 
 protected:

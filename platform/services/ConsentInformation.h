@@ -32,7 +32,6 @@ public:
     // Shows the form when the last update said one is required; completes at once (next frame) otherwise.
     void LoadAndShowConsentFormIfRequired(ConsentCompletion done);
     bool CanRequestAds() const;
-    Status ConsentStatus() const { return _status; }
 
     // What the last update was asked with (tests and diagnostics).
     const std::optional<ConsentRequestParameters>& LastRequest() const { return _lastRequest; }
