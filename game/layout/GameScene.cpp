@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "game/core/ModelController.h"
 #include "game/home/LoadDataInResources.h"
+#include "game/layout/AdsLayout.h"
 #include "game/layout/AudioLayout.h"
 #include "game/layout/DollStage.h"
 #include "game/layout/DressUpLayout.h"
@@ -44,4 +45,6 @@ void BuildGameScene() {
     // come after the music's, and analytics asks for its service before the home screen starts.
     engine::GameObject::Create("SDKManager")->AddComponent<KelvaneSDK::SDKManager>();
     engine::GameObject::Create("AnalyticsManager")->AddComponent<KelvaneSDK::AnalyticsManager>();
+    // After analytics, whose readiness the facade listens for; its first frame starts the consent flow.
+    AdsLayout::Build();
 }

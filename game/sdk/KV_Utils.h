@@ -1,5 +1,7 @@
 #pragma once
 // The SDK layer's log and small conversions. Every SDK log line starts with "====> Kelvane SDK: ".
+#include <map>
+#include <string>
 #include <string_view>
 
 namespace KelvaneSDK {
@@ -17,6 +19,11 @@ struct KV_Utils {
     static int BoolToInt(bool value) { return value ? 1 : 0; }
     // True exactly when the text, lower-cased, is "true".
     static bool StringToBool(std::string_view text);
+
+    // Revenue as the shortest text that reads back the same ("0.0125"); "?" when it cannot be written.
+    static std::string RevenueText(double revenue);
+    // "{key: value, ...}" in key order, as the revenue log lines show their extra parameters.
+    static std::string MapText(const std::map<std::string, std::string>& values);
 };
 
 } // namespace KelvaneSDK

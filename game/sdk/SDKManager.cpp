@@ -1,8 +1,5 @@
 #include "game/sdk/SDKManager.h"
 
-#include <array>
-#include <charconv>
-
 #include "game/sdk/AnalyticsManager.h"
 #include "game/sdk/KV_Data.h"
 #include "game/sdk/KV_Utils.h"
@@ -10,22 +7,6 @@
 #include "platform/services/GameAnalyticsService.h"
 
 namespace KelvaneSDK {
-namespace {
-
-std::string RevenueText(double revenue) {
-    std::array<char, 32> text{};
-    auto [end, ec] = std::to_chars(text.data(), text.data() + text.size(), revenue);
-    return ec == std::errc() ? std::string(text.data(), end) : std::string("?");
-}
-
-std::string MapText(const std::map<std::string, std::string>& values) {
-    std::string text = "{";
-    for (const auto& [key, value] : values)
-        text += (text.size() > 1 ? ", " : "") + key + ": " + value;
-    return text + "}";
-}
-
-} // namespace
 
 void SDKManager::Awake() {
     platform::AttributionService::SetHost("", platform::AttributionService::SERVICE_HOST);
@@ -57,9 +38,9 @@ void SDKManager::LogAFInterDisplayedTime() {
 void SDKManager::LogAFAdRevenue(std::string_view adsNetwork, std::string_view networkType, double revenue,
                                 std::string_view currency, const std::map<std::string, std::string>& extra) {
     platform::AttributionService::LogAdRevenue(adsNetwork, networkType, revenue, currency, extra);
-    KV_Utils::Log("Log ads revenue: NetworkName: " + std::string(adsNetwork) +
-                  " - NetworkType: " + std::string(networkType) + " - Revenue: " + RevenueText(revenue) +
-                  " - Currency: " + std::string(currency) + " - Dictionary: " + MapText(extra));
+    KV_Utils::Log("Log ads revenue: NetworkName: " + std::string(adsNetwork) + " - NetworkType: " +
+                  std::string(networkType) + " - Revenue: " + KV_Utils::RevenueText(revenue) +
+                  " - Currency: " + std::string(currency) + " - Dictionary: " + KV_Utils::MapText(extra));
 }
 
 } // namespace KelvaneSDK
