@@ -11,6 +11,7 @@
 #include "game/localization/Localization.h"
 #include "game/localization/TextIds.h"
 #include "game/persistence/UserData.h"
+#include "game/sdk/MediationManager.h"
 #include "game/ui/AudioManager.h"
 #include "game/ui/NoInternet.h"
 #include "game/ui/UIManager.h"
@@ -139,8 +140,8 @@ void ItemPreview::CheckUnlock() {
 }
 
 void ItemPreview::ShowRewardedAd(std::function<void(bool)> onDone) {
-    // wired to the ad facade
-    onDone(false);
+    if (KelvaneSDK::MediationManager* ads = KelvaneSDK::MediationManager::Instance())
+        ads->ShowRewarded(std::move(onDone));
 }
 
 void ItemPreview::OnclickItemNone() {

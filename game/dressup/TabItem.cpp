@@ -11,6 +11,7 @@
 #include "game/dressup/Gameplay.h"
 #include "game/persistence/GameConst.h"
 #include "game/persistence/UserData.h"
+#include "game/sdk/MediationManager.h"
 #include "game/sdk/SDKManager.h"
 #include "game/ui/AudioManager.h"
 #include "platform/storage/Prefs.h"
@@ -62,7 +63,8 @@ void TabItem::SlectedTab() {
 }
 
 void TabItem::ShowInterstitialAd() {
-    // wired to the ad facade
+    if (KelvaneSDK::MediationManager* ads = KelvaneSDK::MediationManager::Instance())
+        ads->ShowInterstitials(false, nullptr);
 }
 
 void TabItem::ClickTab() {
