@@ -15,6 +15,7 @@
 #include "game/dressup/ShuffleSO.h"
 #include "game/persistence/GameConst.h"
 #include "game/rewards/RewardOnlineData.h"
+#include "game/ui/UIManager.h"
 #include "tests/game/dressup/DressUpFixture.h"
 
 namespace dressuptest {
@@ -190,6 +191,18 @@ TEST_F(GiftTest, KillingTheDropStopsTheFallOrTheWaitForGood) {
     EXPECT_FALSE(gift->ActiveSelf());
     Seconds(5.2f);
     EXPECT_TRUE(gift->ActiveSelf());
+}
+
+TEST_F(GiftTest, TappingTheFallingGiftPutsItBackAndShowsTheGiftButton) {
+    engine::GameObject::Create("UIManager")->AddComponent<UIManager>();
+    gameplay->StartGameplay();
+    Seconds(20);
+    gameplay->OnclickGiftButton();
+    EXPECT_FLOAT_EQ(GiftY(), 10);
+    EXPECT_TRUE(Shows(gameplay->btnGift));
+    Seconds(5);
+    EXPECT_FLOAT_EQ(GiftY(), 10) << "the fall is over";
+    EXPECT_TRUE(Shows(gameplay->btnGift));
 }
 
 TEST_F(GiftTest, CountdownShowsTheTimeLeftThenStartsTheAnimationOnce) {
