@@ -46,9 +46,8 @@ void RewardOnlineData::InitData(std::int32_t cardIndex, engine::SpritePtr model,
         if (!cell) break;
         object->SetName("RewardItem" + std::to_string(i));
         const Vestiary::ItemSO* item = items[i];
-        cell->SetData(item, item && !item->MainTexture().empty()
-                                ? Vestiary::LoadItemPicture(item->MainTexture().front())
-                                : nullptr);
+        // The thumbnail picture reads at cell size; the worn picture spans the whole doll.
+        cell->SetData(item, item ? Vestiary::LoadItemThumbnail(*item) : nullptr);
         object->SetActive(true);
         _listItems.push_back(cell->AsRef<ItemInShopReward>());
     }
