@@ -7,9 +7,15 @@
 
 namespace Vestiary {
 
+class ItemSO;
+
 inline constexpr float DOLL_PIXELS_PER_UNIT = 128;
 
 // The sprite of a picture asset, or null (with a warning from the picture cache) when it cannot be read.
 engine::SpritePtr LoadItemPicture(std::string_view assetPath);
+
+// The picture that stands for an item in a list: its thumbnail picture, or its first picture when it has
+// none; null for an item without pictures.
+engine::SpritePtr LoadItemThumbnail(const ItemSO& item);
 
 } // namespace Vestiary

@@ -15,10 +15,12 @@
 #include "game/core/ItemModel.h"
 #include "game/core/ItemSO.h"
 #include "game/core/ModelController.h"
+#include "game/dressup/GiftCoolDown.h"
 #include "game/dressup/ItemPreview.h"
 #include "game/dressup/TabItem.h"
 #include "game/persistence/UserData.h"
 #include "game/ui/AudioManager.h"
+#include "game/ui/UIManager.h"
 
 namespace Vestiary {
 
@@ -29,6 +31,7 @@ constexpr engine::Vector2 ListHidden{350, -667};
 constexpr engine::Vector2 LeftHidden{-50, 0};
 constexpr float CameraHiddenX = 0;
 constexpr float SelectedTabScale = 1.1f;
+constexpr const char* GIFT_DROP_ID = "idDrop";
 
 void PlayClick() {
     if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundClickButton();
@@ -36,6 +39,16 @@ void PlayClick() {
 
 void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
     if (engine::GameObject* go = object.Get()) go->SetActive(active);
+}
+
+// On a canvas the gift and its points are placed by their rectangles (same parent and anchors), elsewhere
+// by their transforms.
+engine::Tween FallTo(engine::GameObject& gift, engine::GameObject& end) {
+    auto* giftRect = gift.GetComponent<engine::RectTransform>();
+    auto* endRect = end.GetComponent<engine::RectTransform>();
+    if (giftRect && endRect)
+        return engine::Tweens::AnchorPos(*giftRect, endRect->AnchoredPosition(), Gameplay::GIFT_FALL);
+    return engine::Tweens::Move(gift.GetTransform(), end.GetTransform().Position(), Gameplay::GIFT_FALL);
 }
 
 std::vector<const ItemSO*> ShippedItems(const CatalogSO& catalog) {
@@ -69,6 +82,9 @@ ItemPreview* Gameplay::SelectedPreview() const {
 void Gameplay::StartGameplay() {
     SetActive(btn_Download, true);
     if (ModelController* model = Model()) model->GetGameObject().SetActive(true);
+    // One drop per visit: a drop left waiting by an earlier visit must not fall into this one.
+    StopRoutine(_dropGift);
+    _dropGift = StartRoutine(DropGift());
     InitTabCatalog();
     if (engine::ScrollRect* tabs = _tabCatalogContent.Get()) {
         tabs->SetHorizontalNormalizedPosition(0);
@@ -309,6 +325,62 @@ void Gameplay::OnClickMove(float time) {
 void Gameplay::PrepareCaptureImage() {
     if (engine::Camera* camera = cam.Get()) camera->GetTransform().SetPosition({0, 0, -10});
     if (ColorPicker* picker = ColorPicker::Instance()) picker->TogglePanel(false);
+}
+
+engine::Routine Gameplay::DropGift() {
+    SetActiveBtnGift(false);
+    ResetGift();
+    co_await engine::WaitForSeconds{GIFT_WAIT};
+    engine::GameObject* gift = _gift.Get();
+    engine::GameObject* end = lastPoint.Get();
+    if (!gift || !end) co_return;
+    gift->SetActive(true);
+    FallTo(*gift, *end)
+        .SetEase(engine::Ease::Linear)
+        .SetId(GIFT_DROP_ID)
+        .OnComplete([self = AsRef<Gameplay>()] {
+            if (Gameplay* gameplay = self.Get()) gameplay->DisplayGiftCoolDown();
+        });
+}
+
+void Gameplay::ResetGift() {
+    engine::GameObject* gift = _gift.Get();
+    engine::GameObject* start = _startPoint.Get();
+    if (!gift || !start) {
+        SetActiveBtnGift(false);
+        return;
+    }
+    auto* giftRect = gift->GetComponent<engine::RectTransform>();
+    auto* startRect = start->GetComponent<engine::RectTransform>();
+    if (giftRect && startRect)
+        giftRect->SetAnchoredPosition(startRect->AnchoredPosition());
+    else
+        gift->GetTransform().SetPosition(start->GetTransform().Position());
+    SetActiveBtnGift(false);
+}
+
+void Gameplay::SetActiveBtnGift(bool isActive) {
+    SetActive(btnGift, isActive);
+}
+
+void Gameplay::KillDropGift() {
+    StopRoutine(_dropGift);
+    engine::Tweens::Kill(GIFT_DROP_ID);
+}
+
+void Gameplay::OnclickGiftButton() {
+    if (UIManager* ui = UIManager::Instance()) ui->OnEnableRewardAds();
+    PlayClick();
+    KillDropGift();
+}
+
+void Gameplay::DisplayGiftCoolDown() {
+    ResetGift();
+    SetActiveBtnGift(true);
+}
+
+void Gameplay::ResetTimeForGift() {
+    if (GiftCoolDown* timer = _giftCoolDown.Get()) timer->ResetTime();
 }
 
 } // namespace Vestiary

@@ -10,6 +10,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Singleton.h"
 #include "engine/core/Template.h"
 
@@ -23,6 +24,7 @@ class ScrollRect;
 namespace Vestiary {
 
 class CatalogSO;
+class GiftCoolDown;
 class ItemModel;
 class ItemPreview;
 class ItemSO;
@@ -50,9 +52,14 @@ public:
     engine::Ref<engine::RectTransform> _functions_Left;
     engine::Ref<engine::GameObject> btn_Download; // may be unset
     engine::Ref<engine::Camera> cam;              // the main camera when the layout leaves it unset
+    engine::Ref<engine::GameObject> btnGift;      // may be unset
+    engine::Ref<engine::GameObject> _gift;        // the falling gift; its click opens the online reward
+    engine::Ref<engine::GameObject> lastPoint;    // where the fall ends
+    engine::Ref<engine::GameObject> _startPoint;  // where the fall starts
+    engine::Ref<GiftCoolDown> _giftCoolDown;
     std::int32_t IdDollEdit = 0;
-    float TimeCoolDown = 0;
-    bool check = true; // the side panels are shown; kept across visits
+    float TimeCoolDown = 0; // seconds until the online reward; counted down by the gift timer
+    bool check = true;      // the side panels are shown; kept across visits
 
     void SetItemSource(ItemSource source) { _itemSource = std::move(source); }
 
@@ -100,6 +107,19 @@ public:
     // camera with them so the doll sits in the middle of what is left.
     void OnClickMove(float time);
 
+    // Gift: 15 s into a visit the gift falls across the screen for 15 s, once; tapping it opens the online
+    // reward. The fall's tweens carry the id "idDrop".
+    static constexpr float GIFT_WAIT = 15;
+    static constexpr float GIFT_FALL = 15;
+    engine::Routine DropGift();
+    void ResetGift();
+    void SetActiveBtnGift(bool isActive);
+    // Stops the fall where it is, without its ending, and any drop still waiting to start.
+    void KillDropGift();
+    void OnclickGiftButton();
+    void DisplayGiftCoolDown();
+    void ResetTimeForGift();
+
     // Saving: the capture sees the doll centred, without the colour panel.
     void PrepareCaptureImage();
 
@@ -111,6 +131,7 @@ private:
     void ScrollPreviewToTop();
 
     ItemSource _itemSource;
+    engine::RoutineHandle _dropGift;
     engine::Ref<ItemPreview> _selectedPreview;
     std::vector<engine::Ref<ItemPreview>> _listPreview;
     std::vector<const ItemSO*> _listItemData;

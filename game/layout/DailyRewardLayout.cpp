@@ -11,7 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "game/localization/Language.h"
+#include "game/layout/PopupParts.h"
 #include "game/localization/TextIds.h"
 #include "game/rewards/ItemDailyReward.h"
 #include "game/rewards/ManagerDailyReward.h"
@@ -20,47 +20,16 @@ namespace DailyRewardLayout {
 
 namespace {
 
-// The wardrobe's palette: plum text on pastel pink.
-constexpr engine::Color MaskColor{0.18f, 0.07f, 0.14f, 1};
-constexpr engine::Color TitleText{1, 1, 1, 1};
-constexpr engine::Color DayText{0.55f, 0.22f, 0.38f, 1};
+using PopupParts::Element;
+using PopupParts::Label;
+using PopupParts::LocalizedLabel;
+using PopupParts::MaskColor;
+using PopupParts::Picture;
+using PopupParts::TitleText;
+constexpr engine::Color DayText = PopupParts::BodyText;
 
 constexpr engine::Vector2 CellSize{184, 480};
 constexpr float CellSpacing = 10;
-
-// A child element centred on a point of its parent (offset from the parent's centre, y up).
-engine::RectTransform* Element(const std::string& name, engine::Transform& parent, engine::Vector2 offset,
-                               engine::Vector2 size) {
-    engine::GameObject* go = engine::GameObject::Create(name, &parent);
-    auto* rect = go->AddComponent<engine::RectTransform>();
-    rect->SetAnchoredPosition(offset);
-    rect->SetSizeDelta(size);
-    return rect;
-}
-
-engine::Image* Picture(engine::RectTransform& rect, const char* path) {
-    auto* image = rect.GetGameObject().AddComponent<engine::Image>();
-    image->SetSprite(engine::Pictures::Load(path));
-    return image;
-}
-
-engine::Text* Label(engine::RectTransform& rect, std::string text, int fontSize, engine::Color color) {
-    auto* label = rect.GetGameObject().AddComponent<engine::Text>();
-    label->SetText(std::move(text));
-    label->SetFontSize(fontSize);
-    label->SetColor(color);
-    label->SetAlignment(engine::TextAnchor::MiddleCenter);
-    label->SetWrap(false);
-    label->SetRaycastTarget(false);
-    return label;
-}
-
-// A text that follows the current language (its default-language text until the table answers).
-void LocalizedLabel(engine::RectTransform& rect, std::string text, int textId, int fontSize,
-                    engine::Color color) {
-    Label(rect, std::move(text), fontSize, color);
-    rect.GetGameObject().AddComponent<Language>(textId);
-}
 
 void BuildCell(engine::GameObject& root) {
     auto* rect = root.AddComponent<engine::RectTransform>();

@@ -16,13 +16,17 @@
 #include "engine/ui/LinearLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
 #include "game/core/CatalogSO.h"
 #include "game/core/ColorPicker.h"
 #include "game/core/ItemColor.h"
 #include "game/core/ItemDatabase.h"
 #include "game/core/ModelController.h"
 #include "game/dressup/Gameplay.h"
+#include "game/dressup/GiftCoolDown.h"
 #include "game/dressup/ItemPreview.h"
+#include "game/dressup/ShuffleManager.h"
+#include "game/dressup/ShuffleSO.h"
 #include "game/dressup/TabItem.h"
 #include "game/ui/UIManager.h"
 
@@ -46,7 +50,7 @@ constexpr float TabBarHeight = 136;
 constexpr engine::Vector2 ThumbSize{208, 208};
 constexpr float ThumbSpacing = 14;
 constexpr engine::Vector2 ListSize{250, 960};
-constexpr engine::Vector2 LeftSize{92, 124};
+constexpr engine::Vector2 LeftSize{92, 224};
 // A 70-unit picture fills most of a thumbnail at this scale.
 constexpr float PictureScale = 2.2f;
 
@@ -252,6 +256,71 @@ engine::RectTransform* RoundButton(const char* name, engine::Transform& parent, 
     return button;
 }
 
+// The shuffle button with its count of free shuffles, and the advertisement icon once none are left.
+void BuildShuffle(engine::Transform& panel, engine::Vector2 at) {
+    auto* shuffle = panel.GetGameObject().AddComponent<Vestiary::ShuffleManager>();
+    shuffle->_shuffle = &Vestiary::ShuffleSO::Shared();
+    engine::RectTransform* button = RoundButton("OnclickShuffle", panel, at, "Pictures/UI/DressShuffle.svg",
+                                                [self = shuffle->AsRef<Vestiary::ShuffleManager>()] {
+                                                    if (Vestiary::ShuffleManager* s = self.Get())
+                                                        s->OnclickShuffle();
+                                                });
+    engine::RectTransform* count = Element("_countOfShuffle", button->GetTransform(), {30, -30}, {40, 40});
+    auto* label = count->GetGameObject().AddComponent<engine::Text>();
+    label->SetFontSize(30);
+    label->SetColor({0.55f, 0.22f, 0.38f, 1});
+    label->SetAlignment(engine::TextAnchor::MiddleCenter);
+    label->SetRaycastTarget(false);
+    shuffle->_countOfShuffle = label->AsRef<engine::Text>();
+    engine::RectTransform* icon = Element("_iconShuffle", button->GetTransform(), {30, -30}, {44, 36});
+    Picture(*icon, "Pictures/UI/DressAds.svg");
+    icon->GetGameObject().SetActive(false);
+    shuffle->_iconShuffle = icon->GetGameObject().AsRef();
+}
+
+// The gift: it falls from above the screen to just over the tab row, where the gift button then waits;
+// the countdown to the online reward sits under a gift icon at the top left, which opens the list.
+void BuildGift(engine::Transform& screen, Gameplay& gameplay) {
+    auto self = gameplay.AsRef<Gameplay>();
+    auto open = [self] {
+        if (Gameplay* g = self.Get()) g->OnclickGiftButton();
+    };
+    // From just above the top edge to just over the tab row, all centred on the canvas.
+    constexpr engine::Vector2 StartAt{-60, 720};
+    constexpr engine::Vector2 EndAt{-60, -410};
+    engine::RectTransform* start = Element("_startPoint", screen, StartAt, {0, 0});
+    engine::RectTransform* end = Element("lastPoint", screen, EndAt, {0, 0});
+    gameplay._startPoint = start->GetGameObject().AsRef();
+    gameplay.lastPoint = end->GetGameObject().AsRef();
+
+    engine::RectTransform* button = RoundButton("btnGift", screen, EndAt, "Pictures/UI/Gift.svg", open);
+    button->SetSizeDelta({110, 110});
+    button->GetGameObject().SetActive(false);
+    gameplay.btnGift = button->GetGameObject().AsRef();
+
+    engine::RectTransform* gift = RoundButton("_gift", screen, StartAt, "Pictures/UI/Gift.svg", open);
+    gift->SetSizeDelta({110, 110});
+    gift->GetGameObject().SetActive(false);
+    gameplay._gift = gift->GetGameObject().AsRef();
+
+    engine::RectTransform* display =
+        RoundButton("OnClickButtonRewardOnline", screen, {56, -170}, "Pictures/UI/Gift.svg", [] {
+            if (UIManager* ui = UIManager::Instance()) ui->OnClickButtonRewardOnline();
+        });
+    display->SetAnchors({0, 1}, {0, 1});
+    display->GetGameObject().AddComponent<engine::AttentionAnimator>();
+    auto* timer = display->GetGameObject().AddComponent<Vestiary::GiftCoolDown>();
+    engine::RectTransform* text = Element("time", display->GetTransform(), {0, -58}, {150, 40});
+    auto* label = text->GetGameObject().AddComponent<engine::Text>();
+    label->SetFontSize(26);
+    label->SetColor({0.55f, 0.22f, 0.38f, 1});
+    label->SetAlignment(engine::TextAnchor::MiddleCenter);
+    label->SetWrap(false);
+    label->SetRaycastTarget(false);
+    timer->time = label->AsRef<engine::Text>();
+    gameplay._giftCoolDown = timer->AsRef<Vestiary::GiftCoolDown>();
+}
+
 } // namespace
 
 Gameplay* Build(engine::GameObject& canvasInGameplay, Vestiary::ModelController* doll) {
@@ -269,9 +338,10 @@ Gameplay* Build(engine::GameObject& canvasInGameplay, Vestiary::ModelController*
     engine::RectTransform* left = Element("_functions_Left", screen, Gameplay::LEFT_SHOWN, LeftSize);
     left->SetAnchors({0, 0.5f}, {0, 0.5f});
     Picture(*left, "Pictures/UI/DressSidePanel.svg", true);
-    RoundButton("OnClickDelete", left->GetTransform(), {0, 0}, "Pictures/UI/DressUndress.svg", [self] {
+    RoundButton("OnClickDelete", left->GetTransform(), {0, 50}, "Pictures/UI/DressUndress.svg", [self] {
         if (Gameplay* g = self.Get()) g->OnClickDelete();
     });
+    BuildShuffle(left->GetTransform(), {0, -50});
     gameplay->_functions_Left = left->AsRef<engine::RectTransform>();
     BuildPalette(screen, doll);
 
@@ -281,6 +351,7 @@ Gameplay* Build(engine::GameObject& canvasInGameplay, Vestiary::ModelController*
             if (Gameplay* g = self.Get()) g->OnClickMove(PANEL_SLIDE_TIME);
         });
     move->SetAnchors({0, 1}, {0, 1});
+    BuildGift(screen, *gameplay);
 
     if (doll) {
         gameplay->_model = doll->AsRef<Vestiary::ModelController>();

@@ -9,8 +9,10 @@
 #include "game/dressup/DashboardColor.h"
 #include "game/layout/DailyRewardLayout.h"
 #include "game/layout/DialogFrame.h"
+#include "game/layout/OnlineRewardLayout.h"
 #include "game/localization/TextIds.h"
 #include "game/rewards/DailyRewardSO.h"
+#include "game/rewards/RewardOnlineSO.h"
 #include "game/ui/NoInternetPopup.h"
 
 namespace PopupTemplates {
@@ -115,6 +117,8 @@ void BuildNoInternet(engine::GameObject& root) {
 void RegisterAll() {
     engine::TemplateLibrary::Register("Popup/DashboardColor",
                                       engine::Template("DashboardColor", BuildDashboardColor));
+    engine::TemplateLibrary::Register(OnlineRewardLayout::TEMPLATE_PATH,
+                                      OnlineRewardLayout::PopupTemplate(&RewardOnlineSO::Shared()));
     engine::TemplateLibrary::Register(DailyRewardLayout::TEMPLATE_PATH,
                                       DailyRewardLayout::PopupTemplate(&DailyRewardSO::Shared()));
     engine::TemplateLibrary::Register("Popup/NoInternet", engine::Template("NoInternet", BuildNoInternet));

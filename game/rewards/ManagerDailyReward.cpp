@@ -16,17 +16,6 @@
 std::vector<engine::Ref<ItemDailyReward>> ManagerDailyReward::_listItemDailyReward;
 std::function<void()> ManagerDailyReward::UnlockItem;
 
-namespace {
-
-// The cell shows the item's thumbnail picture, or its first picture when it has none.
-engine::SpritePtr CellPicture(const Vestiary::ItemSO& item) {
-    if (!item.PreviewTexture().empty()) return Vestiary::LoadItemPicture(item.PreviewTexture());
-    if (!item.MainTexture().empty()) return Vestiary::LoadItemPicture(item.MainTexture().front());
-    return nullptr;
-}
-
-} // namespace
-
 void ManagerDailyReward::Start() {
     engine::RectTransform* content = _scroll ? _scroll->Content() : nullptr;
     const std::size_t authored = _dallyRewardSO ? _dallyRewardSO->itemsSO.size() : 0;
@@ -45,7 +34,7 @@ void ManagerDailyReward::Start() {
         }
         object->SetName("DailyCell" + std::to_string(id));
         object->SetActive(true);
-        cell->SetData(id, CellPicture(*item), item);
+        cell->SetData(id, Vestiary::LoadItemThumbnail(*item), item);
         _listItemDailyReward.push_back(cell->AsRef<ItemDailyReward>());
     }
 }

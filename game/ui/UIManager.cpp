@@ -19,6 +19,7 @@
 #include "game/dressup/Gameplay.h"
 #include "game/persistence/GameConst.h"
 #include "game/rewards/ManagerDailyReward.h"
+#include "game/rewards/OnlineRewardAds.h"
 #include "game/sdk/KV_Data.h"
 #include "game/ui/AudioManager.h"
 #include "game/ui/LoadingScreen.h"
@@ -71,6 +72,7 @@ void UIManager::Awake() {
 
 void UIManager::LoadPopups() {
     _dashBoardColor = LoadPopup<Vestiary::DashboardColor>("Popup/DashboardColor", GetTransform());
+    _onlineRewardAds = LoadPopup<OnlineRewardAds>("Popup/ShopOnlineReward", GetTransform());
     _dailyReward = LoadPopup<ManagerDailyReward>("Popup/DailyReward", GetTransform());
     _noInternet = LoadPopup<NoInternetPopup>("Popup/NoInternet", GetTransform());
 }
@@ -84,6 +86,23 @@ void UIManager::OnEnableDashboardColorGPR() {
     Vestiary::ColorPicker* picker = Vestiary::ColorPicker::Instance();
     popup->SetData(gameplay ? gameplay->ModelChangeColor() : nullptr,
                    picker ? picker->CustomColor() : engine::Color::Clear());
+}
+
+void UIManager::OnClickButtonRewardOnline() {
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundClickButton();
+    OnlineRewardAds* popup = _onlineRewardAds.Get();
+    if (!popup) return;
+    popup->GetGameObject().SetActive(true);
+    popup->OnShow();
+    popup->SetData();
+}
+
+void UIManager::OnEnableRewardAds() {
+    if (Vestiary::Gameplay* gameplay = Vestiary::Gameplay::Instance()) {
+        gameplay->ResetGift();
+        gameplay->SetActiveBtnGift(true);
+    }
+    OnClickButtonRewardOnline();
 }
 
 void UIManager::OnclickShowDailyReward() {
@@ -132,6 +151,8 @@ void UIManager::ChangeToScene(bool isHome) {
     SetActive(_parent, isHome);
     SetActive(_canvasInHome, isHome);
     SetActive(_canvasInGameplay, !isHome);
+    if (!isHome) return;
+    if (Vestiary::Gameplay* gameplay = Vestiary::Gameplay::Instance()) gameplay->KillDropGift();
 }
 
 void UIManager::ChangeToGamePlay() {

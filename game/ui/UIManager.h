@@ -23,6 +23,7 @@ class DashboardColor;
 }
 class ManagerDailyReward;
 class NoInternetPopup;
+class OnlineRewardAds;
 class Transition;
 
 class UIManager : public engine::Singleton<UIManager> {
@@ -44,6 +45,7 @@ public:
     engine::Ref<engine::GameObject> _tutorial; // the first-run overlay
     // Popups, made from their templates ("Popup/<name>") when the manager wakes, kept inactive under it.
     engine::Ref<Vestiary::DashboardColor> _dashBoardColor;
+    engine::Ref<OnlineRewardAds> _onlineRewardAds;
     engine::Ref<ManagerDailyReward> _dailyReward;
     engine::Ref<NoInternetPopup> _noInternet;
 
@@ -68,6 +70,9 @@ public:
     // Popups are opened by activating them and playing their opening.
     // The custom hair colour dialog, bound to the hair of the selected tab and the last custom colour.
     void OnEnableDashboardColorGPR();
+    void OnClickButtonRewardOnline();
+    // The gift of the dress-up screen: puts the gift back, shows the gift button, opens the online reward.
+    void OnEnableRewardAds();
     void OnclickShowDailyReward();
     void ShowNoInternetPopup();
 
