@@ -8,16 +8,17 @@ Everything under the directories it owns is rewritten; files it no longer makes 
 A picture's index in its set is its place in file name order, and the lock list follows that order.
 """
 
-import json
 import os
 import shutil
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
+sys.path.insert(0, os.path.join(HERE, "..", "wardrobe"))
 sys.dont_write_bytecode = True
 
 from backgrounds import BACKGROUNDS, H, W  # noqa: E402
+from files import write, write_json  # noqa: E402
 from letters import LETTERS, SIZE  # noqa: E402
 from stickers import BOX_CHATS, STICKERS  # noqa: E402
 
@@ -34,17 +35,6 @@ SETS = [
 ]
 
 OWNED = ["Pictures/" + s[3] for s in SETS] + ["Data/Home"]
-
-
-def write(root, rel, text):
-    path = os.path.join(root, rel)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as f:
-        f.write(text)
-
-
-def write_json(root, rel, data):
-    write(root, rel, json.dumps(data, indent=2) + "\n")
 
 
 def main():

@@ -7,7 +7,6 @@ icons, so every picture shares one look and can be adjusted in one place.
 Everything under the directories it owns is rewritten; files it no longer makes are removed.
 """
 
-import json
 import os
 import shutil
 import sys
@@ -23,6 +22,7 @@ import catalog_head  # noqa: E402
 import catalog_lower  # noqa: E402
 import catalog_more  # noqa: E402
 import catalog_upper  # noqa: E402
+from files import write, write_json  # noqa: E402
 from svg import Picture, fmt  # noqa: E402
 from wardrobe import ATTACHMENTS, CATALOGS, ITEMS, SHARED, TAB_ORDER, folder_of  # noqa: E402
 
@@ -31,17 +31,6 @@ OWNED = ["Pictures/Doll", "Pictures/Items", "Pictures/Tabs", "Data/Catalog", "Da
 
 DEFAULTS = {"bra": "Inner_upper_01_simple_bra", "underwear": "Inner_lower_01_plain_briefs",
             "eyesDefault": "Eyes_01_bright", "hairDefault": "Hair_front_01_bob", "skinDefault": "Skin_02_peach"}
-
-
-def write(root, rel, text):
-    path = os.path.join(root, rel)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as f:
-        f.write(text)
-
-
-def write_json(root, rel, data):
-    write(root, rel, json.dumps(data, indent=2) + "\n")
 
 
 def vec(v):
