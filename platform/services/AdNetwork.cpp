@@ -21,28 +21,27 @@ void Log(const std::string& line) {
     engine::Debug::Log("Ad network (simulated): " + line);
 }
 
-InitializationStatus AdapterStatuses() {
-    using State = AdapterStatus::State;
-    InitializationStatus statuses;
-    statuses[OWN_ADAPTER] = {State::Ready, "ready", OWN_ADAPTER_LATENCY_MILLIS};
+AdapterStatuses CurrentStatuses() {
+    AdapterStatuses statuses;
+    statuses[OWN_ADAPTER] = {true, "ready", OWN_ADAPTER_LATENCY_MILLIS};
     if (Device::IsNetworkReachable())
-        statuses[PARTNER_ADAPTER] = {State::Ready, "ready", PARTNER_ADAPTER_LATENCY_MILLIS};
+        statuses[PARTNER_ADAPTER] = {true, "ready", PARTNER_ADAPTER_LATENCY_MILLIS};
     else
-        statuses[PARTNER_ADAPTER] = {State::NotReady, "no internet connection", 0};
+        statuses[PARTNER_ADAPTER] = {false, "no internet connection", 0};
     return statuses;
 }
 
 } // namespace
 
-void AdNetwork::SetRaiseAdEventsOnMainThread(bool enabled) {
-    _raiseOnMainThread = enabled;
+void AdNetwork::DeliverEventsOnMainThread(bool enabled) {
+    _eventsOnMainThread = enabled;
     Log(std::string("ad events on the main thread ") + (enabled ? "on" : "off"));
 }
 
-void AdNetwork::Initialize(InitializationCompletion done) {
+void AdNetwork::Initialize(InitializeCompletion done) {
     if (!_initialized) Log("initialising");
     _initialized = true;
-    Post([done = std::move(done), statuses = AdapterStatuses()] {
+    Post([done = std::move(done), statuses = CurrentStatuses()] {
         if (done) done(statuses);
     });
 }

@@ -29,12 +29,12 @@ public:
     // ---- Start-up
     // The simulation has no other thread, so events reach the frame loop either way; the request is kept
     // so that start-up can be checked.
-    void SetRaiseAdEventsOnMainThread(bool enabled);
-    bool RaisesAdEventsOnMainThread() const { return _raiseOnMainThread; }
+    void DeliverEventsOnMainThread(bool enabled);
+    bool DeliversEventsOnMainThread() const { return _eventsOnMainThread; }
     // Completes in a later frame with the adapters' statuses: the network's own adapter is ready, the
     // partner adapter only while the network is reachable. Answers every call; loads work after the first.
-    using InitializationCompletion = std::function<void(const InitializationStatus&)>;
-    void Initialize(InitializationCompletion done);
+    using InitializeCompletion = std::function<void(const AdapterStatuses&)>;
+    void Initialize(InitializeCompletion done);
     bool IsInitialized() const { return _initialized; }
 
     // ---- App state
@@ -81,7 +81,7 @@ private:
     std::vector<Held> _held;
     std::function<bool()> _isLoadingScreenDone;
     engine::Ref<AdPlaceholder> _fullScreen;
-    bool _raiseOnMainThread = false;
+    bool _eventsOnMainThread = false;
     bool _initialized = false;
     bool _inBackground = false;
 };

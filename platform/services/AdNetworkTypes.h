@@ -1,7 +1,7 @@
 #pragma once
 // What the simulated app-open and banner ad network hands the game: adapter statuses at start-up, the
-// request a load is made with, the paid value of an impression, which ad source served an ad, banner sizes
-// and the app's foreground state. Errors are AdError and positions AdBannerPosition (AdTypes.h).
+// request a load is made with, the paid value of an impression, the ad source that served an ad, banner
+// sizes and the app's foreground state. Errors are AdError and positions AdBannerPosition (AdTypes.h).
 #include <cstdint>
 #include <map>
 #include <string>
@@ -11,14 +11,13 @@
 namespace platform {
 
 struct AdapterStatus {
-    enum class State { NotReady, Ready };
-    State state = State::NotReady;
+    bool ready = false;
     std::string description;
     int latencyMillis = 0;
 };
 
 // The adapters by name, as the network reports them when it has initialised.
-using InitializationStatus = std::map<std::string, AdapterStatus>;
+using AdapterStatuses = std::map<std::string, AdapterStatus>;
 
 struct AdRequest {
     // Extra key-value pairs; the network reads "collapsible" ("top" or "bottom") to serve a banner in its
@@ -27,19 +26,15 @@ struct AdRequest {
 };
 
 // What an impression earned.
-struct AdValue {
-    std::int64_t valueMicros = 0; // millionths of a unit of currencyCode
+struct PaidValue {
+    std::int64_t micros = 0; // millionths of a unit of currencyCode
     std::string currencyCode;
 };
 
-// The ad source that served a loaded ad.
-struct AdapterResponseInfo {
-    std::string adSourceId;
-    std::string adSourceName;
-};
-
-struct ResponseInfo {
-    AdapterResponseInfo loadedAdapter;
+// The ad source (the adapter's network) that served a loaded ad.
+struct AdSource {
+    std::string id;
+    std::string name;
 };
 
 enum class AppState { Foreground, Background };

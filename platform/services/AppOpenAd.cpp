@@ -10,9 +10,9 @@
 namespace platform {
 namespace {
 
-const ResponseInfo RESPONSE{{"sim-source-appopen", "SimulatedAdNetwork"}};
+const AdSource SOURCE{"sim-source-appopen", "SimulatedAdNetwork"};
 // Fixed so runs repeat.
-const AdValue VALUE{18'500, "USD"};
+const PaidValue VALUE{18'500, "USD"};
 
 } // namespace
 
@@ -49,7 +49,7 @@ AppOpenAd::~AppOpenAd() {
     if (AdPlaceholder* placeholder = _placeholder.Get()) placeholder->Dismiss();
 }
 
-bool AppOpenAd::CanShowAd() const {
+bool AppOpenAd::CanShow() const {
     const AdNetwork* sdk = _sdk.Get();
     return !_shown && !_destroyed && sdk && !sdk->IsShowingFullScreen();
 }
@@ -58,19 +58,19 @@ bool AppOpenAd::IsShowing() const {
     return static_cast<bool>(_placeholder);
 }
 
-const ResponseInfo& AppOpenAd::GetResponseInfo() const {
-    return RESPONSE;
+const AdSource& AppOpenAd::Source() const {
+    return SOURCE;
 }
 
 void AppOpenAd::Show() {
     AdNetwork* sdk = _sdk.Get();
     if (!sdk) return; // nothing could be delivered
     const std::shared_ptr<AppOpenAd> self = shared_from_this();
-    if (!CanShowAd()) {
+    if (!CanShow()) {
         const AdError error = _destroyed ? AdError{0, "the ad was destroyed"}
                               : _shown   ? AdError{0, "the ad has already been shown"}
                                          : AdError{0, "another full-screen ad is on screen"};
-        sdk->PostTo(self, [error](AppOpenAd& ad) { ad.onAdFullScreenContentFailed.Invoke(error); });
+        sdk->PostTo(self, [error](AppOpenAd& ad) { ad.onAdShowFailed.Invoke(error); });
         return;
     }
     _shown = true;
@@ -85,15 +85,15 @@ void AppOpenAd::Show() {
             network->PostTo(ad, [](AppOpenAd& shown) { shown.onAdClicked.Invoke(); });
     };
     _placeholder = placeholder->AsRef<AdPlaceholder>();
-    sdk->PostTo(self, [](AppOpenAd& ad) { ad.onAdFullScreenContentOpened.Invoke(); });
-    sdk->PostTo(self, [](AppOpenAd& ad) { ad.onAdImpressionRecorded.Invoke(); });
+    sdk->PostTo(self, [](AppOpenAd& ad) { ad.onAdOpened.Invoke(); });
+    sdk->PostTo(self, [](AppOpenAd& ad) { ad.onAdImpression.Invoke(); });
     sdk->PostTo(self, [](AppOpenAd& ad) { ad.onAdPaid.Invoke(VALUE); });
 }
 
 void AppOpenAd::Finished() {
     _placeholder = {};
     if (AdNetwork* sdk = _sdk.Get())
-        sdk->PostTo(shared_from_this(), [](AppOpenAd& ad) { ad.onAdFullScreenContentClosed.Invoke(); });
+        sdk->PostTo(shared_from_this(), [](AppOpenAd& ad) { ad.onAdClosed.Invoke(); });
 }
 
 void AppOpenAd::Destroy() {

@@ -2,10 +2,9 @@
 // A simulated app-open ad of the ad network (AdNetwork). Load fetches one; its completion, in a later
 // frame, hands over the ad or an error ("ads.appopen" nofill, no network, an empty unit id, the SDK not
 // initialised). With "late" the answer waits for the loading screen (AdNetwork::SetLoadingScreenDoneQuery).
-// Show puts the full-screen placeholder up: full-screen opened, impression recorded and paid, then
-// full-screen closed when it ends; a press on the ad itself raises clicked. An ad shows once. A show that
-// cannot happen (already shown, destroyed, another full-screen ad of this network up) raises full-screen
-// failed.
+// Show puts the full-screen placeholder ("AdPlaceholder") up: opened, impression and paid, then closed when
+// it ends; a press on the ad itself raises clicked. An ad shows once. A show that cannot happen (already
+// shown, destroyed, another full-screen ad of this network up) raises show failed.
 //
 // The ad belongs to whoever holds it: Destroy, or dropping the last handle, takes it off the screen and
 // ends its events. Main thread only.
@@ -35,22 +34,22 @@ public:
     AppOpenAd(const AppOpenAd&) = delete;
     AppOpenAd& operator=(const AppOpenAd&) = delete;
 
-    AdEvent<const AdValue&> onAdPaid;
-    AdEvent<> onAdImpressionRecorded;
+    AdEvent<const PaidValue&> onAdPaid;
+    AdEvent<> onAdImpression;
     AdEvent<> onAdClicked;
-    AdEvent<> onAdFullScreenContentOpened;
-    AdEvent<> onAdFullScreenContentClosed;
-    AdEvent<const AdError&> onAdFullScreenContentFailed;
+    AdEvent<> onAdOpened;
+    AdEvent<> onAdClosed;
+    AdEvent<const AdError&> onAdShowFailed;
 
     // Not shown yet, not destroyed, and no other full-screen ad of the network is up.
-    bool CanShowAd() const;
+    bool CanShow() const;
     void Show();
     bool IsShowing() const;
     void Destroy();
     bool IsDestroyed() const { return _destroyed; }
 
     const std::string& AdUnitId() const { return _adUnitId; }
-    const ResponseInfo& GetResponseInfo() const;
+    const AdSource& Source() const; // who served it
 
 private:
     void Finished();

@@ -16,9 +16,9 @@
 namespace platform {
 namespace {
 
-const ResponseInfo RESPONSE{{"sim-source-banner", "SimulatedAdNetwork"}};
+const AdSource SOURCE{"sim-source-banner", "SimulatedAdNetwork"};
 // Fixed so runs repeat.
-const AdValue VALUE{900, "USD"};
+const PaidValue VALUE{900, "USD"};
 
 constexpr float REFERENCE_WIDTH = 720;
 constexpr float MIN_HEIGHT = 50;
@@ -56,7 +56,7 @@ BannerView::~BannerView() {
     if (engine::GameObject* root = _root.Get()) engine::Destroy(root);
 }
 
-void BannerView::LoadAd(const AdRequest& request) {
+void BannerView::Load(const AdRequest& request) {
     _lastRequest = request;
     AdNetwork* sdk = _sdk.Get();
     if (_destroyed || !sdk) {
@@ -68,7 +68,7 @@ void BannerView::LoadAd(const AdRequest& request) {
     if (!error && _adUnitId.empty()) error = AdError{1, "invalid request: the ad unit id is empty"};
     if (!error && AdSettings::Banner() == AdSettings::Fill::NoFill) error = AdError{3, "no fill"};
     if (error) {
-        sdk->PostTo(self, [error = *error](BannerView& view) { view.onBannerAdLoadFailed.Invoke(error); });
+        sdk->PostTo(self, [error = *error](BannerView& view) { view.onAdLoadFailed.Invoke(error); });
         return;
     }
     bool collapsible = false;
@@ -79,7 +79,7 @@ void BannerView::LoadAd(const AdRequest& request) {
                                       "\" is neither top nor bottom; serving a plain banner");
     }
     sdk->PostTo(self, [collapsible](BannerView& view) { view.Loaded(collapsible); });
-    sdk->PostTo(self, [](BannerView& view) { view.onAdImpressionRecorded.Invoke(); });
+    sdk->PostTo(self, [](BannerView& view) { view.onAdImpression.Invoke(); });
     sdk->PostTo(self, [](BannerView& view) { view.onAdPaid.Invoke(VALUE); });
 }
 
@@ -110,7 +110,7 @@ void BannerView::Loaded(bool collapsible) {
         _collapse = collapse->GetGameObject().AsRef();
     }
     SetExpanded(collapsible);
-    onBannerAdLoaded.Invoke();
+    onAdLoaded.Invoke();
 }
 
 void BannerView::SetExpanded(bool expanded) {
@@ -125,13 +125,13 @@ void BannerView::Pressed() {
     if (_destroyed || !sdk) return;
     const std::shared_ptr<BannerView> self = shared_from_this();
     sdk->PostTo(self, [](BannerView& view) { view.onAdClicked.Invoke(); });
-    sdk->PostTo(self, [](BannerView& view) { view.onAdFullScreenContentOpened.Invoke(); });
-    sdk->PostTo(self, [](BannerView& view) { view.onAdFullScreenContentClosed.Invoke(); });
+    sdk->PostTo(self, [](BannerView& view) { view.onAdOpened.Invoke(); });
+    sdk->PostTo(self, [](BannerView& view) { view.onAdClosed.Invoke(); });
 }
 
-std::optional<ResponseInfo> BannerView::GetResponseInfo() const {
+std::optional<AdSource> BannerView::Source() const {
     if (!_loaded) return std::nullopt;
-    return RESPONSE;
+    return SOURCE;
 }
 
 void BannerView::Destroy() {

@@ -1,13 +1,13 @@
 #pragma once
-// A simulated banner view of the ad network (AdNetwork), made with its unit id, size and edge. LoadAd
-// fetches an ad into it: in a later frame loaded, impression recorded and paid, or load failed ("ads.banner"
-// nofill, no network, the SDK not initialised). A loaded view is on screen until destroyed, as a strip named
+// A simulated banner view of the ad network (AdNetwork), made with its unit id, size and edge. Load
+// fetches an ad into it: in a later frame loaded, impression and paid, or load failed ("ads.banner" nofill,
+// no network, the SDK not initialised). A loaded view is on screen until destroyed, as a strip named
 // "BannerView" on the edge; a failed load leaves the ad it shows in place.
 //
 // A request whose extra "collapsible" is "top" or "bottom" brings the ad in its collapsible form: it opens
 // expanded, a taller panel with a "BannerView/Collapse" control, and the player's tap on that control
 // collapses it to the strip. Each collapsible load opens it again; a plain load shows the strip. A press on
-// the banner itself raises clicked, then full-screen opened and closed (its landing page).
+// the banner itself raises clicked, then opened and closed (its landing page, over the app).
 //
 // The view belongs to whoever holds it: Destroy, or dropping the last handle, takes it off the screen and
 // ends its events. Main thread only.
@@ -40,15 +40,15 @@ public:
     BannerView(const BannerView&) = delete;
     BannerView& operator=(const BannerView&) = delete;
 
-    AdEvent<> onBannerAdLoaded;
-    AdEvent<const AdError&> onBannerAdLoadFailed;
-    AdEvent<const AdValue&> onAdPaid;
-    AdEvent<> onAdImpressionRecorded;
+    AdEvent<> onAdLoaded;
+    AdEvent<const AdError&> onAdLoadFailed;
+    AdEvent<const PaidValue&> onAdPaid;
+    AdEvent<> onAdImpression;
     AdEvent<> onAdClicked;
-    AdEvent<> onAdFullScreenContentOpened;
-    AdEvent<> onAdFullScreenContentClosed;
+    AdEvent<> onAdOpened;
+    AdEvent<> onAdClosed;
 
-    void LoadAd(const AdRequest& request);
+    void Load(const AdRequest& request);
     void Destroy();
     bool IsDestroyed() const { return _destroyed; }
 
@@ -58,10 +58,10 @@ public:
     const std::string& AdUnitId() const { return _adUnitId; }
     AdSize Size() const { return _size; }
     AdBannerPosition Position() const { return _position; }
-    // The request of the last LoadAd, whatever became of it (tests and diagnostics).
+    // The request of the last Load, whatever became of it (tests and diagnostics).
     const std::optional<AdRequest>& LastRequest() const { return _lastRequest; }
     // Who served the ad on show; nullopt before one has loaded.
-    std::optional<ResponseInfo> GetResponseInfo() const;
+    std::optional<AdSource> Source() const;
 
 private:
     void Loaded(bool collapsible);

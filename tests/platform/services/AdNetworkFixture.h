@@ -48,29 +48,29 @@ protected:
     }
 
     void Record(platform::AppOpenAd& ad) {
-        ad.onAdPaid.AddListener([this](const platform::AdValue& value) {
+        ad.onAdPaid.AddListener([this](const platform::PaidValue& value) {
             paid.push_back(value);
             events.push_back("paid");
         });
-        ad.onAdImpressionRecorded.AddListener(Note("impression"));
+        ad.onAdImpression.AddListener(Note("impression"));
         ad.onAdClicked.AddListener(Note("clicked"));
-        ad.onAdFullScreenContentOpened.AddListener(Note("opened"));
-        ad.onAdFullScreenContentClosed.AddListener(Note("closed"));
-        ad.onAdFullScreenContentFailed.AddListener([this](const platform::AdError&) { Note("failed")(); });
+        ad.onAdOpened.AddListener(Note("opened"));
+        ad.onAdClosed.AddListener(Note("closed"));
+        ad.onAdShowFailed.AddListener([this](const platform::AdError&) { Note("failed")(); });
     }
     std::shared_ptr<platform::BannerView> NewBanner(platform::AdBannerPosition position) {
         auto view = platform::BannerView::Create(
             "banner-unit", platform::AdSize::AnchoredAdaptive(platform::AdSize::FULL_WIDTH), position);
-        view->onBannerAdLoaded.AddListener(Note("loaded"));
-        view->onBannerAdLoadFailed.AddListener([this](const platform::AdError&) { Note("loadFailed")(); });
-        view->onAdPaid.AddListener([this](const platform::AdValue& value) {
+        view->onAdLoaded.AddListener(Note("loaded"));
+        view->onAdLoadFailed.AddListener([this](const platform::AdError&) { Note("loadFailed")(); });
+        view->onAdPaid.AddListener([this](const platform::PaidValue& value) {
             paid.push_back(value);
             events.push_back("paid");
         });
-        view->onAdImpressionRecorded.AddListener(Note("impression"));
+        view->onAdImpression.AddListener(Note("impression"));
         view->onAdClicked.AddListener(Note("clicked"));
-        view->onAdFullScreenContentOpened.AddListener(Note("opened"));
-        view->onAdFullScreenContentClosed.AddListener(Note("closed"));
+        view->onAdOpened.AddListener(Note("opened"));
+        view->onAdClosed.AddListener(Note("closed"));
         return view;
     }
 
@@ -79,7 +79,7 @@ protected:
 
     platform::AdNetwork* sdk = nullptr;
     std::vector<std::string> events;
-    std::vector<platform::AdValue> paid;
+    std::vector<platform::PaidValue> paid;
 
 private:
     std::function<void()> Note(std::string name) {

@@ -8,7 +8,6 @@
 namespace {
 
 using Events = std::vector<std::string>;
-using platform::AdapterStatus;
 using platform::SimSettings;
 
 class AdNetworkTest : public AdNetworkFixture {};
@@ -24,15 +23,14 @@ TEST_F(AdNetworkTest, InitialisationReportsEachAdapterAfterAFrameAndLoadsWaitFor
     for (const char* network : {"on", "off"}) {
         SCOPED_TRACE(network);
         SimSettings::Set("network", network);
-        std::optional<platform::InitializationStatus> statuses;
-        sdk->Initialize([&](const platform::InitializationStatus& s) { statuses = s; });
+        std::optional<platform::AdapterStatuses> statuses;
+        sdk->Initialize([&](const platform::AdapterStatuses& s) { statuses = s; });
         EXPECT_FALSE(statuses) << "nothing is delivered inside Initialize";
         Frames(1);
         ASSERT_TRUE(statuses);
         ASSERT_EQ(2u, statuses->size());
-        EXPECT_EQ(AdapterStatus::State::Ready, statuses->at("SimulatedAdNetwork").state);
-        EXPECT_EQ(network == std::string("on") ? AdapterStatus::State::Ready : AdapterStatus::State::NotReady,
-                  statuses->at("SimulatedPartnerNetwork").state);
+        EXPECT_TRUE(statuses->at("SimulatedAdNetwork").ready);
+        EXPECT_EQ(network == std::string("on"), statuses->at("SimulatedPartnerNetwork").ready);
     }
     EXPECT_TRUE(sdk->IsInitialized());
 }
@@ -60,10 +58,10 @@ TEST_F(AdNetworkTest, AppOpenLoadsFollowTheSettingAndTheNetwork) {
         EXPECT_EQ(c.loads, answer->ad != nullptr);
         EXPECT_EQ(!c.loads, answer->error.has_value());
         if (c.loads) {
-            EXPECT_TRUE(answer->ad->CanShowAd());
+            EXPECT_TRUE(answer->ad->CanShow());
             EXPECT_EQ("app-open-unit", answer->ad->AdUnitId());
-            EXPECT_FALSE(answer->ad->GetResponseInfo().loadedAdapter.adSourceName.empty());
-            EXPECT_FALSE(answer->ad->GetResponseInfo().loadedAdapter.adSourceId.empty());
+            EXPECT_FALSE(answer->ad->Source().name.empty());
+            EXPECT_FALSE(answer->ad->Source().id.empty());
         }
     }
     SimSettings::Set("network", "on");
@@ -107,11 +105,11 @@ TEST_F(AdNetworkTest, AShownAppOpenAdIsPaidOnceAndClosesAfterItsDuration) {
     ad->Show();
     EXPECT_TRUE(Take().empty()) << "nothing is delivered inside Show";
     ASSERT_TRUE(Visible("AdPlaceholder"));
-    EXPECT_FALSE(ad->CanShowAd()) << "an ad shows once";
+    EXPECT_FALSE(ad->CanShow()) << "an ad shows once";
     Frames(1);
     EXPECT_EQ((Events{"opened", "impression", "paid"}), Take());
     ASSERT_EQ(1u, paid.size());
-    EXPECT_EQ(18'500, paid[0].valueMicros);
+    EXPECT_EQ(18'500, paid[0].micros);
     EXPECT_EQ("USD", paid[0].currencyCode);
 
     TapName("AdPlaceholder/Title");
@@ -145,14 +143,14 @@ TEST_F(AdNetworkTest, OneAppOpenAdOnScreenAtATimeAndADestroyedOneIsGoneForGood) 
     auto first = LoadedAppOpen();
     auto second = LoadedAppOpen();
     first->Show();
-    EXPECT_FALSE(second->CanShowAd());
+    EXPECT_FALSE(second->CanShow());
     second->Show();
     Frames(1);
     EXPECT_EQ((Events{"opened", "impression", "paid", "failed"}), Take());
 
     first->Destroy();
     EXPECT_FALSE(Visible("AdPlaceholder"));
-    EXPECT_TRUE(second->CanShowAd()) << "the refused ad is kept for later";
+    EXPECT_TRUE(second->CanShow()) << "the refused ad is kept for later";
     Run(2);
     EXPECT_TRUE(Take().empty()) << "a destroyed ad says nothing more";
 
@@ -169,8 +167,8 @@ TEST_F(AdNetworkTest, ABannerLoadShowsAStripOnItsEdgeAndIsPaidPerLoad) {
         SCOPED_TRACE(bottom ? "bottom" : "top");
         paid.clear();
         auto view = NewBanner(position);
-        view->LoadAd({{{"collapsible_request_id", "0d9b6d3e-5c1e-4a3b-9a7e-2b1f3c4d5e6f"}}});
-        EXPECT_TRUE(Take().empty()) << "nothing is delivered inside LoadAd";
+        view->Load({{{"collapsible_request_id", "0d9b6d3e-5c1e-4a3b-9a7e-2b1f3c4d5e6f"}}});
+        EXPECT_TRUE(Take().empty()) << "nothing is delivered inside Load";
         EXPECT_FALSE(Visible("BannerView"));
         Frames(1);
         EXPECT_EQ((Events{"loaded", "impression", "paid"}), Take());
@@ -181,14 +179,14 @@ TEST_F(AdNetworkTest, ABannerLoadShowsAStripOnItsEdgeAndIsPaidPerLoad) {
         EXPECT_NEAR(720, rect->width, 0.5f);
         EXPECT_NEAR(100, rect->height, 0.5f);
         EXPECT_FALSE(Visible("BannerView/Collapse"));
-        ASSERT_TRUE(view->GetResponseInfo());
-        EXPECT_FALSE(view->GetResponseInfo()->loadedAdapter.adSourceName.empty());
+        ASSERT_TRUE(view->Source());
+        EXPECT_FALSE(view->Source()->name.empty());
 
-        view->LoadAd({});
+        view->Load({});
         Frames(1);
         EXPECT_EQ((Events{"loaded", "impression", "paid"}), Take());
         ASSERT_EQ(2u, paid.size());
-        EXPECT_EQ(900, paid[1].valueMicros);
+        EXPECT_EQ(900, paid[1].micros);
         EXPECT_EQ("USD", paid[1].currencyCode);
 
         view->Destroy();
@@ -199,7 +197,7 @@ TEST_F(AdNetworkTest, ABannerLoadShowsAStripOnItsEdgeAndIsPaidPerLoad) {
 
 TEST_F(AdNetworkTest, ACollapsibleRequestOpensExpandedAndThePlayerCollapsesIt) {
     auto view = NewBanner(platform::AdBannerPosition::Bottom);
-    view->LoadAd({{{"collapsible", "bottom"}}});
+    view->Load({{{"collapsible", "bottom"}}});
     Frames(1);
     Take();
     EXPECT_TRUE(view->IsCollapsible());
@@ -219,10 +217,10 @@ TEST_F(AdNetworkTest, ACollapsibleRequestOpensExpandedAndThePlayerCollapsesIt) {
     EXPECT_FALSE(Visible("BannerView/Collapse"));
     EXPECT_NEAR(100, ScreenRect("BannerView")->height, 0.5f);
 
-    view->LoadAd({{{"collapsible", "bottom"}}});
+    view->Load({{{"collapsible", "bottom"}}});
     Frames(1);
     EXPECT_TRUE(view->IsExpanded()) << "each collapsible load opens it again";
-    view->LoadAd({{{"collapsible", "sideways"}}});
+    view->Load({{{"collapsible", "sideways"}}});
     Frames(1);
     EXPECT_FALSE(view->IsExpanded()) << "an unknown placement is a plain banner";
     EXPECT_FALSE(view->IsCollapsible());
@@ -236,18 +234,18 @@ TEST_F(AdNetworkTest, ACollapsibleRequestOpensExpandedAndThePlayerCollapsesIt) {
 TEST_F(AdNetworkTest, AFailedBannerLoadLeavesTheShownAdInPlace) {
     auto view = NewBanner(platform::AdBannerPosition::Bottom);
     SimSettings::Set("ads.banner", "nofill");
-    view->LoadAd({});
+    view->Load({});
     Frames(1);
     EXPECT_EQ((Events{"loadFailed"}), Take());
     EXPECT_FALSE(Visible("BannerView"));
-    EXPECT_FALSE(view->GetResponseInfo());
+    EXPECT_FALSE(view->Source());
 
     SimSettings::Set("ads.banner", "fill");
-    view->LoadAd({});
+    view->Load({});
     Frames(1);
     Take();
     SimSettings::Set("network", "off");
-    view->LoadAd({{{"collapsible", "bottom"}}});
+    view->Load({{{"collapsible", "bottom"}}});
     Frames(1);
     EXPECT_EQ((Events{"loadFailed"}), Take());
     EXPECT_TRUE(Visible("BannerView"));
@@ -258,7 +256,7 @@ TEST_F(AdNetworkTest, AFailedBannerLoadLeavesTheShownAdInPlace) {
 
 TEST_F(AdNetworkTest, ADestroyedViewOrSdkDeliversNothingMore) {
     auto view = NewBanner(platform::AdBannerPosition::Bottom);
-    view->LoadAd({});
+    view->Load({});
     view->Destroy();
     Frames(2);
     EXPECT_TRUE(Take().empty()) << "the answer to a load made before Destroy is dropped";
@@ -267,7 +265,7 @@ TEST_F(AdNetworkTest, ADestroyedViewOrSdkDeliversNothingMore) {
     auto ad = LoadedAppOpen();
     ad->Show();
     auto banner = NewBanner(platform::AdBannerPosition::Bottom);
-    banner->LoadAd({});
+    banner->Load({});
     engine::Destroy(&sdk->GetGameObject());
     Run(2);
     EXPECT_TRUE(Take().empty());
@@ -277,8 +275,8 @@ TEST_F(AdNetworkTest, ADestroyedViewOrSdkDeliversNothingMore) {
 TEST_F(AdNetworkTest, EventsRaisedByAListenerWaitForTheNextFrame) {
     auto ad = LoadedAppOpen();
     int opened = 0;
-    ad->onAdFullScreenContentOpened.AddListener([&] { ++opened; });
-    sdk->Initialize([&](const platform::InitializationStatus&) { ad->Show(); });
+    ad->onAdOpened.AddListener([&] { ++opened; });
+    sdk->Initialize([&](const platform::AdapterStatuses&) { ad->Show(); });
     Frames(1);
     EXPECT_EQ(0, opened);
     Frames(1);
