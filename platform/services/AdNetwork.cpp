@@ -55,8 +55,7 @@ void AdNetwork::SetLoadingScreenDoneQuery(std::function<bool()> isDone) {
 }
 
 void AdNetwork::Post(std::function<void()> event) {
-    if (IsDestroyed()) return; // it would never be delivered
-    _pending.push_back(std::move(event));
+    _events.Post(std::move(event));
 }
 
 void AdNetwork::PostAfterLoadingScreen(std::function<void()> event) {
@@ -88,7 +87,7 @@ void AdNetwork::ReleaseHeld() {
         held.waited += delta;
         const bool due = _isLoadingScreenDone ? loadingScreenDone : held.waited >= LATE_LOAD_SECONDS - 1e-4f;
         if (due)
-            _pending.push_back(std::move(held.event));
+            _events.Post(std::move(held.event));
         else
             waiting.push_back(std::move(held));
     }
@@ -97,12 +96,7 @@ void AdNetwork::ReleaseHeld() {
 
 void AdNetwork::Update() {
     if (!_held.empty()) ReleaseHeld();
-    // Take the batch first: what its listeners raise is delivered next frame, never inside them.
-    std::vector<std::function<void()>> batch = std::exchange(_pending, {});
-    for (auto& event : batch) {
-        if (IsDestroyed()) return; // a listener destroyed the SDK's object
-        event();
-    }
+    _events.Deliver();
 }
 
 void AdNetwork::OnApplicationPause(bool paused) {
@@ -112,8 +106,7 @@ void AdNetwork::OnApplicationPause(bool paused) {
 }
 
 void AdNetwork::OnDestroy() {
-    // Listeners may belong to objects that are going away with this one: nothing more is delivered.
-    _pending.clear();
+    _events.Clear();
     _held.clear();
     if (AdPlaceholder* placeholder = _fullScreen.Get()) placeholder->Dismiss();
 }

@@ -19,6 +19,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Singleton.h"
 #include "platform/services/AdNetworkTypes.h"
+#include "platform/services/EventQueue.h"
 
 namespace platform {
 
@@ -77,7 +78,7 @@ private:
     };
     void ReleaseHeld();
 
-    std::vector<std::function<void()>> _pending;
+    EventQueue _events{*this};
     std::vector<Held> _held;
     std::function<bool()> _isLoadingScreenDone;
     engine::Ref<AdPlaceholder> _fullScreen;
