@@ -3,10 +3,6 @@
 #include <optional>
 
 #include "engine/core/GameObject.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
 #include "platform/services/AdCanvas.h"
 #include "platform/services/AdMediation.h"
 #include "platform/services/AdSettings.h"
@@ -16,8 +12,6 @@ namespace {
 
 const AdInfo Info{"SimulatedNetwork", "Simulated Banner", "sim-banner-1", "banner", "simulated"};
 constexpr double Revenue = 0.0008; // US dollars per impression, fixed so runs repeat
-constexpr engine::Color StripColor{0.16f, 0.17f, 0.2f, 1};
-constexpr float StripHeight = 100; // canvas units: a phone banner's height on the 720 x 1280 reference
 
 } // namespace
 
@@ -67,18 +61,13 @@ void AdBanner::Refresh() {
         return;
     }
     if (!_strip) {
-        engine::GameObject* root = AdCanvas::Create("BannerCanvas", AdCanvas::BannerOrder);
-        const float edge = _position == AdBannerPosition::Top ? 1.0f : 0.0f;
-        auto* strip =
-            AdCanvas::Element("Banner", root->GetTransform(), {0, edge}, {1, edge}, {0, StripHeight});
-        strip->SetPivot({0.5f, edge});
-        strip->GetGameObject().AddComponent<engine::Image>()->SetColor(StripColor);
-        strip->GetGameObject().AddComponent<engine::Button>()->onClick.AddListener([this] {
-            _sdk.Post([this] { onAdClicked.Invoke(Info); });
-            _sdk.Post([this] { onAdLeftApplication.Invoke(Info); });
-        });
-        AdCanvas::Label(strip->GetTransform(), "Ad - simulated banner", 30);
-        _strip = root->AsRef();
+        const AdCanvas::Strip strip =
+            AdCanvas::BannerStrip("BannerCanvas", "Banner", _position, {0, AdCanvas::BANNER_HEIGHT},
+                                  "Ad - simulated banner", [this] {
+                                      _sdk.Post([this] { onAdClicked.Invoke(Info); });
+                                      _sdk.Post([this] { onAdLeftApplication.Invoke(Info); });
+                                  });
+        _strip = strip.root->AsRef();
     }
     _strip.Get()->SetActive(true);
     _sdk.RaiseImpression(Info, Revenue);

@@ -1,9 +1,11 @@
 #pragma once
 // Building blocks of the simulated ads' on-screen stand-ins: a screen-space canvas of their own, above the
-// game's, and plain elements placed by anchors inside it.
+// game's, plain elements placed by anchors inside it, and the banner strip both ad SDKs show.
+#include <functional>
 #include <string>
 
 #include "engine/core/Math.h"
+#include "platform/services/AdTypes.h"
 
 namespace engine {
 class GameObject;
@@ -28,5 +30,18 @@ engine::RectTransform* Element(const std::string& name, engine::Transform& paren
 
 // A centred white label filling its parent.
 engine::Text* Label(engine::Transform& parent, const std::string& text, int fontSize);
+
+// A phone banner's height on the 720 x 1280 reference.
+constexpr float BANNER_HEIGHT = 100;
+
+// A banner: a dark strip named `name` on a new canvas of its own named `canvasName`, held to the top or
+// bottom edge, size.x canvas units wide and centred (0: the screen's whole width) and size.y tall, with a
+// label "Text" in it. A press on the strip calls onPress.
+struct Strip {
+    engine::GameObject* root; // the canvas: destroy it to take the banner down
+    engine::RectTransform* strip;
+};
+Strip BannerStrip(const std::string& canvasName, const std::string& name, AdBannerPosition position,
+                  engine::Vector2 size, const std::string& label, std::function<void()> onPress);
 
 } // namespace platform::AdCanvas

@@ -33,8 +33,7 @@ void AdMediation::Awake() {
 
 void AdMediation::OnDestroy() {
     SimSettings::RemoveListener(_settingsListener);
-    // Listeners may belong to objects that are going away with this one: nothing more is delivered.
-    _pending.clear();
+    _events.Clear();
     // The formats' destructors take down the placeholder and the strip.
     _interstitial.reset();
     _rewarded.reset();
@@ -106,8 +105,7 @@ std::optional<AdError> AdMediation::ServeError() const {
 }
 
 void AdMediation::Post(std::function<void()> event) {
-    if (IsDestroyed()) return; // it would never be delivered
-    _pending.push_back(std::move(event));
+    _events.Post(std::move(event));
 }
 
 void AdMediation::RaiseImpression(const AdInfo& ad, double revenue) {
@@ -118,12 +116,7 @@ void AdMediation::RaiseImpression(const AdInfo& ad, double revenue) {
 }
 
 void AdMediation::Update() {
-    // Take the batch first: what its listeners raise is delivered next frame, never inside them.
-    std::vector<std::function<void()>> batch = std::exchange(_pending, {});
-    for (auto& event : batch) {
-        if (IsDestroyed()) return; // a listener destroyed the SDK's object
-        event();
-    }
+    _events.Deliver();
 }
 
 } // namespace platform

@@ -14,10 +14,10 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "engine/core/Singleton.h"
 #include "platform/services/AdTypes.h"
+#include "platform/services/EventQueue.h"
 
 namespace platform {
 
@@ -73,7 +73,7 @@ private:
     std::unique_ptr<AdInterstitial> _interstitial;
     std::unique_ptr<AdRewarded> _rewarded;
     std::unique_ptr<AdBanner> _banner;
-    std::vector<std::function<void()>> _pending;
+    EventQueue _events{*this};
     std::map<std::string, std::string> _metaData;
     bool _consent = false;
     bool _initialized = false;

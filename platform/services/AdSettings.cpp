@@ -1,7 +1,9 @@
 #include "platform/services/AdSettings.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,12 +15,22 @@
 namespace platform::AdSettings {
 namespace {
 
-Fill Read(std::string_view key, bool allowShowFail, bool allowCloseFirst) {
+struct Named {
+    std::string_view name;
+    Fill fill;
+};
+constexpr Named NAMES[] = {{"nofill", Fill::NoFill},
+                           {"showfail", Fill::ShowFail},
+                           {"close-first", Fill::CloseFirst},
+                           {"late", Fill::Late}};
+
+// `allowed` are the values beyond fill that this key knows.
+Fill Read(std::string_view key, std::initializer_list<Fill> allowed) {
     const std::optional<std::string> value = SimSettings::Get(key);
     if (!value || *value == "fill") return Fill::Fill;
-    if (*value == "nofill") return Fill::NoFill;
-    if (allowShowFail && *value == "showfail") return Fill::ShowFail;
-    if (allowCloseFirst && *value == "close-first") return Fill::CloseFirst;
+    for (const Named& named : NAMES)
+        if (named.name == *value && std::find(allowed.begin(), allowed.end(), named.fill) != allowed.end())
+            return named.fill;
     engine::Debug::LogWarning("Ads (simulated): unknown " + std::string(key) + " \"" + *value +
                               "\"; serving ads as with fill");
     return Fill::Fill;
@@ -27,15 +39,19 @@ Fill Read(std::string_view key, bool allowShowFail, bool allowCloseFirst) {
 } // namespace
 
 Fill Interstitial() {
-    return Read("ads.interstitial", true, false);
+    return Read("ads.interstitial", {Fill::NoFill, Fill::ShowFail});
 }
 
 Fill Rewarded() {
-    return Read("ads.rewarded", true, true);
+    return Read("ads.rewarded", {Fill::NoFill, Fill::ShowFail, Fill::CloseFirst});
 }
 
 Fill Banner() {
-    return Read("ads.banner", false, false);
+    return Read("ads.banner", {Fill::NoFill});
+}
+
+Fill AppOpen() {
+    return Read("ads.appopen", {Fill::NoFill, Fill::Late});
 }
 
 float Duration() {

@@ -83,21 +83,15 @@ bool ConsentInformation::CanRequestAds() const {
 }
 
 void ConsentInformation::Post(std::function<void()> completion) {
-    if (IsDestroyed()) return;
-    _pending.push_back(std::move(completion));
+    _completions.Post(std::move(completion));
 }
 
 void ConsentInformation::Update() {
-    // Take the batch first: what its completions ask for is answered next frame.
-    std::vector<std::function<void()>> batch = std::exchange(_pending, {});
-    for (auto& completion : batch) {
-        if (IsDestroyed()) return;
-        completion();
-    }
+    _completions.Deliver();
 }
 
 void ConsentInformation::OnDestroy() {
-    _pending.clear();
+    _completions.Clear();
     if (ConsentForm* form = _form.Get()) form->Dismiss();
 }
 

@@ -11,11 +11,11 @@
 // that asked for them; the form's completion comes with the answer. The answer lasts for the run: the
 // setting is read again at the next launch.
 #include <optional>
-#include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/core/Singleton.h"
 #include "platform/services/ConsentTypes.h"
+#include "platform/services/EventQueue.h"
 
 namespace platform {
 
@@ -47,7 +47,7 @@ private:
     Status _status = Status::Unknown;
     bool _accepted = false;
     std::optional<ConsentRequestParameters> _lastRequest;
-    std::vector<std::function<void()>> _pending;
+    EventQueue _completions{*this};
     engine::Ref<ConsentForm> _form;
 };
 

@@ -1,34 +1,20 @@
 #pragma once
-// A scene holding an initialised simulated ad SDK, frames stepped at the fixed 1/60 s, and every SDK event
+// A scene holding an initialised simulated ad mediation SDK, and every SDK event
 // written down by name as it is delivered ("inter.ready", "rewarded.closed", "impression:banner", ...).
-#include <gtest/gtest.h>
-
-#include <cmath>
-#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
-#include "engine/core/Scene.h"
-#include "engine/render/InputEvent.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/RectTransform.h"
-#include "platform/device/Device.h"
-#include "platform/device/SimSettings.h"
 #include "platform/services/AdBanner.h"
 #include "platform/services/AdInterstitial.h"
 #include "platform/services/AdMediation.h"
 #include "platform/services/AdRewarded.h"
+#include "tests/platform/services/AdSceneTest.h"
 
-class AdFixture : public ::testing::Test {
+class AdFixture : public AdSceneTest {
 protected:
     void SetUp() override {
-        engine::Debug::SetStderrEnabled(false);
-        platform::Device::SetHeadless(true);
-        platform::SimSettings::Clear();
-        engine::EventSystem::Reset();
-        scene = std::make_unique<engine::Scene>();
+        AdSceneTest::SetUp();
         sdk = platform::AdMediation::Instance();
         Record();
         sdk->SetConsent(true);
@@ -37,13 +23,6 @@ protected:
         Frames(1);
         events.clear();
     }
-    void TearDown() override {
-        scene.reset();
-        engine::EventSystem::Reset();
-        platform::SimSettings::Clear();
-        engine::Debug::SetStderrEnabled(true);
-    }
-
     void Record() {
         // Whatever an event carries, only its name is written down.
         auto note = [this](std::string name) {
@@ -77,28 +56,9 @@ protected:
         banner.onAdLeftApplication.AddListener(note("banner.leftApplication"));
     }
 
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i)
-            scene->Loop().RunFrame();
-    }
-    void Run(double seconds) { Frames(static_cast<int>(std::lround(seconds * 60))); }
-
     // The events delivered since the last call.
     std::vector<std::string> Take() { return std::exchange(events, {}); }
 
-    // Taps the middle of the first active object of that name; fails the test when there is none.
-    static void TapName(const std::string& name) {
-        engine::GameObject* go = engine::GameObject::Find(name);
-        ASSERT_NE(nullptr, go) << name;
-        auto rect = go->GetComponent<engine::RectTransform>()->ScreenRect();
-        ASSERT_TRUE(rect.has_value()) << name;
-        const engine::Vector2 centre{rect->x + rect->width / 2, rect->y + rect->height / 2};
-        engine::EventSystem::ProcessEvents(
-            {engine::InputEvent::PointerDown(centre), engine::InputEvent::PointerUp(centre)});
-    }
-    static bool Visible(const std::string& name) { return engine::GameObject::Find(name) != nullptr; }
-
-    std::unique_ptr<engine::Scene> scene;
     platform::AdMediation* sdk = nullptr;
     std::vector<std::string> events;
     platform::AdImpression lastImpression;

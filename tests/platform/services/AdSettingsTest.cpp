@@ -49,14 +49,20 @@ TEST_F(AdSettingsTest, EachFormatKnowsOnlyItsOwnValuesAndTakesAnythingElseAsFill
     using Fill = AdSettings::Fill;
     SimSettings::Set("ads.rewarded", "close-first");
     SimSettings::Set("ads.interstitial", "close-first");
-    SimSettings::Set("ads.banner", "showfail");
+    SimSettings::Set("ads.banner", "late");
+    SimSettings::Set("ads.appopen", "showfail");
     EXPECT_EQ(Fill::CloseFirst, AdSettings::Rewarded());
     EXPECT_EQ(Fill::Fill, AdSettings::Interstitial());
     EXPECT_EQ(Fill::Fill, AdSettings::Banner());
+    EXPECT_EQ(Fill::Fill, AdSettings::AppOpen());
     SimSettings::Set("ads.banner", "nofill");
     SimSettings::Set("ads.interstitial", "showfail");
+    SimSettings::Set("ads.appopen", "late");
     EXPECT_EQ(Fill::NoFill, AdSettings::Banner());
     EXPECT_EQ(Fill::ShowFail, AdSettings::Interstitial());
+    EXPECT_EQ(Fill::Late, AdSettings::AppOpen());
+    SimSettings::Set("ads.appopen", "nofill");
+    EXPECT_EQ(Fill::NoFill, AdSettings::AppOpen());
 }
 
 } // namespace
