@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UITweens.h"
+#include "game/coordinator/UIManager.h"
 #include "game/core/CatalogSO.h"
 #include "game/core/ColorPicker.h"
 #include "game/core/ItemDatabase.h"
@@ -19,8 +20,7 @@
 #include "game/dressup/ItemPreview.h"
 #include "game/dressup/TabItem.h"
 #include "game/persistence/UserData.h"
-#include "game/ui/AudioManager.h"
-#include "game/ui/UIManager.h"
+#include "game/widgets/AudioManager.h"
 
 namespace Vestiary {
 

@@ -4,11 +4,11 @@
 #include "engine/core/Time.h"
 #include "engine/render/AttentionAnimator.h"
 #include "engine/ui/Text.h"
+#include "game/core/Commons.h"
 #include "game/dressup/Gameplay.h"
 #include "game/localization/Localization.h"
 #include "game/localization/TextIds.h"
 #include "game/persistence/GameConst.h"
-#include "game/rewards/Commons.h"
 #include "game/rewards/RewardOnlineData.h"
 #include "platform/storage/Prefs.h"
 

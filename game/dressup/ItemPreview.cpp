@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Pictures.h"
 #include "engine/ui/Image.h"
+#include "game/coordinator/UIManager.h"
 #include "game/core/ColorPicker.h"
 #include "game/core/ItemSO.h"
 #include "game/dressup/Gameplay.h"
@@ -12,9 +13,8 @@
 #include "game/localization/TextIds.h"
 #include "game/persistence/UserData.h"
 #include "game/sdk/MediationManager.h"
-#include "game/ui/AudioManager.h"
-#include "game/ui/NoInternet.h"
-#include "game/ui/UIManager.h"
+#include "game/widgets/AudioManager.h"
+#include "game/widgets/NoInternet.h"
 
 namespace Vestiary {
 

@@ -17,6 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "game/coordinator/UIManager.h"
 #include "game/core/CatalogSO.h"
 #include "game/core/ColorPicker.h"
 #include "game/core/ItemColor.h"
@@ -28,7 +29,6 @@
 #include "game/dressup/ShuffleManager.h"
 #include "game/dressup/ShuffleSO.h"
 #include "game/dressup/TabItem.h"
-#include "game/ui/UIManager.h"
 
 namespace DressUpLayout {
 

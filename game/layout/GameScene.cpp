@@ -1,6 +1,7 @@
 #include "game/layout/GameScene.h"
 
 #include "engine/core/GameObject.h"
+#include "game/coordinator/UIManager.h"
 #include "game/core/ModelController.h"
 #include "game/home/LoadDataInResources.h"
 #include "game/layout/AdsLayout.h"
@@ -16,8 +17,7 @@
 #include "game/persistence/LocalDataInGame.h"
 #include "game/sdk/AnalyticsManager.h"
 #include "game/sdk/SDKManager.h"
-#include "game/ui/NoInternet.h"
-#include "game/ui/UIManager.h"
+#include "game/widgets/NoInternet.h"
 
 void BuildGameScene() {
     // Before anything else: every later object may read a preference at creation, and the store's

@@ -6,13 +6,13 @@
 #include <utility>
 
 #include "engine/core/Time.h"
+#include "game/coordinator/UIManager.h"
 #include "game/sdk/AdListener.h"
 #include "game/sdk/KV_Config.h"
 #include "game/sdk/KV_Data.h"
 #include "game/sdk/KV_Utils.h"
 #include "game/sdk/MediationManager.h"
 #include "game/sdk/SDKManager.h"
-#include "game/ui/UIManager.h"
 #include "platform/services/AdInterstitial.h"
 #include "platform/services/AdMediation.h"
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "game/coordinator/UIManager.h"
 #include "game/localization/Localization.h"
 #include "game/localization/TextIds.h"
 #include "game/sdk/AdListener.h"
@@ -10,7 +11,6 @@
 #include "game/sdk/KV_Utils.h"
 #include "game/sdk/MediationManager.h"
 #include "game/sdk/SDKManager.h"
-#include "game/ui/UIManager.h"
 #include "platform/services/AdMediation.h"
 #include "platform/services/AdRewarded.h"
 

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/AttentionAnimator.h"
 #include "engine/ui/Text.h"
+#include "game/coordinator/UIManager.h"
 #include "game/core/ItemDatabase.h"
 #include "game/core/ItemModel.h"
 #include "game/core/ModelController.h"
@@ -15,7 +16,6 @@
 #include "game/dressup/ShuffleSO.h"
 #include "game/persistence/GameConst.h"
 #include "game/rewards/RewardOnlineData.h"
-#include "game/ui/UIManager.h"
 #include "tests/game/dressup/DressUpFixture.h"
 
 namespace dressuptest {

@@ -1,4 +1,4 @@
-#include "game/ui/UIManager.h"
+#include "game/coordinator/UIManager.h"
 
 #include <cmath>
 
@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UITweens.h"
+#include "game/coordinator/LoadingScreen.h"
 #include "game/core/ColorPicker.h"
 #include "game/dressup/DashboardColor.h"
 #include "game/dressup/Gameplay.h"
@@ -21,11 +22,10 @@
 #include "game/rewards/ManagerDailyReward.h"
 #include "game/rewards/OnlineRewardAds.h"
 #include "game/sdk/KV_Data.h"
-#include "game/ui/AudioManager.h"
-#include "game/ui/LoadingScreen.h"
-#include "game/ui/NoInternetPopup.h"
-#include "game/ui/Toast.h"
-#include "game/ui/Transition.h"
+#include "game/widgets/AudioManager.h"
+#include "game/widgets/NoInternetPopup.h"
+#include "game/widgets/Toast.h"
+#include "game/widgets/Transition.h"
 #include "platform/device/Device.h"
 #include "platform/storage/Prefs.h"
 

@@ -1,6 +1,6 @@
-#include "game/ui/AnimateButton.h"
+#include "game/widgets/AnimateButton.h"
 
-#include "tests/game/ui/WidgetFixture.h"
+#include "tests/game/widgets/WidgetFixture.h"
 
 namespace {
 

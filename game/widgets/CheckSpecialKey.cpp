@@ -1,4 +1,4 @@
-#include "game/ui/CheckSpecialKey.h"
+#include "game/widgets/CheckSpecialKey.h"
 
 #include <string>
 

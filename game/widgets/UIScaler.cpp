@@ -1,4 +1,4 @@
-#include "game/ui/UIScaler.h"
+#include "game/widgets/UIScaler.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"

@@ -1,9 +1,9 @@
-#include "game/ui/Loading.h"
+#include "game/coordinator/Loading.h"
 
 #include "engine/core/GameObject.h"
+#include "game/coordinator/UIManager.h"
 #include "game/dressup/Gameplay.h"
-#include "game/ui/AudioManager.h"
-#include "game/ui/UIManager.h"
+#include "game/widgets/AudioManager.h"
 
 void Loading::OnClickTapToPlay() {
     if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundClickButton();

@@ -1,11 +1,11 @@
-#include "game/ui/NoInternet.h"
+#include "game/widgets/NoInternet.h"
 
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "game/ui/NoInternetPopup.h"
-#include "game/ui/UIManager.h"
+#include "game/coordinator/UIManager.h"
+#include "game/widgets/NoInternetPopup.h"
 #include "platform/device/SimSettings.h"
-#include "tests/game/ui/WidgetFixture.h"
+#include "tests/game/widgets/WidgetFixture.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "game/ui/LoadingScreen.h"
+#include "game/coordinator/LoadingScreen.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "game/ui/UIManager.h"
+#include "game/coordinator/UIManager.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -13,10 +13,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
-#include "game/ui/Toast.h"
+#include "game/widgets/Toast.h"
 #include "platform/storage/Prefs.h"
 #include "tests/engine/render/TestPictures.h"
-#include "tests/game/ui/WidgetFixture.h"
+#include "tests/game/widgets/WidgetFixture.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "game/ui/NoInternetPopup.h"
+#include "game/widgets/NoInternetPopup.h"
 
 #include "engine/core/Log.h"
-#include "game/ui/NoInternet.h"
+#include "game/widgets/NoInternet.h"
 #include "platform/device/Device.h"
 
 void NoInternetPopup::OnClickTryAgain() {

@@ -1,4 +1,4 @@
-#include "game/ui/Transition.h"
+#include "game/widgets/Transition.h"
 
 #include <string>
 

@@ -1,9 +1,9 @@
-#include "game/ui/Toast.h"
+#include "game/widgets/Toast.h"
 
 #include "engine/core/Time.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
-#include "tests/game/ui/WidgetFixture.h"
+#include "tests/game/widgets/WidgetFixture.h"
 
 namespace {
 

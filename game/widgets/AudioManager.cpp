@@ -1,4 +1,4 @@
-#include "game/ui/AudioManager.h"
+#include "game/widgets/AudioManager.h"
 
 #include "engine/ui/Image.h"
 

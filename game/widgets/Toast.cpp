@@ -1,4 +1,4 @@
-#include "game/ui/Toast.h"
+#include "game/widgets/Toast.h"
 
 #include <algorithm>
 

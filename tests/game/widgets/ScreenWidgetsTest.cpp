@@ -5,10 +5,10 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollRect.h"
-#include "game/ui/ChangeStatusScroll.h"
-#include "game/ui/CheckSpecialKey.h"
-#include "game/ui/UIScaler.h"
-#include "tests/game/ui/WidgetFixture.h"
+#include "game/widgets/ChangeStatusScroll.h"
+#include "game/widgets/CheckSpecialKey.h"
+#include "game/widgets/UIScaler.h"
+#include "tests/game/widgets/WidgetFixture.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "game/ui/PanelDelete.h"
+#include "game/widgets/PanelDelete.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"

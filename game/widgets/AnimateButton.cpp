@@ -1,4 +1,4 @@
-#include "game/ui/AnimateButton.h"
+#include "game/widgets/AnimateButton.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/tween/Sequence.h"

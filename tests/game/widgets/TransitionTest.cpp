@@ -1,7 +1,7 @@
-#include "game/ui/Transition.h"
+#include "game/widgets/Transition.h"
 
 #include "engine/ui/Image.h"
-#include "tests/game/ui/WidgetFixture.h"
+#include "tests/game/widgets/WidgetFixture.h"
 
 using engine::Vector2;
 using engine::Vector3;

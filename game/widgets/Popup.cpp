@@ -1,4 +1,4 @@
-#include "game/ui/Popup.h"
+#include "game/widgets/Popup.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/tween/Sequence.h"

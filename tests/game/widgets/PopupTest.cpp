@@ -1,11 +1,11 @@
-#include "game/ui/Popup.h"
+#include "game/widgets/Popup.h"
 
 #include "engine/core/Time.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "game/ui/PanelDelete.h"
-#include "tests/game/ui/WidgetFixture.h"
+#include "game/widgets/PanelDelete.h"
+#include "tests/game/widgets/WidgetFixture.h"
 
 using engine::Vector3;
 

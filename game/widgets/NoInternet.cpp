@@ -1,6 +1,6 @@
-#include "game/ui/NoInternet.h"
+#include "game/widgets/NoInternet.h"
 
-#include "game/ui/UIManager.h"
+#include "game/coordinator/UIManager.h"
 #include "platform/device/Device.h"
 
 namespace {

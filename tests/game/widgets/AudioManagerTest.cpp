@@ -1,4 +1,4 @@
-#include "game/ui/AudioManager.h"
+#include "game/widgets/AudioManager.h"
 
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "game/rewards/Commons.h"
+#include "game/core/Commons.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "game/ui/ChangeStatusScroll.h"
+#include "game/widgets/ChangeStatusScroll.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/ScrollRect.h"
