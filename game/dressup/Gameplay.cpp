@@ -9,7 +9,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UITweens.h"
-#include "game/coordinator/UIManager.h"
 #include "game/core/CatalogSO.h"
 #include "game/core/ColorPicker.h"
 #include "game/core/ItemDatabase.h"
@@ -369,9 +368,13 @@ void Gameplay::KillDropGift() {
 }
 
 void Gameplay::OnclickGiftButton() {
-    if (UIManager* ui = UIManager::Instance()) ui->OnEnableRewardAds();
+    if (_openRewardOnline) _openRewardOnline();
     PlayClick();
     KillDropGift();
+}
+
+void Gameplay::ShowToast(const std::string& message) const {
+    if (_toast) _toast(message);
 }
 
 void Gameplay::DisplayGiftCoolDown() {

@@ -5,7 +5,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Pictures.h"
 #include "engine/ui/Image.h"
-#include "game/coordinator/UIManager.h"
 #include "game/core/ColorPicker.h"
 #include "game/core/ItemSO.h"
 #include "game/dressup/Gameplay.h"
@@ -25,7 +24,7 @@ void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
 }
 
 void Toast(const std::string& message) {
-    if (UIManager* ui = UIManager::Instance()) ui->ShowToast(message);
+    if (Gameplay* gameplay = Gameplay::Instance()) gameplay->ShowToast(message);
 }
 
 bool IsHair(SLOT_ID slot) {

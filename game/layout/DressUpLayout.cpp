@@ -29,6 +29,7 @@
 #include "game/dressup/ShuffleManager.h"
 #include "game/dressup/ShuffleSO.h"
 #include "game/dressup/TabItem.h"
+#include "game/layout/CoordinatorHooks.h"
 
 namespace DressUpLayout {
 
@@ -326,6 +327,7 @@ void BuildGift(engine::Transform& screen, Gameplay& gameplay) {
 Gameplay* Build(engine::GameObject& canvasInGameplay, Vestiary::ModelController* doll) {
     engine::GameObject* object = engine::GameObject::Create("Gameplay");
     auto* gameplay = object->AddComponent<Gameplay>();
+    CoordinatorHooks::HookGameplay(*gameplay);
     engine::Transform& screen = canvasInGameplay.GetTransform();
     auto self = gameplay->AsRef<Gameplay>();
 

@@ -6,6 +6,7 @@
 #include "game/home/LoadDataInResources.h"
 #include "game/layout/AdsLayout.h"
 #include "game/layout/AudioLayout.h"
+#include "game/layout/CoordinatorHooks.h"
 #include "game/layout/DollStage.h"
 #include "game/layout/DressUpLayout.h"
 #include "game/layout/PopupTemplates.h"
@@ -35,7 +36,7 @@ void BuildGameScene() {
     PopupTemplates::RegisterAll();
     UIManager* ui = UIShell::Build(&doll->GetGameObject());
     if (engine::GameObject* canvas = ui->_canvasInGameplay.Get()) DressUpLayout::Build(*canvas, doll);
-    engine::GameObject::Create("NoInternet")->AddComponent<NoInternet>();
+    CoordinatorHooks::HookNoInternet(*engine::GameObject::Create("NoInternet")->AddComponent<NoInternet>());
 
     // First frames run in creation order: the home music starts after the loading bar and before the
     // mediation facade, analytics and the home screen take their first frame.

@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "engine/core/Time.h"
-#include "game/coordinator/UIManager.h"
 #include "game/sdk/AdListener.h"
 #include "game/sdk/KV_Config.h"
 #include "game/sdk/KV_Data.h"
@@ -25,11 +24,11 @@ std::string SecondsText(float seconds) {
     return ec == std::errc() ? std::string(text.data(), end) : std::string("?");
 }
 
-void ResetCover() {
-    if (UIManager* ui = UIManager::Instance()) ui->ResetTransitionAds();
-}
-
 } // namespace
+
+void Interstitials::ResetCover() {
+    if (_resetCover) _resetCover();
+}
 
 void Interstitials::InitializeInterstitialAds() {
     platform::AdMediation* sdk = platform::AdMediation::Instance();
@@ -78,13 +77,12 @@ void Interstitials::ShowInterstitial(bool isResume, std::function<void(bool)> ca
         return;
     }
     _isInFlight = true;
-    UIManager* ui = UIManager::Instance();
     auto show = [] {
         ToggleShowingAds(true);
         if (platform::AdMediation* live = platform::AdMediation::Instance()) live->Interstitial().Show();
     };
-    if (ui)
-        ui->ShowTransitionToAds(isResume, show);
+    if (_showCover)
+        _showCover(isResume, show);
     else
         show();
 }

@@ -3,7 +3,6 @@
 #include <string>
 #include <utility>
 
-#include "game/coordinator/UIManager.h"
 #include "game/localization/Localization.h"
 #include "game/localization/TextIds.h"
 #include "game/sdk/AdListener.h"
@@ -41,9 +40,9 @@ void Rewarded::ShowRewarded(std::function<void(bool)> callBack) {
         return;
     }
     KV_Utils::Log("Rewarded Ad not ready");
-    if (UIManager* ui = UIManager::Instance()) {
+    if (_toast) {
         const Localization* texts = Localization::Instance();
-        ui->ShowToast(texts ? texts->GetStr(TextId::NoRewardedAd) : std::string());
+        _toast(texts ? texts->GetStr(TextId::NoRewardedAd) : std::string());
     }
     InvokeCallBack(false);
 }

@@ -1,6 +1,5 @@
 #include "game/widgets/NoInternet.h"
 
-#include "game/coordinator/UIManager.h"
 #include "platform/device/Device.h"
 
 namespace {
@@ -11,5 +10,5 @@ void NoInternet::Update() {
     if (!CheckShowNoInternet || platform::Device::IsNetworkReachable()) return;
     if (CountClickDress < DressTapsBeforeDialog) return;
     CheckShowNoInternet = false;
-    if (UIManager* ui = UIManager::Instance()) ui->ShowNoInternetPopup();
+    if (_showPopup) _showPopup();
 }

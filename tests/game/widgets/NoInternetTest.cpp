@@ -19,6 +19,7 @@ protected:
         popup = MakePopup<NoInternetPopup>("NoInternet", &root->GetTransform());
         ui->_noInternet = popup->AsRef<NoInternetPopup>();
         watcher = engine::GameObject::Create("NoInternet")->AddComponent<NoInternet>();
+        watcher->SetShowPopup([this] { ui->ShowNoInternetPopup(); });
     }
     void TearDown() override {
         platform::SimSettings::Clear();
