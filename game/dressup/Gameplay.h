@@ -88,7 +88,9 @@ public:
     void SetItemWhenCreateDoll();
     void ReloadItemWhenEdit(const std::vector<const ItemSO*>& items);
     void SetItemRewardOnline(const std::vector<const ItemSO*>& list);
+    // Clears every slot, then wears the items: a whole new outfit, not a reload of the one on.
     void ReloadItem(const std::vector<const ItemSO*>& items);
+    // Put the default underwear and the default bra on; they check nothing.
     void CheckUnderwear();
     void CheckBra();
     void AddHairAndEyesDefault();
