@@ -54,6 +54,7 @@ public:
     // UpdateItem calls for default items run whole before the outer call goes on. An item without a
     // catalog cannot be worn: it is refused with a warning.
     void UpdateItem(const ItemSO* itemData);
+    // Despite the names these check nothing: they put the default underwear and the default bra on.
     void CheckUnderwear() { UpdateItem(_underwear); }
     void CheckBra() { UpdateItem(_bra); }
     void SetItemDefault(); // default eyes, then default hair

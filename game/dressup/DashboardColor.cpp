@@ -5,7 +5,7 @@
 #include "engine/ui/Slider.h"
 #include "game/core/ColorPicker.h"
 #include "game/core/ItemModel.h"
-#include "game/ui/AudioManager.h"
+#include "game/widgets/AudioManager.h"
 
 namespace Vestiary {
 

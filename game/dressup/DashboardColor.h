@@ -4,7 +4,7 @@
 // custom and selected colour, no puts the selected colour back.
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-#include "game/ui/Popup.h"
+#include "game/widgets/Popup.h"
 
 namespace engine {
 class Image;

@@ -19,8 +19,7 @@
 #include "game/dressup/ItemPreview.h"
 #include "game/dressup/TabItem.h"
 #include "game/persistence/UserData.h"
-#include "game/ui/AudioManager.h"
-#include "game/ui/UIManager.h"
+#include "game/widgets/AudioManager.h"
 
 namespace Vestiary {
 
@@ -369,9 +368,13 @@ void Gameplay::KillDropGift() {
 }
 
 void Gameplay::OnclickGiftButton() {
-    if (UIManager* ui = UIManager::Instance()) ui->OnEnableRewardAds();
+    if (_openRewardOnline) _openRewardOnline();
     PlayClick();
     KillDropGift();
+}
+
+void Gameplay::ShowToast(const std::string& message) const {
+    if (_toast) _toast(message);
 }
 
 void Gameplay::DisplayGiftCoolDown() {

@@ -6,6 +6,8 @@
 // pool only grows and is reused across tabs and visits. The layout sets the fields before Awake.
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -36,6 +38,10 @@ public:
     // Where a catalog's items come from, in list order; the shipped item database unless a test says
     // otherwise.
     using ItemSource = std::function<std::vector<const ItemSO*>(const CatalogSO&)>;
+    // The screen coordinator's toast and its online reward opening, handed down by the layout; unset,
+    // toasts are dropped and the gift button opens nothing.
+    using ToastHook = std::function<void(const std::string&)>;
+    using OpenRewardOnlineHook = std::function<void()>;
 
     // Where the thumbnail list and the left panel rest while the panels are shown, and the camera's x
     // then: the doll stands left of the list. Slid out, the camera is back at x 0.
@@ -62,6 +68,10 @@ public:
     bool check = true;      // the side panels are shown; kept across visits
 
     void SetItemSource(ItemSource source) { _itemSource = std::move(source); }
+    void SetToast(ToastHook toast) { _toast = std::move(toast); }
+    void SetOpenRewardOnline(OpenRewardOnlineHook open) { _openRewardOnline = std::move(open); }
+    // Thumbnails toast through the screen.
+    void ShowToast(const std::string& message) const;
 
     engine::GameObject* BtnDownload() const;
     TabItem* SelectedTab() const;
@@ -78,7 +88,9 @@ public:
     void SetItemWhenCreateDoll();
     void ReloadItemWhenEdit(const std::vector<const ItemSO*>& items);
     void SetItemRewardOnline(const std::vector<const ItemSO*>& list);
+    // Clears every slot, then wears the items: a whole new outfit, not a reload of the one on.
     void ReloadItem(const std::vector<const ItemSO*>& items);
+    // Put the default underwear and the default bra on; they check nothing.
     void CheckUnderwear();
     void CheckBra();
     void AddHairAndEyesDefault();
@@ -131,6 +143,8 @@ private:
     void ScrollPreviewToTop();
 
     ItemSource _itemSource;
+    ToastHook _toast;
+    OpenRewardOnlineHook _openRewardOnline;
     engine::RoutineHandle _dropGift;
     engine::Ref<ItemPreview> _selectedPreview;
     std::vector<engine::Ref<ItemPreview>> _listPreview;

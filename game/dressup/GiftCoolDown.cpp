@@ -4,12 +4,11 @@
 #include "engine/core/Time.h"
 #include "engine/render/AttentionAnimator.h"
 #include "engine/ui/Text.h"
+#include "game/core/Commons.h"
 #include "game/dressup/Gameplay.h"
 #include "game/localization/Localization.h"
 #include "game/localization/TextIds.h"
 #include "game/persistence/GameConst.h"
-#include "game/rewards/Commons.h"
-#include "game/rewards/RewardOnlineData.h"
 #include "platform/storage/Prefs.h"
 
 namespace Vestiary {
@@ -28,7 +27,7 @@ void GiftCoolDown::Awake() {
 }
 
 void GiftCoolDown::Start() {
-    RewardOnlineData::AnimGift = [self = AsRef<GiftCoolDown>()](bool isActive) {
+    AnimGift = [self = AsRef<GiftCoolDown>()](bool isActive) {
         if (GiftCoolDown* timer = self.Get()) timer->SetActiveAnimGift(isActive);
     };
     if (Gameplay* screen = Gameplay::Instance()) gameplay = screen->AsRef<Gameplay>();
@@ -37,7 +36,7 @@ void GiftCoolDown::Start() {
 
 void GiftCoolDown::OnDestroy() {
     // A claim made after the dress-up screen is gone has no gift to calm down.
-    RewardOnlineData::AnimGift = nullptr;
+    AnimGift = nullptr;
 }
 
 void GiftCoolDown::Update() {

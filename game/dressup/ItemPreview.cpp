@@ -12,9 +12,8 @@
 #include "game/localization/TextIds.h"
 #include "game/persistence/UserData.h"
 #include "game/sdk/MediationManager.h"
-#include "game/ui/AudioManager.h"
-#include "game/ui/NoInternet.h"
-#include "game/ui/UIManager.h"
+#include "game/widgets/AudioManager.h"
+#include "game/widgets/NoInternet.h"
 
 namespace Vestiary {
 
@@ -25,7 +24,7 @@ void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
 }
 
 void Toast(const std::string& message) {
-    if (UIManager* ui = UIManager::Instance()) ui->ShowToast(message);
+    if (Gameplay* gameplay = Gameplay::Instance()) gameplay->ShowToast(message);
 }
 
 bool IsHair(SLOT_ID slot) {

@@ -9,7 +9,7 @@
 #include "game/persistence/GameConst.h"
 #include "game/sdk/MediationManager.h"
 #include "game/sdk/SDKManager.h"
-#include "game/ui/AudioManager.h"
+#include "game/widgets/AudioManager.h"
 #include "platform/storage/Prefs.h"
 
 namespace Vestiary {

@@ -36,6 +36,7 @@ public:
     // The first dress tab ever initialised on this installation draws attention to itself, once.
     void SetAnimForTab();
     void OnClickTab();
+    // Only counts the tab clicks in indexSelected; it checks nothing.
     void CheckTutorial();
     void SlectedTab();
     void ClickTab();

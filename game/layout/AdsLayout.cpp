@@ -1,6 +1,7 @@
 #include "game/layout/AdsLayout.h"
 
 #include "engine/core/GameObject.h"
+#include "game/layout/CoordinatorHooks.h"
 #include "game/sdk/Banner.h"
 #include "game/sdk/ConsentManager.h"
 #include "game/sdk/Interstitials.h"
@@ -12,8 +13,9 @@ namespace AdsLayout {
 void Build() {
     engine::GameObject* mediation = engine::GameObject::Create("MediationManager");
     // The formats come first: the facade finds them as it wakes, rather than making its own.
-    mediation->AddComponent<KelvaneSDK::Interstitials>();
-    mediation->AddComponent<KelvaneSDK::Rewarded>();
+    auto* interstitials = mediation->AddComponent<KelvaneSDK::Interstitials>();
+    auto* rewarded = mediation->AddComponent<KelvaneSDK::Rewarded>();
+    CoordinatorHooks::HookAds(*interstitials, *rewarded);
     mediation->AddComponent<KelvaneSDK::Banner>();
     auto* facade = mediation->AddComponent<KelvaneSDK::MediationManager>();
     facade->APP_KEY = APP_KEY;

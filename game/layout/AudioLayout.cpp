@@ -3,7 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Pictures.h"
-#include "game/ui/AudioManager.h"
+#include "game/widgets/AudioManager.h"
 
 namespace AudioLayout {
 

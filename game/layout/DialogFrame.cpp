@@ -8,8 +8,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/localization/Language.h"
-#include "game/ui/AnimateButton.h"
-#include "game/ui/Popup.h"
+#include "game/widgets/AnimateButton.h"
+#include "game/widgets/Popup.h"
 
 namespace DialogFrame {
 

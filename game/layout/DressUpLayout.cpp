@@ -17,6 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "game/coordinator/UIManager.h"
 #include "game/core/CatalogSO.h"
 #include "game/core/ColorPicker.h"
 #include "game/core/ItemColor.h"
@@ -28,7 +29,7 @@
 #include "game/dressup/ShuffleManager.h"
 #include "game/dressup/ShuffleSO.h"
 #include "game/dressup/TabItem.h"
-#include "game/ui/UIManager.h"
+#include "game/layout/CoordinatorHooks.h"
 
 namespace DressUpLayout {
 
@@ -326,6 +327,7 @@ void BuildGift(engine::Transform& screen, Gameplay& gameplay) {
 Gameplay* Build(engine::GameObject& canvasInGameplay, Vestiary::ModelController* doll) {
     engine::GameObject* object = engine::GameObject::Create("Gameplay");
     auto* gameplay = object->AddComponent<Gameplay>();
+    CoordinatorHooks::HookGameplay(*gameplay);
     engine::Transform& screen = canvasInGameplay.GetTransform();
     auto self = gameplay->AsRef<Gameplay>();
 

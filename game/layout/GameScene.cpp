@@ -1,10 +1,12 @@
 #include "game/layout/GameScene.h"
 
 #include "engine/core/GameObject.h"
+#include "game/coordinator/UIManager.h"
 #include "game/core/ModelController.h"
 #include "game/home/LoadDataInResources.h"
 #include "game/layout/AdsLayout.h"
 #include "game/layout/AudioLayout.h"
+#include "game/layout/CoordinatorHooks.h"
 #include "game/layout/DollStage.h"
 #include "game/layout/DressUpLayout.h"
 #include "game/layout/PopupTemplates.h"
@@ -16,8 +18,7 @@
 #include "game/persistence/LocalDataInGame.h"
 #include "game/sdk/AnalyticsManager.h"
 #include "game/sdk/SDKManager.h"
-#include "game/ui/NoInternet.h"
-#include "game/ui/UIManager.h"
+#include "game/widgets/NoInternet.h"
 
 void BuildGameScene() {
     // Before anything else: every later object may read a preference at creation, and the store's
@@ -35,7 +36,7 @@ void BuildGameScene() {
     PopupTemplates::RegisterAll();
     UIManager* ui = UIShell::Build(&doll->GetGameObject());
     if (engine::GameObject* canvas = ui->_canvasInGameplay.Get()) DressUpLayout::Build(*canvas, doll);
-    engine::GameObject::Create("NoInternet")->AddComponent<NoInternet>();
+    CoordinatorHooks::HookNoInternet(*engine::GameObject::Create("NoInternet")->AddComponent<NoInternet>());
 
     // First frames run in creation order: the home music starts after the loading bar and before the
     // mediation facade, analytics and the home screen take their first frame.

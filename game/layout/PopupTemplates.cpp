@@ -13,7 +13,7 @@
 #include "game/localization/TextIds.h"
 #include "game/rewards/DailyRewardSO.h"
 #include "game/rewards/RewardOnlineSO.h"
-#include "game/ui/NoInternetPopup.h"
+#include "game/widgets/NoInternetPopup.h"
 
 namespace PopupTemplates {
 

@@ -14,15 +14,15 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/coordinator/Loading.h"
+#include "game/coordinator/LoadingScreen.h"
+#include "game/coordinator/UIManager.h"
 #include "game/localization/Language.h"
 #include "game/localization/TextIds.h"
-#include "game/ui/Loading.h"
-#include "game/ui/LoadingScreen.h"
-#include "game/ui/PanelDelete.h"
-#include "game/ui/Toast.h"
-#include "game/ui/Transition.h"
-#include "game/ui/UIManager.h"
-#include "game/ui/UIScaler.h"
+#include "game/widgets/PanelDelete.h"
+#include "game/widgets/Toast.h"
+#include "game/widgets/Transition.h"
+#include "game/widgets/UIScaler.h"
 
 namespace UIShell {
 

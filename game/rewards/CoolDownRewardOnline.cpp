@@ -1,8 +1,8 @@
 #include "game/rewards/CoolDownRewardOnline.h"
 
 #include "engine/ui/Text.h"
+#include "game/core/Commons.h"
 #include "game/dressup/Gameplay.h"
-#include "game/rewards/Commons.h"
 #include "game/rewards/RewardOnlineData.h"
 #include "game/sdk/MediationManager.h"
 

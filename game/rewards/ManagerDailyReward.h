@@ -14,7 +14,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Template.h"
-#include "game/ui/Popup.h"
+#include "game/widgets/Popup.h"
 
 namespace engine {
 class ScrollRect;

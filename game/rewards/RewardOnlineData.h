@@ -16,6 +16,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Template.h"
 #include "engine/render/Sprite.h"
+#include "game/dressup/GiftCoolDown.h"
 
 namespace engine {
 class GameObject;
@@ -43,8 +44,8 @@ public:
     engine::Ref<engine::GameObject> _recieve;
     engine::Ref<OnlineRewardAds> _shopRewardAds;
     std::vector<engine::Ref<ItemInShopReward>> _listItems;
-    // Set by the dress-up screen's gift timer: turns the gift's attention animation on or off.
-    static inline std::function<void(bool)> AnimGift;
+    // The dress-up screen's gift timer's switch for the gift's attention animation.
+    static inline std::function<void(bool)>& AnimGift = Vestiary::GiftCoolDown::AnimGift;
     std::int32_t index = 0; // items claimed on this card
     // Minutes of countdown after the claim of item k.
     std::array<std::int32_t, MAX_ITEM> indexTimes = {2, 2, 5, 5, 5, 2};

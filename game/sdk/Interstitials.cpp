@@ -12,7 +12,6 @@
 #include "game/sdk/KV_Utils.h"
 #include "game/sdk/MediationManager.h"
 #include "game/sdk/SDKManager.h"
-#include "game/ui/UIManager.h"
 #include "platform/services/AdInterstitial.h"
 #include "platform/services/AdMediation.h"
 
@@ -25,11 +24,11 @@ std::string SecondsText(float seconds) {
     return ec == std::errc() ? std::string(text.data(), end) : std::string("?");
 }
 
-void ResetCover() {
-    if (UIManager* ui = UIManager::Instance()) ui->ResetTransitionAds();
-}
-
 } // namespace
+
+void Interstitials::ResetCover() {
+    if (_resetCover) _resetCover();
+}
 
 void Interstitials::InitializeInterstitialAds() {
     platform::AdMediation* sdk = platform::AdMediation::Instance();
@@ -78,13 +77,12 @@ void Interstitials::ShowInterstitial(bool isResume, std::function<void(bool)> ca
         return;
     }
     _isInFlight = true;
-    UIManager* ui = UIManager::Instance();
     auto show = [] {
         ToggleShowingAds(true);
         if (platform::AdMediation* live = platform::AdMediation::Instance()) live->Interstitial().Show();
     };
-    if (ui)
-        ui->ShowTransitionToAds(isResume, show);
+    if (_showCover)
+        _showCover(isResume, show);
     else
         show();
 }

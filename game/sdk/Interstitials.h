@@ -6,6 +6,7 @@
 // fails to show; a request dropped before initialisation, by pacing or while another interstitial is on
 // its way (cover fading or ad up) is never answered.
 #include <functional>
+#include <utility>
 
 #include "engine/core/Component.h"
 #include "platform/services/AdTypes.h"
@@ -17,6 +18,13 @@ public:
     void InitializeInterstitialAds();
     void LoadInterstitial();
     void ShowInterstitial(bool isResume, std::function<void(bool)> callBack);
+    // The screen cover: show fades it in and then runs its callback, reset takes it away. The screen
+    // coordinator's, handed down by the layout; unset, the ad shows at once and nothing is reset.
+    using ShowCoverHook = std::function<void(bool isResume, std::function<void()> then)>;
+    void SetScreenCover(ShowCoverHook show, std::function<void()> reset) {
+        _showCover = std::move(show);
+        _resetCover = std::move(reset);
+    }
 
     bool IsInit() const { return _isInit; }
     int RetryAttempt() const { return _retryAttempt; }
@@ -36,7 +44,11 @@ private:
 
     int _retryAttempt = 0;
     float _timeInter = 0;
+    void ResetCover();
+
     std::function<void(bool)> _callBack;
+    ShowCoverHook _showCover;
+    std::function<void()> _resetCover;
     bool _isInit = false;
     bool _isInFlight = false; // from the cover's start until the ad closes or fails to show
 };

@@ -10,7 +10,6 @@
 #include "game/sdk/KV_Utils.h"
 #include "game/sdk/MediationManager.h"
 #include "game/sdk/SDKManager.h"
-#include "game/ui/UIManager.h"
 #include "platform/services/AdMediation.h"
 #include "platform/services/AdRewarded.h"
 
@@ -41,9 +40,9 @@ void Rewarded::ShowRewarded(std::function<void(bool)> callBack) {
         return;
     }
     KV_Utils::Log("Rewarded Ad not ready");
-    if (UIManager* ui = UIManager::Instance()) {
+    if (_toast) {
         const Localization* texts = Localization::Instance();
-        ui->ShowToast(texts ? texts->GetStr(TextId::NoRewardedAd) : std::string());
+        _toast(texts ? texts->GetStr(TextId::NoRewardedAd) : std::string());
     }
     InvokeCallBack(false);
 }

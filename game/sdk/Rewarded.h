@@ -4,6 +4,8 @@
 // reward is earned (and is then let go) and false when the ad closes or fails to show (and is kept, so a
 // reward that comes after the close still reaches it).
 #include <functional>
+#include <string>
+#include <utility>
 
 #include "engine/core/Component.h"
 #include "platform/services/AdTypes.h"
@@ -14,6 +16,8 @@ class Rewarded : public engine::Component {
 public:
     void InitializeRewardedAds();
     void ShowRewarded(std::function<void(bool)> callBack);
+    // Shows the no-video toast; the screen coordinator's, handed down by the layout. Unset, none shows.
+    void SetToast(std::function<void(const std::string&)> toast) { _toast = std::move(toast); }
 
     bool IsInit() const { return _isInit; }
 
@@ -28,6 +32,7 @@ private:
     void InvokeCallBack(bool success);
 
     std::function<void(bool)> _callBack;
+    std::function<void(const std::string&)> _toast;
     bool _isInit = false;
 };
 

@@ -6,7 +6,7 @@
 
 #include "game/core/ModelController.h"
 #include "game/persistence/UserData.h"
-#include "game/ui/NoInternet.h"
+#include "game/widgets/NoInternet.h"
 #include "tests/game/dressup/DressUpFixture.h"
 
 namespace dressuptest {

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/AttentionAnimator.h"
 #include "engine/ui/Text.h"
+#include "game/coordinator/UIManager.h"
 #include "game/core/ItemDatabase.h"
 #include "game/core/ItemModel.h"
 #include "game/core/ModelController.h"
@@ -14,8 +15,6 @@
 #include "game/dressup/ShuffleManager.h"
 #include "game/dressup/ShuffleSO.h"
 #include "game/persistence/GameConst.h"
-#include "game/rewards/RewardOnlineData.h"
-#include "game/ui/UIManager.h"
 #include "tests/game/dressup/DressUpFixture.h"
 
 namespace dressuptest {
@@ -194,7 +193,8 @@ TEST_F(GiftTest, KillingTheDropStopsTheFallOrTheWaitForGood) {
 }
 
 TEST_F(GiftTest, TappingTheFallingGiftPutsItBackAndShowsTheGiftButton) {
-    engine::GameObject::Create("UIManager")->AddComponent<UIManager>();
+    UIManager* ui = engine::GameObject::Create("UIManager")->AddComponent<UIManager>();
+    gameplay->SetOpenRewardOnline([ui] { ui->OnEnableRewardAds(); });
     gameplay->StartGameplay();
     Seconds(20);
     gameplay->OnclickGiftButton();
@@ -217,7 +217,7 @@ TEST_F(GiftTest, CountdownShowsTheTimeLeftThenStartsTheAnimationOnce) {
     EXPECT_FALSE(timer->checkDone);
 
     // A claim turns the animation off; it comes back only once the countdown runs out again.
-    RewardOnlineData::AnimGift(false);
+    Vestiary::GiftCoolDown::AnimGift(false);
     EXPECT_FALSE(animator->IsPlaying());
     platform::Prefs::SetInt(GameConst::TIME_ONLINE_REWARD, 300);
     gameplay->ResetTimeForGift();

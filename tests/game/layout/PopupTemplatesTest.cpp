@@ -12,7 +12,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "game/ui/Popup.h"
+#include "game/widgets/Popup.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 // stepped at 60 frames a second, and counts of what the services recorded.
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -23,6 +24,7 @@ protected:
         engine::GameObject* object = engine::GameObject::Create("MediationManager");
         inter = object->AddComponent<KelvaneSDK::Interstitials>();
         reward = object->AddComponent<KelvaneSDK::Rewarded>();
+        reward->SetToast([this](const std::string& message) { toasts.push_back(message); });
         banner = object->AddComponent<KelvaneSDK::Banner>();
         manager = object->AddComponent<KelvaneSDK::MediationManager>();
         manager->APP_KEY = "test-app-key";
@@ -58,6 +60,7 @@ protected:
     KelvaneSDK::Interstitials* inter = nullptr;
     KelvaneSDK::Rewarded* reward = nullptr;
     KelvaneSDK::Banner* banner = nullptr;
+    std::vector<std::string> toasts; // what the no-video toast was asked to show
 };
 
 } // namespace sdktest

@@ -108,7 +108,7 @@ TEST_F(MediationManagerTest, RewardedAnswersByTheWayTheAdEnds) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fill);
         heard.clear();
-        problemLines.clear();
+        toasts.clear();
         platform::SimSettings::Set("ads.rewarded", c.fill);
         LaunchReady();
         const int displayedBefore = CountLines("attribution.jsonl", "af_rewarded_ad_displayed");
@@ -119,8 +119,8 @@ TEST_F(MediationManagerTest, RewardedAnswersByTheWayTheAdEnds) {
         EXPECT_EQ(heard, c.heard);
         EXPECT_FALSE(MediationManager::IsShowingAds());
         EXPECT_EQ(states, (c.handedToSdk ? std::vector<bool>{true, false} : std::vector<bool>{}));
-        // The no-video toast goes through the coordinator, which has no toast template here.
-        EXPECT_EQ(CountProblemLines("toast template"), c.handedToSdk ? 0 : 1);
+        EXPECT_EQ(toasts, (c.handedToSdk ? std::vector<std::string>{} : std::vector<std::string>{""}))
+            << "no text table here";
         EXPECT_EQ(CountLines("attribution.jsonl", "af_rewarded_ad_displayed") - displayedBefore,
                   c.opened ? 1 : 0);
     }

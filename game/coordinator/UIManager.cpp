@@ -1,0 +1,263 @@
+#include "game/coordinator/UIManager.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/TemplateLibrary.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Input.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UITweens.h"
+#include "game/coordinator/LoadingScreen.h"
+#include "game/core/ColorPicker.h"
+#include "game/dressup/DashboardColor.h"
+#include "game/dressup/Gameplay.h"
+#include "game/persistence/GameConst.h"
+#include "game/rewards/ManagerDailyReward.h"
+#include "game/rewards/OnlineRewardAds.h"
+#include "game/sdk/KV_Data.h"
+#include "game/widgets/AudioManager.h"
+#include "game/widgets/NoInternetPopup.h"
+#include "game/widgets/Toast.h"
+#include "game/widgets/Transition.h"
+#include "platform/device/Device.h"
+#include "platform/storage/Prefs.h"
+
+namespace {
+constexpr float ReferenceHeight = 1280;
+constexpr float ToastRise = 300;
+constexpr float ToastTime = 2;
+constexpr float ToastGap = 0.6f;
+constexpr float ResumeCoverTime = 0.5f;
+// The curtain opens again at once after a screen change.
+constexpr float CurtainHold = 0;
+
+void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
+    if (engine::GameObject* go = object.Get()) go->SetActive(active);
+}
+
+// A popup from its template, inactive under parent; none when the template is missing or makes no T.
+template <class T> engine::Ref<T> LoadPopup(std::string_view assetPath, engine::Transform& parent) {
+    engine::GameObject* root = engine::TemplateLibrary::Load(assetPath).Instantiate(&parent);
+    if (!root) return {};
+    T* popup = root->GetComponent<T>();
+    if (!popup) {
+        engine::Debug::LogError("UIManager: \"" + std::string(assetPath) + "\" is not the expected popup");
+        engine::Destroy(root);
+        return {};
+    }
+    root->SetActive(false);
+    return popup->template AsRef<T>();
+}
+
+bool PointerWentDown() {
+    for (const engine::InputEvent& event : engine::Input::Events())
+        if (event.type == engine::InputEventType::PointerDown) return true;
+    return false;
+}
+} // namespace
+
+void UIManager::Awake() {
+    LoadPopups();
+    SizeScreen();
+    if (engine::Image* cover = _transitionAds.Get()) cover->GetTransform().SetAsLastSibling();
+    if (engine::Text* version = _versionText.Get()) version->SetText(platform::Device::AppVersion());
+}
+
+void UIManager::LoadPopups() {
+    _dashBoardColor = LoadPopup<Vestiary::DashboardColor>("Popup/DashboardColor", GetTransform());
+    _onlineRewardAds = LoadPopup<OnlineRewardAds>("Popup/ShopOnlineReward", GetTransform());
+    _dailyReward = LoadPopup<ManagerDailyReward>("Popup/DailyReward", GetTransform());
+    _noInternet = LoadPopup<NoInternetPopup>("Popup/NoInternet", GetTransform());
+}
+
+void UIManager::OnEnableDashboardColorGPR() {
+    Vestiary::DashboardColor* popup = _dashBoardColor.Get();
+    if (!popup) return;
+    popup->GetGameObject().SetActive(true);
+    popup->OnShow();
+    Vestiary::Gameplay* gameplay = Vestiary::Gameplay::Instance();
+    Vestiary::ColorPicker* picker = Vestiary::ColorPicker::Instance();
+    popup->SetData(gameplay ? gameplay->ModelChangeColor() : nullptr,
+                   picker ? picker->CustomColor() : engine::Color::Clear());
+}
+
+void UIManager::OnClickButtonRewardOnline() {
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundClickButton();
+    OnlineRewardAds* popup = _onlineRewardAds.Get();
+    if (!popup) return;
+    popup->GetGameObject().SetActive(true);
+    popup->OnShow();
+    popup->SetData();
+}
+
+void UIManager::OnEnableRewardAds() {
+    if (Vestiary::Gameplay* gameplay = Vestiary::Gameplay::Instance()) {
+        gameplay->ResetGift();
+        gameplay->SetActiveBtnGift(true);
+    }
+    OnClickButtonRewardOnline();
+}
+
+void UIManager::OnclickShowDailyReward() {
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundClickButton();
+    ManagerDailyReward* popup = _dailyReward.Get();
+    if (!popup) return;
+    popup->GetGameObject().SetActive(true);
+    popup->OnShow();
+    popup->ResetReward();
+}
+
+void UIManager::ShowNoInternetPopup() {
+    NoInternetPopup* popup = _noInternet.Get();
+    if (!popup) return;
+    popup->GetGameObject().SetActive(true);
+    popup->OnFadeIn(nullptr);
+}
+
+void UIManager::SizeScreen() {
+    const int screenWidth = engine::RenderDevice::ScreenWidth();
+    const int screenHeight = engine::RenderDevice::ScreenHeight();
+    scaler = static_cast<float>(screenHeight) / ReferenceHeight;
+    width = screenWidth;
+    height = screenHeight;
+}
+
+void UIManager::Update() {
+    if (PointerWentDown() && !IsOverUI()) SpawnTapEffect();
+}
+
+bool UIManager::IsOverUI() const {
+    return engine::EventSystem::IsPointerOverUI();
+}
+
+void UIManager::SpawnTapEffect() {
+    engine::Camera* camera = cam.Get();
+    if (!camera || !_EffBlink) return;
+    const engine::Vector2 pointer = engine::Input::PointerPosition();
+    const engine::Vector3 world = camera->ScreenToWorldPoint({pointer.x, pointer.y, 0});
+    if (engine::Physics2D::OverlapPoint({world.x, world.y})) return;
+    if (engine::GameObject* effect = _EffBlink.Instantiate())
+        effect->GetTransform().SetPosition({world.x, world.y, 0});
+}
+
+void UIManager::ChangeToScene(bool isHome) {
+    SetActive(_parent, isHome);
+    SetActive(_canvasInHome, isHome);
+    SetActive(_canvasInGameplay, !isHome);
+    if (!isHome) return;
+    if (Vestiary::Gameplay* gameplay = Vestiary::Gameplay::Instance()) gameplay->KillDropGift();
+}
+
+void UIManager::ChangeToGamePlay() {
+    ChangeToScene(false);
+    if (Vestiary::Gameplay* gameplay = Vestiary::Gameplay::Instance()) gameplay->StartGameplay();
+}
+
+void UIManager::DisplayTransition(bool isRight, std::function<void()> callback) {
+    Transition* transition = _transition.Get();
+    if (!transition) {
+        engine::Debug::LogError("UIManager: no curtain; switching without it");
+        if (isRight && callback) callback();
+        return;
+    }
+    transition->GetGameObject().SetActive(true);
+    if (isRight)
+        transition->MoveIn(CurtainHold, std::move(callback));
+    else
+        transition->MoveOut(nullptr);
+}
+
+void UIManager::ShowTransitionToAds(bool isResume, std::function<void()> callback) {
+    engine::Image* cover = _transitionAds.Get();
+    if (!cover) {
+        if (callback) callback();
+        return;
+    }
+    cover->GetTransform().SetAsLastSibling();
+    cover->GetGameObject().SetActive(true);
+    const float seconds = isResume
+                              ? ResumeCoverTime
+                              : static_cast<float>(KelvaneSDK::KV_Data::GetIntData("inter_delay_time")) / 10;
+    if (engine::Image* logo = _logo.Get()) engine::Tweens::Fade(*logo, 1, seconds);
+    engine::Tweens::Fade(*cover, 1, seconds).OnComplete([callback = std::move(callback)] {
+        if (callback) callback();
+    });
+}
+
+void UIManager::ResetTransitionAds() {
+    engine::Image* cover = _transitionAds.Get();
+    if (!cover) return;
+    cover->SetAlpha(0);
+    // The logo keeps its own colour: only its alpha is ever faded.
+    if (engine::Image* logo = _logo.Get()) logo->SetAlpha(0);
+    cover->GetGameObject().SetActive(false);
+}
+
+void UIManager::ShowToast(const std::string& message) {
+    if (!_allowToast) return;
+    Toast* toast = _toast.Instantiate<Toast>();
+    if (!toast) {
+        engine::Debug::LogError("UIManager: the toast template makes no toast; dropping \"" + message + "\"");
+        return;
+    }
+    toast->GetTransform().SetParent(&GetTransform(), true);
+    toast->GetTransform().SetLocalPosition(engine::Vector3::Zero());
+    toast->ShowToast(message, ToastRise, ToastTime);
+    _allowToast = false;
+    StartRoutine(CheckToast());
+}
+
+engine::Routine UIManager::CheckToast() {
+    co_await engine::WaitForSecondsRealtime{ToastGap};
+    _allowToast = true;
+}
+
+void UIManager::DisplayDelete(bool isEnable) {
+    SetActive(_panelDelete, isEnable);
+}
+
+void UIManager::ShowVersionText(bool isShow) {
+    if (engine::Text* version = _versionText.Get()) version->GetGameObject().SetActive(isShow);
+}
+
+void UIManager::DisplayTutorial() {
+    if (platform::Prefs::GetInt(GameConst::ISTUTORIAL) == 0) SetActive(_tutorial, true);
+}
+
+bool UIManager::CheckLoading() const {
+    const LoadingScreen* screen = _loadingScreen.Get();
+    return screen && screen->IsLoadDone;
+}
+
+void UIManager::ForceDoneLoad() {
+    if (LoadingScreen* screen = _loadingScreen.Get()) screen->ForceDoneLoad();
+}
+
+void UIManager::ShowLoading(std::function<void()> callBack) {
+    LoadingScreen* screen = _loadingScreen.Get();
+    if (!screen) return;
+    screen->GetGameObject().SetActive(true);
+    screen->LoadingEffect(std::move(callBack));
+}
+
+void UIManager::ShowManualLoading(bool isEnable) {
+    if (LoadingScreen* screen = _loadingScreen.Get()) screen->GetGameObject().SetActive(isEnable);
+}
+
+void UIManager::UpdateResourceProgress(float progress) {
+    LoadingScreen* screen = _loadingScreen.Get();
+    if (!screen) return;
+    if (!screen->GetGameObject().ActiveSelf()) screen->GetGameObject().SetActive(true);
+    screen->UpdatePercent(progress);
+}
+
+void UIManager::SetActiveLoading() {
+    SetActive(_loading, true);
+}

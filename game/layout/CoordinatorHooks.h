@@ -1,0 +1,20 @@
+#pragma once
+// The calls the widgets, the ad formats and the dress-up screen make up to the screen coordinator, handed
+// to each as the layout creates it. Every hook looks the coordinator up when it runs, so one that outlives
+// the coordinator does nothing.
+class NoInternet;
+namespace KelvaneSDK {
+class Interstitials;
+class Rewarded;
+} // namespace KelvaneSDK
+namespace Vestiary {
+class Gameplay;
+}
+
+namespace CoordinatorHooks {
+
+void HookNoInternet(NoInternet& watcher);
+void HookAds(KelvaneSDK::Interstitials& interstitials, KelvaneSDK::Rewarded& rewarded);
+void HookGameplay(Vestiary::Gameplay& gameplay);
+
+} // namespace CoordinatorHooks

@@ -1,0 +1,3 @@
+#pragma once
+#include "engine/core/GameObject.h"
+#include "game/core/ItemSO.h"
