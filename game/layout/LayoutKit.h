@@ -27,6 +27,8 @@ inline constexpr engine::Vector2 REFERENCE_SIZE = engine::CanvasScaler::DefaultR
 inline constexpr engine::Color PLUM_TEXT{0.55f, 0.22f, 0.38f, 1};
 inline constexpr engine::Color INK_TEXT{0.36f, 0.22f, 0.33f, 1};
 inline constexpr engine::Color WHITE_TEXT{1, 1, 1, 1};
+// The dimming behind the reward list popups.
+inline constexpr engine::Color POPUP_MASK{0.18f, 0.07f, 0.14f, 1};
 
 // Whether an image stops the pointer ray (and so takes presses from what lies behind it).
 enum class Presses { Pass, Take };

@@ -21,7 +21,6 @@ using namespace LayoutKit;
 namespace {
 
 // Where things sit: centres from the parent's centre and sizes, in canvas units.
-constexpr engine::Color MASK_COLOR{0.18f, 0.07f, 0.14f, 1};
 constexpr engine::Vector2 PANEL_SIZE{640, 1040};
 constexpr engine::Vector2 TITLE_AT{0, 478};
 constexpr engine::Vector2 TITLE_SIZE{500, 120};
@@ -181,7 +180,7 @@ engine::Template PopupTemplate(const RewardOnlineSO* rewards) {
         engine::Transform& t = root.GetTransform();
 
         // The mask takes every press outside the panel, so the screen behind stays still.
-        popup->_mask = Tint(*FullScreen("_mask", t), MASK_COLOR, Presses::Take)->AsRef<engine::Image>();
+        popup->_mask = Tint(*FullScreen("_mask", t), POPUP_MASK, Presses::Take)->AsRef<engine::Image>();
 
         engine::RectTransform* panel = Element("_panel", t, {0, 0}, PANEL_SIZE);
         Picture(*panel, "Pictures/UI/DailyPanel.svg", Presses::Take);
