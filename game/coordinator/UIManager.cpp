@@ -10,6 +10,7 @@
 #include "engine/render/Input.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -30,7 +31,7 @@
 #include "platform/storage/Prefs.h"
 
 namespace {
-constexpr float ReferenceHeight = 1280;
+constexpr float ReferenceHeight = engine::CanvasScaler::DefaultReference.y;
 constexpr float ToastRise = 300;
 constexpr float ToastTime = 2;
 constexpr float ToastGap = 0.6f;

@@ -9,7 +9,7 @@ namespace AudioLayout {
 
 namespace {
 // Music sits under the effects so clicks stay clear over it.
-constexpr float MusicVolume = 0.6f;
+constexpr float MUSIC_VOLUME = 0.6f;
 
 engine::Ref<engine::AudioSource> AddSource(engine::GameObject* parent, const char* name, bool loop,
                                            float volume) {
@@ -25,7 +25,7 @@ engine::Ref<engine::AudioSource> AddSource(engine::GameObject* parent, const cha
 AudioManager* Build() {
     engine::GameObject* go = engine::GameObject::Create("AudioManager");
     auto* audio = go->AddComponent<AudioManager>();
-    audio->musicSource = AddSource(go, "musicSource", true, MusicVolume);
+    audio->musicSource = AddSource(go, "musicSource", true, MUSIC_VOLUME);
     audio->sfxSource = AddSource(go, "sfxSource", false, 1);
     audio->HomeBackGround = engine::AudioClip::Load("Sounds/MusicHome.wav");
     audio->BackGround = engine::AudioClip::Load("Sounds/MusicGameplay.wav");

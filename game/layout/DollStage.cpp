@@ -12,16 +12,16 @@ namespace DollStage {
 
 namespace {
 // The soft pink of the wardrobe's palette, behind everything.
-constexpr engine::Color StageBackground{0.98f, 0.93f, 0.95f, 1};
+constexpr engine::Color STAGE_BACKGROUND{0.98f, 0.93f, 0.95f, 1};
 // The doll's appear effect sparkles over every worn piece.
-constexpr int AppearEffectOrder = 900;
+constexpr int APPEAR_EFFECT_ORDER = 900;
 
 engine::Template AppearEffect() {
     return engine::Template("EffAppear", [](engine::GameObject& root) {
         auto* burst = root.AddComponent<engine::ParticleBurst>();
         burst->SetSprite(engine::Pictures::Load("Pictures/UI/Sparkle.svg"));
         burst->SetSettings({.count = 14, .speed = 4, .lifetime = 0.8f, .startScale = 1.4f, .endScale = 0.3f});
-        burst->SetSortingOrder(AppearEffectOrder);
+        burst->SetSortingOrder(APPEAR_EFFECT_ORDER);
     });
 }
 } // namespace
@@ -31,7 +31,7 @@ Vestiary::ModelController* Build() {
     auto* camera = cameraObject->AddComponent<engine::Camera>();
     camera->SetMain(true);
     camera->GetTransform().SetPosition({0, 0, -10});
-    camera->SetBackground(StageBackground);
+    camera->SetBackground(STAGE_BACKGROUND);
 
     // Undressed: every dress-up visit puts the defaults on itself.
     return Vestiary::DollBuilder::Build(Vestiary::ItemDatabase::Shared(), nullptr,

@@ -30,8 +30,11 @@
 #include "game/dressup/ShuffleSO.h"
 #include "game/dressup/TabItem.h"
 #include "game/layout/CoordinatorHooks.h"
+#include "game/layout/LayoutKit.h"
 
 namespace DressUpLayout {
+
+using namespace LayoutKit;
 
 namespace {
 
@@ -41,40 +44,64 @@ using Vestiary::TabItem;
 
 // Face and hair first, then clothes from the inside out, then accessories; catalogs not named here
 // follow in file order.
-constexpr std::array<std::string_view, 20> TabOrder = {
+constexpr std::array<std::string_view, 20> TAB_ORDER = {
     "Hair_front", "Hair_back",  "Eyes",   "Eye_brow",    "Lip",         "Skin", "Dress",
     "Upper",      "Lower",      "Jacket", "Inner_upper", "Inner_lower", "Sock", "Shoe",
     "Hat",        "Head_extra", "Neck",   "Body_extra",  "Back",        "Wings"};
 
-constexpr engine::Vector2 TabSize{104, 104};
-constexpr float TabBarHeight = 136;
-constexpr engine::Vector2 ThumbSize{208, 208};
-constexpr float ThumbSpacing = 14;
-constexpr engine::Vector2 ListSize{250, 960};
-constexpr engine::Vector2 LeftSize{92, 224};
-// A 70-unit picture fills most of a thumbnail at this scale.
-constexpr float PictureScale = 2.2f;
+// Where things sit: centres from the parent's centre (or from the anchor named) and sizes, in canvas
+// units. The thumbnail list's and the left panel's shown places are Gameplay's, which slides them.
+constexpr float TAB_BAR_MARGIN = 8; // from the bottom and each side of the screen
+constexpr float TAB_BAR_HEIGHT = 136;
+constexpr float TAB_SPACING = 10;
+constexpr float TAB_PADDING = 14;
+constexpr engine::Vector2 TAB_SIZE{104, 104};
+constexpr engine::Vector2 TAB_ICON_SIZE{78, 78};
 
-engine::RectTransform* Element(const std::string& name, engine::Transform& parent, engine::Vector2 position,
-                               engine::Vector2 size) {
-    auto* rect = engine::GameObject::Create(name, &parent)->AddComponent<engine::RectTransform>();
-    rect->SetAnchoredPosition(position);
-    rect->SetSizeDelta(size);
-    return rect;
-}
+constexpr engine::Vector2 LIST_SIZE{250, 960};
+constexpr float LIST_PADDING = 20;
+constexpr float THUMB_SPACING = 14;
+constexpr engine::Vector2 THUMB_SIZE{208, 208};
+// ItemPreview fits each picture into FIT_SIZE units; this scale makes that most of a thumbnail.
+constexpr float THUMB_PICTURE_SCALE = 2.2f;
+constexpr engine::Vector2 THUMB_PICTURE_SIZE{Vestiary::ItemPreview::FIT_SIZE,
+                                             Vestiary::ItemPreview::FIT_SIZE};
+constexpr engine::Vector2 THUMB_BADGE_AT{66, 66}; // the lock and advertisement badges, top right
+constexpr engine::Vector2 THUMB_LOCK_SIZE{64, 64};
+constexpr engine::Vector2 THUMB_ADS_SIZE{68, 56};
 
-engine::Image* Picture(engine::RectTransform& rect, const char* path, bool takesPresses = false) {
-    auto* image = rect.GetGameObject().AddComponent<engine::Image>();
-    image->SetSprite(engine::Pictures::Load(path));
-    image->SetRaycastTarget(takesPresses);
-    return image;
-}
+constexpr engine::Vector2 LEFT_SIZE{92, 224};
+constexpr engine::Vector2 UNDRESS_AT{0, 50};
+constexpr engine::Vector2 SHUFFLE_AT{0, -50};
+constexpr engine::Vector2 SHUFFLE_BADGE_AT{30, -30};
+constexpr engine::Vector2 SHUFFLE_COUNT_SIZE{40, 40};
+constexpr engine::Vector2 SHUFFLE_ADS_SIZE{44, 36};
+constexpr engine::Vector2 ROUND_BUTTON_SIZE{84, 84};
+// From the top-left corner.
+constexpr engine::Vector2 MOVE_AT{56, -60};
+constexpr engine::Vector2 GIFT_DISPLAY_AT{56, -170};
+constexpr engine::Vector2 GIFT_TIME_AT{0, -58};
+constexpr engine::Vector2 GIFT_TIME_SIZE{150, 40};
+
+// From the bottom-left corner.
+constexpr engine::Vector2 PALETTE_AT{10, TAB_BAR_HEIGHT + 20};
+constexpr engine::Vector2 PALETTE_SIZE{440, 88};
+constexpr float SWATCH_SPACING = 8;
+constexpr float SWATCH_PADDING = 16;
+constexpr engine::Vector2 SWATCH_SIZE{60, 60};
+// The gift falls from just above the top edge to just over the tab row, centred on the canvas.
+constexpr engine::Vector2 GIFT_START_AT{-60, LayoutKit::REFERENCE_SIZE.y / 2 + 80};
+constexpr engine::Vector2 GIFT_END_AT{-60, -410};
+constexpr engine::Vector2 GIFT_SIZE{110, 110};
+
+constexpr LayoutKit::TextStyle SHUFFLE_COUNT_STYLE{.size = 30, .color = LayoutKit::PLUM_TEXT, .wrap = true};
+constexpr LayoutKit::TextStyle GIFT_TIME_STYLE{.size = 26, .color = LayoutKit::PLUM_TEXT};
 
 // A marker drawn over the thumbnail and hidden until the thumbnail shows it.
 engine::Ref<engine::GameObject> Marker(const char* name, engine::Transform& parent, const char* path,
                                        engine::Vector2 position, engine::Vector2 size) {
     engine::RectTransform* rect = Element(name, parent, position, size);
-    Picture(*rect, path);
+    Picture(*rect, path, Presses::Pass);
     rect->GetGameObject().SetActive(false);
     return rect->GetGameObject().AsRef();
 }
@@ -82,8 +109,8 @@ engine::Ref<engine::GameObject> Marker(const char* name, engine::Transform& pare
 engine::Template ThumbnailTemplate() {
     return engine::Template("ItemPreview", [](engine::GameObject& root) {
         auto* rect = root.AddComponent<engine::RectTransform>();
-        rect->SetSizeDelta(ThumbSize);
-        Picture(*rect, "Pictures/UI/DressThumb.svg", true);
+        rect->SetSizeDelta(THUMB_SIZE);
+        Picture(*rect, "Pictures/UI/DressThumb.svg", Presses::Take);
         auto* preview = root.AddComponent<ItemPreview>();
         root.AddComponent<engine::Button>()->onClick.AddListener([self = preview->AsRef<ItemPreview>()] {
             if (ItemPreview* p = self.Get()) p->OnClickItem();
@@ -91,19 +118,21 @@ engine::Template ThumbnailTemplate() {
         engine::Transform& t = root.GetTransform();
 
         engine::RectTransform* holder = Element("Picture", t, {0, 0}, {0, 0});
-        holder->GetTransform().SetLocalScale({PictureScale, PictureScale, PictureScale});
-        engine::RectTransform* picture = Element("_imgPreview", holder->GetTransform(), {0, 0}, {70, 70});
-        preview->_imgPreview = Picture(*picture, "Pictures/UI/DressNone.svg")->AsRef<engine::Image>();
+        holder->GetTransform().SetLocalScale({THUMB_PICTURE_SCALE, THUMB_PICTURE_SCALE, THUMB_PICTURE_SCALE});
+        engine::RectTransform* picture =
+            Element("_imgPreview", holder->GetTransform(), {0, 0}, THUMB_PICTURE_SIZE);
+        preview->_imgPreview =
+            Picture(*picture, "Pictures/UI/DressNone.svg", Presses::Pass)->AsRef<engine::Image>();
 
         preview->_icSelected =
-            Marker("_icSelected", t, "Pictures/UI/DressThumbSelected.svg", {0, 0}, ThumbSize);
-        preview->_icLock = Marker("_icLock", t, "Pictures/UI/DressLock.svg", {66, 66}, {64, 64});
-        preview->_icAds = Marker("_icAds", t, "Pictures/UI/DressAds.svg", {66, 66}, {68, 56});
+            Marker("_icSelected", t, "Pictures/UI/DressThumbSelected.svg", {0, 0}, THUMB_SIZE);
+        preview->_icLock = Marker("_icLock", t, "Pictures/UI/DressLock.svg", THUMB_BADGE_AT, THUMB_LOCK_SIZE);
+        preview->_icAds = Marker("_icAds", t, "Pictures/UI/DressAds.svg", THUMB_BADGE_AT, THUMB_ADS_SIZE);
 
         // The none marker covers the thumbnail and takes its presses: wearing nothing from a tab follows
         // the clearing rules of that tab rather than a plain removal.
-        engine::RectTransform* none = Element("_icNone", t, {0, 0}, ThumbSize);
-        auto* noneImage = Picture(*none, "Pictures/UI/DressNone.svg", true);
+        engine::RectTransform* none = Element("_icNone", t, {0, 0}, THUMB_SIZE);
+        auto* noneImage = Picture(*none, "Pictures/UI/DressNone.svg", Presses::Take);
         noneImage->SetPreserveAspect(true);
         none->GetGameObject().AddComponent<engine::Button>()->onClick.AddListener(
             [self = preview->AsRef<ItemPreview>()] {
@@ -120,8 +149,8 @@ engine::Template ThumbnailTemplate() {
 engine::Template TabTemplate() {
     return engine::Template("TabItem", [](engine::GameObject& root) {
         auto* rect = root.AddComponent<engine::RectTransform>();
-        rect->SetSizeDelta(TabSize);
-        Picture(*rect, "Pictures/UI/DressTab.svg", true);
+        rect->SetSizeDelta(TAB_SIZE);
+        Picture(*rect, "Pictures/UI/DressTab.svg", Presses::Take);
         auto* tab = root.AddComponent<TabItem>();
         root.AddComponent<engine::Button>()->onClick.AddListener([self = tab->AsRef<TabItem>()] {
             if (TabItem* t = self.Get()) t->OnClickTab();
@@ -132,9 +161,9 @@ engine::Template TabTemplate() {
         tab->_animator = animator->AsRef<engine::AttentionAnimator>();
         engine::Transform& t = root.GetTransform();
 
-        tab->_selected = Marker("_selected", t, "Pictures/UI/DressTabSelected.svg", {0, 0}, TabSize);
-        engine::RectTransform* icon = Element("iconPewview", t, {0, 0}, {78, 78});
-        auto* iconImage = Picture(*icon, "Pictures/UI/DressNone.svg");
+        tab->_selected = Marker("_selected", t, "Pictures/UI/DressTabSelected.svg", {0, 0}, TAB_SIZE);
+        engine::RectTransform* icon = Element("iconPewview", t, {0, 0}, TAB_ICON_SIZE);
+        auto* iconImage = Picture(*icon, "Pictures/UI/DressNone.svg", Presses::Pass);
         iconImage->SetPreserveAspect(true);
         tab->iconPewview = iconImage->AsRef<engine::Image>();
     });
@@ -143,7 +172,7 @@ engine::Template TabTemplate() {
 std::vector<const Vestiary::CatalogSO*> CatalogsInTabOrder() {
     std::vector<const Vestiary::CatalogSO*> ordered;
     const auto& all = Vestiary::ItemDatabase::Shared().Catalogs();
-    for (std::string_view name : TabOrder)
+    for (std::string_view name : TAB_ORDER)
         if (const Vestiary::CatalogSO* catalog = Vestiary::ItemDatabase::Shared().FindCatalog(name))
             ordered.push_back(catalog);
     for (const Vestiary::CatalogSO* catalog : all)
@@ -151,70 +180,34 @@ std::vector<const Vestiary::CatalogSO*> CatalogsInTabOrder() {
     return ordered;
 }
 
-// Makes bar a clamped horizontal scroll view whose content lays its children out in a row.
-engine::ScrollRect* HorizontalRow(engine::RectTransform& bar, float spacing, float padding) {
-    auto* scroll = bar.GetGameObject().AddComponent<engine::ScrollRect>();
-    scroll->SetHorizontal(true);
-    scroll->SetVertical(false);
-    scroll->SetMovement(engine::ScrollRect::MovementType::Clamped);
-    engine::RectTransform* content = Element("Content", bar.GetTransform(), {0, 0}, {0, 0});
-    content->SetAnchors({0, 0}, {0, 1});
-    content->SetPivot({0, 0.5f});
-    auto* row = content->GetGameObject().AddComponent<engine::HorizontalLayoutGroup>();
-    row->SetSpacing(spacing);
-    row->SetPadding({.left = padding, .right = padding, .top = 0, .bottom = 0});
-    row->SetChildAlignment(engine::TextAnchor::MiddleLeft);
-    content->GetGameObject().AddComponent<engine::ContentSizeFitter>()->SetFit(
-        engine::ContentSizeFitter::FitMode::PreferredSize, engine::ContentSizeFitter::FitMode::Unconstrained);
-    scroll->SetContent(content);
-    scroll->SetViewport(&bar);
-    return scroll;
-}
-
 engine::ScrollRect* BuildTabRow(engine::Transform& screen) {
-    engine::RectTransform* bar = Element("_tabCatalogContent", screen, {0, 8}, {-16, TabBarHeight});
+    engine::RectTransform* bar =
+        Element("_tabCatalogContent", screen, {0, TAB_BAR_MARGIN}, {-2 * TAB_BAR_MARGIN, TAB_BAR_HEIGHT});
     bar->SetAnchors({0, 0}, {1, 0});
     bar->SetPivot({0.5f, 0});
-    Picture(*bar, "Pictures/UI/DressTabBar.svg", true);
-    return HorizontalRow(*bar, 10, 14);
+    Picture(*bar, "Pictures/UI/DressTabBar.svg", Presses::Take);
+    return ScrollRow(*bar, TAB_SPACING, TAB_PADDING);
 }
 
 engine::ScrollRect* BuildThumbnailList(engine::Transform& screen) {
-    engine::RectTransform* panel = Element("_previewContent", screen, Gameplay::LIST_SHOWN, ListSize);
+    engine::RectTransform* panel = Element("_previewContent", screen, Gameplay::LIST_SHOWN, LIST_SIZE);
     panel->SetAnchors({0.5f, 1}, {0.5f, 1});
     panel->SetPivot({0, 0.5f});
-    Picture(*panel, "Pictures/UI/DressListPanel.svg", true);
-    auto* scroll = panel->GetGameObject().AddComponent<engine::ScrollRect>();
-    scroll->SetHorizontal(false);
-    scroll->SetVertical(true);
-    scroll->SetMovement(engine::ScrollRect::MovementType::Elastic);
-    engine::RectTransform* content = Element("Content", panel->GetTransform(), {0, 0}, {0, 0});
-    content->SetAnchors({0, 1}, {1, 1});
-    content->SetPivot({0.5f, 1});
-    auto* column = content->GetGameObject().AddComponent<engine::VerticalLayoutGroup>();
-    column->SetSpacing(ThumbSpacing);
-    column->SetPadding({.left = 0, .right = 0, .top = 20, .bottom = 20});
-    column->SetChildAlignment(engine::TextAnchor::UpperCenter);
-    content->GetGameObject().AddComponent<engine::ContentSizeFitter>()->SetFit(
-        engine::ContentSizeFitter::FitMode::Unconstrained, engine::ContentSizeFitter::FitMode::PreferredSize);
-    scroll->SetContent(content);
-    scroll->SetViewport(panel);
-    return scroll;
+    Picture(*panel, "Pictures/UI/DressListPanel.svg", Presses::Take);
+    return ScrollColumn(*panel, THUMB_SPACING, LIST_PADDING);
 }
 
 // Hair colours of the palette, in panel order; the last entry is the custom swatch's (white, so its
 // colour wheel shows as drawn).
-const std::vector<engine::Color> PaletteColors = {
+const std::vector<engine::Color> PALETTE_COLORS = {
     {0.96f, 0.95f, 0.97f, 1}, {0.98f, 0.89f, 0.62f, 1}, {0.93f, 0.72f, 0.38f, 1}, {0.85f, 0.52f, 0.33f, 1},
     {0.62f, 0.40f, 0.28f, 1}, {0.36f, 0.26f, 0.25f, 1}, {0.25f, 0.22f, 0.30f, 1}, {0.98f, 0.66f, 0.78f, 1},
     {0.78f, 0.68f, 0.95f, 1}, {0.62f, 0.86f, 0.78f, 1}, {0.62f, 0.80f, 0.96f, 1}, engine::Color::White()};
-constexpr engine::Vector2 SwatchSize{60, 60};
-
 engine::Template SwatchTemplate() {
     return engine::Template("Swatch", [](engine::GameObject& root) {
         auto* rect = root.AddComponent<engine::RectTransform>();
-        rect->SetSizeDelta(SwatchSize);
-        engine::Image* image = Picture(*rect, "Pictures/UI/Swatch.svg", true);
+        rect->SetSizeDelta(SWATCH_SIZE);
+        engine::Image* image = Picture(*rect, "Pictures/UI/Swatch.svg", Presses::Take);
         image->SetPreserveAspect(true);
         auto* swatch = root.AddComponent<Vestiary::ItemColor>();
         swatch->_image = image->AsRef<engine::Image>();
@@ -227,18 +220,18 @@ engine::Template SwatchTemplate() {
 
 // The hair palette: a scrolling row of swatches above the tab row, shown while a hair tab is open.
 void BuildPalette(engine::Transform& screen, Vestiary::ModelController* doll) {
-    engine::RectTransform* panel = Element("_scrollRect", screen, {10, TabBarHeight + 20}, {440, 88});
+    engine::RectTransform* panel = Element("_scrollRect", screen, PALETTE_AT, PALETTE_SIZE);
     panel->SetAnchors({0, 0}, {0, 0});
     panel->SetPivot({0, 0});
-    Picture(*panel, "Pictures/UI/PalettePanel.svg", true);
-    engine::RectTransform* content = HorizontalRow(*panel, 8, 16)->Content();
+    Picture(*panel, "Pictures/UI/PalettePanel.svg", Presses::Take);
+    engine::RectTransform* content = ScrollRow(*panel, SWATCH_SPACING, SWATCH_PADDING)->Content();
     panel->GetGameObject().SetActive(false);
 
     Vestiary::ColorPicker* picker = Vestiary::ColorPicker::Instance();
     if (!picker) return;
     picker->SetScrollRect(panel->GetGameObject().AsRef());
     picker->SetPalette(
-        {.colors = PaletteColors,
+        {.colors = PALETTE_COLORS,
          .templateItemColor = SwatchTemplate(),
          .spriteRGB = engine::Pictures::Load("Pictures/UI/SwatchRGB.svg"),
          .content = content->GetTransform().AsRef(),
@@ -248,33 +241,22 @@ void BuildPalette(engine::Transform& screen, Vestiary::ModelController* doll) {
          }});
 }
 
-template <class Action>
-engine::RectTransform* RoundButton(const char* name, engine::Transform& parent, engine::Vector2 position,
-                                   const char* icon, Action action) {
-    engine::RectTransform* button = Element(name, parent, position, {84, 84});
-    Picture(*button, icon, true);
-    button->GetGameObject().AddComponent<engine::Button>()->onClick.AddListener(std::move(action));
-    return button;
-}
-
 // The shuffle button with its count of free shuffles, and the advertisement icon once none are left.
-void BuildShuffle(engine::Transform& panel, engine::Vector2 at) {
+void BuildShuffle(engine::Transform& panel) {
     auto* shuffle = panel.GetGameObject().AddComponent<Vestiary::ShuffleManager>();
     shuffle->_shuffle = &Vestiary::ShuffleSO::Shared();
-    engine::RectTransform* button = RoundButton("OnclickShuffle", panel, at, "Pictures/UI/DressShuffle.svg",
-                                                [self = shuffle->AsRef<Vestiary::ShuffleManager>()] {
-                                                    if (Vestiary::ShuffleManager* s = self.Get())
-                                                        s->OnclickShuffle();
-                                                });
-    engine::RectTransform* count = Element("_countOfShuffle", button->GetTransform(), {30, -30}, {40, 40});
-    auto* label = count->GetGameObject().AddComponent<engine::Text>();
-    label->SetFontSize(30);
-    label->SetColor({0.55f, 0.22f, 0.38f, 1});
-    label->SetAlignment(engine::TextAnchor::MiddleCenter);
-    label->SetRaycastTarget(false);
-    shuffle->_countOfShuffle = label->AsRef<engine::Text>();
-    engine::RectTransform* icon = Element("_iconShuffle", button->GetTransform(), {30, -30}, {44, 36});
-    Picture(*icon, "Pictures/UI/DressAds.svg");
+    engine::RectTransform* button = LayoutKit::Button("OnclickShuffle", panel, SHUFFLE_AT, ROUND_BUTTON_SIZE,
+                                                      "Pictures/UI/DressShuffle.svg",
+                                                      [self = shuffle->AsRef<Vestiary::ShuffleManager>()] {
+                                                          if (Vestiary::ShuffleManager* s = self.Get())
+                                                              s->OnclickShuffle();
+                                                      });
+    engine::RectTransform* count =
+        Element("_countOfShuffle", button->GetTransform(), SHUFFLE_BADGE_AT, SHUFFLE_COUNT_SIZE);
+    shuffle->_countOfShuffle = Label(*count, "", SHUFFLE_COUNT_STYLE)->AsRef<engine::Text>();
+    engine::RectTransform* icon =
+        Element("_iconShuffle", button->GetTransform(), SHUFFLE_BADGE_AT, SHUFFLE_ADS_SIZE);
+    Picture(*icon, "Pictures/UI/DressAds.svg", Presses::Pass);
     icon->GetGameObject().SetActive(false);
     shuffle->_iconShuffle = icon->GetGameObject().AsRef();
 }
@@ -286,39 +268,31 @@ void BuildGift(engine::Transform& screen, Gameplay& gameplay) {
     auto open = [self] {
         if (Gameplay* g = self.Get()) g->OnclickGiftButton();
     };
-    // From just above the top edge to just over the tab row, all centred on the canvas.
-    constexpr engine::Vector2 StartAt{-60, 720};
-    constexpr engine::Vector2 EndAt{-60, -410};
-    engine::RectTransform* start = Element("_startPoint", screen, StartAt, {0, 0});
-    engine::RectTransform* end = Element("lastPoint", screen, EndAt, {0, 0});
+    engine::RectTransform* start = Element("_startPoint", screen, GIFT_START_AT, {0, 0});
+    engine::RectTransform* end = Element("lastPoint", screen, GIFT_END_AT, {0, 0});
     gameplay._startPoint = start->GetGameObject().AsRef();
     gameplay.lastPoint = end->GetGameObject().AsRef();
 
-    engine::RectTransform* button = RoundButton("btnGift", screen, EndAt, "Pictures/UI/Gift.svg", open);
-    button->SetSizeDelta({110, 110});
+    engine::RectTransform* button =
+        LayoutKit::Button("btnGift", screen, GIFT_END_AT, GIFT_SIZE, "Pictures/UI/Gift.svg", open);
     button->GetGameObject().SetActive(false);
     gameplay.btnGift = button->GetGameObject().AsRef();
 
-    engine::RectTransform* gift = RoundButton("_gift", screen, StartAt, "Pictures/UI/Gift.svg", open);
-    gift->SetSizeDelta({110, 110});
+    engine::RectTransform* gift =
+        LayoutKit::Button("_gift", screen, GIFT_START_AT, GIFT_SIZE, "Pictures/UI/Gift.svg", open);
     gift->GetGameObject().SetActive(false);
     gameplay._gift = gift->GetGameObject().AsRef();
 
-    engine::RectTransform* display =
-        RoundButton("OnClickButtonRewardOnline", screen, {56, -170}, "Pictures/UI/Gift.svg", [] {
-            if (UIManager* ui = UIManager::Instance()) ui->OnClickButtonRewardOnline();
-        });
+    engine::RectTransform* display = LayoutKit::Button("OnClickButtonRewardOnline", screen, GIFT_DISPLAY_AT,
+                                                       ROUND_BUTTON_SIZE, "Pictures/UI/Gift.svg", [] {
+                                                           if (UIManager* ui = UIManager::Instance())
+                                                               ui->OnClickButtonRewardOnline();
+                                                       });
     display->SetAnchors({0, 1}, {0, 1});
     display->GetGameObject().AddComponent<engine::AttentionAnimator>();
     auto* timer = display->GetGameObject().AddComponent<Vestiary::GiftCoolDown>();
-    engine::RectTransform* text = Element("time", display->GetTransform(), {0, -58}, {150, 40});
-    auto* label = text->GetGameObject().AddComponent<engine::Text>();
-    label->SetFontSize(26);
-    label->SetColor({0.55f, 0.22f, 0.38f, 1});
-    label->SetAlignment(engine::TextAnchor::MiddleCenter);
-    label->SetWrap(false);
-    label->SetRaycastTarget(false);
-    timer->time = label->AsRef<engine::Text>();
+    engine::RectTransform* text = Element("time", display->GetTransform(), GIFT_TIME_AT, GIFT_TIME_SIZE);
+    timer->time = Label(*text, "", GIFT_TIME_STYLE)->AsRef<engine::Text>();
     gameplay._giftCoolDown = timer->AsRef<Vestiary::GiftCoolDown>();
 }
 
@@ -337,21 +311,23 @@ Gameplay* Build(engine::GameObject& canvasInGameplay, Vestiary::ModelController*
     gameplay->_templateTabCatalogVertical = TabTemplate();
     gameplay->_listCatalog = CatalogsInTabOrder();
 
-    engine::RectTransform* left = Element("_functions_Left", screen, Gameplay::LEFT_SHOWN, LeftSize);
+    engine::RectTransform* left = Element("_functions_Left", screen, Gameplay::LEFT_SHOWN, LEFT_SIZE);
     left->SetAnchors({0, 0.5f}, {0, 0.5f});
-    Picture(*left, "Pictures/UI/DressSidePanel.svg", true);
-    RoundButton("OnClickDelete", left->GetTransform(), {0, 50}, "Pictures/UI/DressUndress.svg", [self] {
-        if (Gameplay* g = self.Get()) g->OnClickDelete();
-    });
-    BuildShuffle(left->GetTransform(), {0, -50});
+    Picture(*left, "Pictures/UI/DressSidePanel.svg", Presses::Take);
+    LayoutKit::Button("OnClickDelete", left->GetTransform(), UNDRESS_AT, ROUND_BUTTON_SIZE,
+                      "Pictures/UI/DressUndress.svg", [self] {
+                          if (Gameplay* g = self.Get()) g->OnClickDelete();
+                      });
+    BuildShuffle(left->GetTransform());
     gameplay->_functions_Left = left->AsRef<engine::RectTransform>();
     BuildPalette(screen, doll);
 
     // Outside the sliding panel, so the panels can always be brought back.
-    engine::RectTransform* move =
-        RoundButton("OnClickMove", screen, {56, -60}, "Pictures/UI/DressMove.svg", [self] {
-            if (Gameplay* g = self.Get()) g->OnClickMove(PANEL_SLIDE_TIME);
-        });
+    engine::RectTransform* move = LayoutKit::Button("OnClickMove", screen, MOVE_AT, ROUND_BUTTON_SIZE,
+                                                    "Pictures/UI/DressMove.svg", [self] {
+                                                        if (Gameplay* g = self.Get())
+                                                            g->OnClickMove(PANEL_SLIDE_TIME);
+                                                    });
     move->SetAnchors({0, 1}, {0, 1});
     BuildGift(screen, *gameplay);
 

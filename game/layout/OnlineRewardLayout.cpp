@@ -1,18 +1,13 @@
 #include "game/layout/OnlineRewardLayout.h"
 
-#include <functional>
-
 #include "engine/core/GameObject.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/LinearLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "game/layout/PopupParts.h"
+#include "game/layout/LayoutKit.h"
 #include "game/localization/TextIds.h"
 #include "game/rewards/CoolDownRewardOnline.h"
 #include "game/rewards/ItemInShopReward.h"
@@ -21,78 +16,104 @@
 
 namespace OnlineRewardLayout {
 
+using namespace LayoutKit;
+
 namespace {
 
-using PopupParts::BodyText;
-using PopupParts::Element;
-using PopupParts::Label;
-using PopupParts::LocalizedLabel;
-using PopupParts::Picture;
-using PopupParts::TitleText;
+// Where things sit: centres from the parent's centre and sizes, in canvas units.
+constexpr engine::Vector2 PANEL_SIZE{640, 1040};
+constexpr engine::Vector2 TITLE_AT{0, 478};
+constexpr engine::Vector2 TITLE_SIZE{500, 120};
+constexpr engine::Vector2 TITLE_TEXT_AT{0, 10};
+constexpr engine::Vector2 TITLE_TEXT_SIZE{380, 80};
+constexpr engine::Vector2 CLOSE_AT{282, 486};
+constexpr engine::Vector2 CLOSE_SIZE{84, 84};
+constexpr engine::Vector2 LIST_AT{0, -50};
+constexpr engine::Vector2 LIST_SIZE{584, 880};
+constexpr float LIST_SPACING = 16;
+constexpr float LIST_PADDING = 8;
 
-constexpr engine::Vector2 PanelSize{640, 1040};
-constexpr engine::Vector2 CardSize{560, 300};
-constexpr engine::Vector2 CellSize{104, 92};
-constexpr engine::Vector2 StateSize{360, 70};
-constexpr engine::Vector2 StateAt{85, -108};
+constexpr engine::Vector2 CARD_SIZE{560, 300};
+constexpr engine::Vector2 CARD_MODEL_AT{-189, 0};
+constexpr engine::Vector2 CARD_MODEL_SIZE{140, 256};
+constexpr engine::Vector2 CARD_STRIP_AT{85, 42};
+constexpr engine::Vector2 CARD_STRIP_SIZE{360, 196};
+constexpr engine::Vector2 CARD_STRIP_SPACING{12, 12};
+constexpr int CARD_STRIP_COLUMNS = 3;
+constexpr engine::Vector2 STATE_AT{85, -108};
+constexpr engine::Vector2 STATE_SIZE{360, 70};
+constexpr engine::Vector2 COUNTDOWN_AT{-124, 0};
+constexpr engine::Vector2 COUNTDOWN_SIZE{108, 60};
+constexpr engine::Vector2 ADS_AT{60, 0};
+constexpr engine::Vector2 ADS_SIZE{240, 62};
+constexpr engine::Vector2 ADS_TEXT_SIZE{230, 56};
+constexpr engine::Vector2 STATE_BUTTON_SIZE{200, 66};
+constexpr engine::Vector2 STATE_TEXT_SIZE{190, 56};
+// Button captions sit a little above the middle, over the picture's lighter half.
+constexpr engine::Vector2 CAPTION_AT{0, 2};
+constexpr engine::Vector2 LOCK_SIZE{54, 64};
 
-engine::RectTransform* Button(const char* name, engine::Transform& parent, engine::Vector2 at,
-                              engine::Vector2 size, const char* picture, std::function<void()> onClick) {
-    engine::RectTransform* rect = Element(name, parent, at, size);
-    Picture(*rect, picture);
-    rect->GetGameObject().AddComponent<engine::Button>()->onClick.AddListener(std::move(onClick));
-    return rect;
-}
+constexpr engine::Vector2 CELL_SIZE{104, 92};
+constexpr engine::Vector2 CELL_ICON_SIZE{80, 80};
+constexpr engine::Vector2 CELL_LOCK_AT{32, 26};
+constexpr engine::Vector2 CELL_LOCK_SIZE{36, 42};
+constexpr engine::Vector2 CELL_DONE_AT{30, -24};
+constexpr engine::Vector2 CELL_DONE_SIZE{48, 48};
+
+constexpr TextStyle TITLE_STYLE{.size = 44, .color = WHITE_TEXT};
+constexpr TextStyle COUNTDOWN_STYLE{.size = 30, .color = PLUM_TEXT};
+constexpr TextStyle ADS_STYLE{.size = 18, .color = WHITE_TEXT};
+constexpr TextStyle STATE_STYLE{.size = 28, .color = WHITE_TEXT};
 
 // A state object of the card, hidden until the card shows it.
 engine::RectTransform* State(const char* name, engine::Transform& card) {
-    engine::RectTransform* state = Element(name, card, StateAt, StateSize);
+    engine::RectTransform* state = Element(name, card, STATE_AT, STATE_SIZE);
     state->GetGameObject().SetActive(false);
     return state;
 }
 
 void BuildCell(engine::GameObject& root) {
     auto* rect = root.AddComponent<engine::RectTransform>();
-    rect->SetSizeDelta(CellSize);
-    Picture(*rect, "Pictures/UI/OnlineCell.svg")->SetRaycastTarget(false);
+    rect->SetSizeDelta(CELL_SIZE);
+    Picture(*rect, "Pictures/UI/OnlineCell.svg", Presses::Pass);
     auto* cell = root.AddComponent<ItemInShopReward>();
     engine::Transform& t = root.GetTransform();
-    engine::Image* icon = Picture(*Element("icon", t, {0, 0}, {80, 80}), "Pictures/UI/DressNone.svg");
+    engine::Image* icon =
+        Picture(*Element("icon", t, {0, 0}, CELL_ICON_SIZE), "Pictures/UI/DressNone.svg", Presses::Pass);
     icon->SetPreserveAspect(true);
-    icon->SetRaycastTarget(false);
     cell->icon = icon->AsRef<engine::Image>();
-    engine::RectTransform* locked = Element("_unlock", t, {32, 26}, {36, 42});
-    Picture(*locked, "Pictures/UI/DailyLock.svg")->SetRaycastTarget(false);
+    engine::RectTransform* locked = Element("_unlock", t, CELL_LOCK_AT, CELL_LOCK_SIZE);
+    Picture(*locked, "Pictures/UI/DailyLock.svg", Presses::Pass);
     cell->_unlock = locked->GetGameObject().AsRef();
-    engine::RectTransform* done = Element("_done", t, {30, -24}, {48, 48});
-    Picture(*done, "Pictures/UI/DailyClaimed.svg")->SetRaycastTarget(false);
+    engine::RectTransform* done = Element("_done", t, CELL_DONE_AT, CELL_DONE_SIZE);
+    Picture(*done, "Pictures/UI/DailyClaimed.svg", Presses::Pass);
     done->GetGameObject().SetActive(false);
     cell->_done = done->GetGameObject().AsRef();
 }
 
 void BuildCard(engine::GameObject& root) {
     auto* rect = root.AddComponent<engine::RectTransform>();
-    rect->SetSizeDelta(CardSize);
-    Picture(*rect, "Pictures/UI/OnlineCard.svg")->SetRaycastTarget(false);
+    rect->SetSizeDelta(CARD_SIZE);
+    Picture(*rect, "Pictures/UI/OnlineCard.svg", Presses::Pass);
     auto* card = root.AddComponent<RewardOnlineData>();
     card->_templateReward = CellTemplate();
     auto self = card->AsRef<RewardOnlineData>();
     engine::Transform& t = root.GetTransform();
 
-    engine::Image* model = Picture(*Element("_model", t, {-189, 0}, {140, 256}), "Pictures/Doll/body.svg");
+    engine::Image* model = Picture(*Element("_model", t, CARD_MODEL_AT, CARD_MODEL_SIZE),
+                                   "Pictures/Doll/body.svg", Presses::Pass);
     model->SetPreserveAspect(true);
-    model->SetRaycastTarget(false);
     card->_model = model->AsRef<engine::Image>();
 
-    engine::RectTransform* strip = Element("_scrollRect", t, {85, 42}, {360, 196});
+    engine::RectTransform* strip = Element("_scrollRect", t, CARD_STRIP_AT, CARD_STRIP_SIZE);
     auto* scroll = strip->GetGameObject().AddComponent<engine::ScrollRect>();
     scroll->SetHorizontal(false);
     scroll->SetVertical(false);
-    engine::RectTransform* content = Element("Content", strip->GetTransform(), {0, 0}, {360, 196});
+    engine::RectTransform* content = Element("Content", strip->GetTransform(), {0, 0}, CARD_STRIP_SIZE);
     auto* grid = content->GetGameObject().AddComponent<engine::GridLayoutGroup>();
-    grid->SetCellSize(CellSize);
-    grid->SetSpacing({12, 12});
-    grid->SetConstraint(engine::GridLayoutGroup::Constraint::FixedColumnCount, 3);
+    grid->SetCellSize(CELL_SIZE);
+    grid->SetSpacing(CARD_STRIP_SPACING);
+    grid->SetConstraint(engine::GridLayoutGroup::Constraint::FixedColumnCount, CARD_STRIP_COLUMNS);
     grid->SetChildAlignment(engine::TextAnchor::MiddleCenter);
     scroll->SetContent(content);
     scroll->SetViewport(strip);
@@ -102,38 +123,39 @@ void BuildCard(engine::GameObject& root) {
     auto* countdown = watch->GetGameObject().AddComponent<CoolDownRewardOnline>();
     countdown->_reward = self;
     countdown->_textCoolDown =
-        Label(*Element("_textCoolDown", watch->GetTransform(), {-124, 0}, {108, 60}), "02:00", 30, BodyText)
+        Label(*Element("_textCoolDown", watch->GetTransform(), COUNTDOWN_AT, COUNTDOWN_SIZE), "02:00",
+              COUNTDOWN_STYLE)
             ->AsRef<engine::Text>();
     engine::RectTransform* ads =
-        Button("OnclickAds", watch->GetTransform(), {60, 0}, {240, 62}, "Pictures/UI/ButtonLilac.svg",
+        Button("OnclickAds", watch->GetTransform(), ADS_AT, ADS_SIZE, "Pictures/UI/ButtonLilac.svg",
                [widget = countdown->AsRef<CoolDownRewardOnline>()] {
                    if (CoolDownRewardOnline* w = widget.Get()) w->OnclickAds();
                });
-    LocalizedLabel(*Element("Label", ads->GetTransform(), {0, 2}, {230, 56}), "Watch", TextId::WatchToUnlock,
-                   18, TitleText);
+    LocalizedLabel(*Element("Label", ads->GetTransform(), CAPTION_AT, ADS_TEXT_SIZE), "Watch",
+                   TextId::WatchToUnlock, ADS_STYLE);
     card->_watchVideo = watch->GetGameObject().AsRef();
 
     engine::RectTransform* receive = State("_recieve", t);
-    engine::RectTransform* claim = Button("OnClickRecieve", receive->GetTransform(), {0, 0}, {200, 66},
-                                          "Pictures/UI/DailyClaimButton.svg", [self] {
+    engine::RectTransform* claim = Button("OnClickRecieve", receive->GetTransform(), {0, 0},
+                                          STATE_BUTTON_SIZE, "Pictures/UI/DailyClaimButton.svg", [self] {
                                               if (RewardOnlineData* c = self.Get()) c->OnClickRecieve();
                                           });
-    LocalizedLabel(*Element("Label", claim->GetTransform(), {0, 2}, {190, 56}), "Claim", TextId::Claim, 28,
-                   TitleText);
+    LocalizedLabel(*Element("Label", claim->GetTransform(), CAPTION_AT, STATE_TEXT_SIZE), "Claim",
+                   TextId::Claim, STATE_STYLE);
     card->_recieve = receive->GetGameObject().AsRef();
 
     engine::RectTransform* tryIt = State("_tryit", t);
-    engine::RectTransform* wear = Button("OnclickTryIt", tryIt->GetTransform(), {0, 0}, {200, 66},
+    engine::RectTransform* wear = Button("OnclickTryIt", tryIt->GetTransform(), {0, 0}, STATE_BUTTON_SIZE,
                                          "Pictures/UI/ButtonPink.svg", [self] {
                                              if (RewardOnlineData* c = self.Get()) c->OnclickTryIt();
                                          });
-    LocalizedLabel(*Element("Label", wear->GetTransform(), {0, 2}, {190, 56}), "Try it on", TextId::TryItOn,
-                   28, TitleText);
+    LocalizedLabel(*Element("Label", wear->GetTransform(), CAPTION_AT, STATE_TEXT_SIZE), "Try it on",
+                   TextId::TryItOn, STATE_STYLE);
     card->_tryit = tryIt->GetGameObject().AsRef();
 
     engine::RectTransform* lock = State("_lock", t);
-    Picture(*Element("Lock", lock->GetTransform(), {0, 0}, {54, 64}), "Pictures/UI/DailyLock.svg")
-        ->SetRaycastTarget(false);
+    Picture(*Element("Lock", lock->GetTransform(), {0, 0}, LOCK_SIZE), "Pictures/UI/DailyLock.svg",
+            Presses::Pass);
     card->_lock = lock->GetGameObject().AsRef();
 }
 
@@ -158,45 +180,26 @@ engine::Template PopupTemplate(const RewardOnlineSO* rewards) {
         engine::Transform& t = root.GetTransform();
 
         // The mask takes every press outside the panel, so the screen behind stays still.
-        engine::RectTransform* mask = Element("_mask", t, {0, 0}, {0, 0});
-        mask->Stretch();
-        auto* maskImage = mask->GetGameObject().AddComponent<engine::Image>();
-        maskImage->SetColor(PopupParts::MaskColor);
-        popup->_mask = maskImage->AsRef<engine::Image>();
+        popup->_mask = Tint(*FullScreen("_mask", t), POPUP_MASK, Presses::Take)->AsRef<engine::Image>();
 
-        engine::RectTransform* panel = Element("_panel", t, {0, 0}, PanelSize);
-        Picture(*panel, "Pictures/UI/DailyPanel.svg");
+        engine::RectTransform* panel = Element("_panel", t, {0, 0}, PANEL_SIZE);
+        Picture(*panel, "Pictures/UI/DailyPanel.svg", Presses::Take);
         popup->_panel =
             panel->GetGameObject().AddComponent<engine::CanvasGroup>()->AsRef<engine::CanvasGroup>();
         engine::Transform& body = panel->GetTransform();
 
-        engine::RectTransform* title = Element("Title", body, {0, 478}, {500, 120});
-        Picture(*title, "Pictures/UI/DailyTitle.svg")->SetRaycastTarget(false);
-        LocalizedLabel(*Element("Text", title->GetTransform(), {0, 10}, {380, 80}), "Online Gift",
-                       TextId::OnlineRewardTitle, 44, TitleText);
-        Button("Disable", body, {282, 486}, {84, 84}, "Pictures/UI/DailyClose.svg",
+        engine::RectTransform* title = Element("Title", body, TITLE_AT, TITLE_SIZE);
+        Picture(*title, "Pictures/UI/DailyTitle.svg", Presses::Pass);
+        LocalizedLabel(*Element("Text", title->GetTransform(), TITLE_TEXT_AT, TITLE_TEXT_SIZE), "Online Gift",
+                       TextId::OnlineRewardTitle, TITLE_STYLE);
+        Button("Disable", body, CLOSE_AT, CLOSE_SIZE, "Pictures/UI/DailyClose.svg",
                [self = popup->AsRef<OnlineRewardAds>()] {
                    if (OnlineRewardAds* p = self.Get()) p->Disable();
                });
 
-        engine::RectTransform* viewport = Element("_scrollRectListReward", body, {0, -50}, {584, 880});
-        auto* scroll = viewport->GetGameObject().AddComponent<engine::ScrollRect>();
-        scroll->SetHorizontal(false);
-        scroll->SetVertical(true);
-        scroll->SetMovement(engine::ScrollRect::MovementType::Elastic);
-        engine::RectTransform* content = Element("Content", viewport->GetTransform(), {0, 0}, {0, 0});
-        content->SetAnchors({0, 1}, {1, 1});
-        content->SetPivot({0.5f, 1});
-        auto* column = content->GetGameObject().AddComponent<engine::VerticalLayoutGroup>();
-        column->SetSpacing(16);
-        column->SetPadding({.left = 0, .right = 0, .top = 8, .bottom = 8});
-        column->SetChildAlignment(engine::TextAnchor::UpperCenter);
-        content->GetGameObject().AddComponent<engine::ContentSizeFitter>()->SetFit(
-            engine::ContentSizeFitter::FitMode::Unconstrained,
-            engine::ContentSizeFitter::FitMode::PreferredSize);
-        scroll->SetContent(content);
-        scroll->SetViewport(viewport);
-        popup->_scrollRectListReward = scroll->AsRef<engine::ScrollRect>();
+        engine::RectTransform* viewport = Element("_scrollRectListReward", body, LIST_AT, LIST_SIZE);
+        popup->_scrollRectListReward =
+            ScrollColumn(*viewport, LIST_SPACING, LIST_PADDING)->AsRef<engine::ScrollRect>();
     });
 }
 

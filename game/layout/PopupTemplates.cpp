@@ -2,13 +2,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/TemplateLibrary.h"
-#include "engine/render/Pictures.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "game/dressup/DashboardColor.h"
 #include "game/layout/DailyRewardLayout.h"
 #include "game/layout/DialogFrame.h"
+#include "game/layout/LayoutKit.h"
 #include "game/layout/OnlineRewardLayout.h"
 #include "game/localization/TextIds.h"
 #include "game/rewards/DailyRewardSO.h"
@@ -17,45 +17,38 @@
 
 namespace PopupTemplates {
 
+using namespace LayoutKit;
+
 namespace {
 
-constexpr engine::Vector2 ColorPreviewAt{-165, 10};
-constexpr float SliderLeft = -40;
-constexpr float SliderWidth = 280;
-
-engine::RectTransform* Child(const char* name, engine::Transform& parent, engine::Vector2 at,
-                             engine::Vector2 size) {
-    auto* rect = engine::GameObject::Create(name, &parent)->AddComponent<engine::RectTransform>();
-    rect->SetAnchoredPosition(at);
-    rect->SetSizeDelta(size);
-    return rect;
-}
-
-engine::Image* AddImage(engine::RectTransform& rect, const char* picture, engine::Color color,
-                        bool takesPresses) {
-    auto* image = rect.GetGameObject().AddComponent<engine::Image>();
-    if (picture) image->SetSprite(engine::Pictures::Load(picture));
-    image->SetColor(color);
-    image->SetRaycastTarget(takesPresses);
-    return image;
-}
+// Where things sit on the colour dialog's panel: centres from its centre and sizes, in canvas units.
+constexpr engine::Vector2 COLOR_PREVIEW_AT{-165, 10};
+constexpr engine::Vector2 COLOR_SWATCH_SIZE{150, 150};
+constexpr engine::Vector2 COLOR_PICTURE_SIZE{170, 170};
+constexpr float SLIDER_LEFT = -40;
+constexpr float SLIDER_WIDTH = 280;
+constexpr float SLIDER_HEIGHT = 28;
+constexpr engine::Vector2 SLIDER_FILL_INSET{4, 5};
+constexpr engine::Vector2 SLIDER_HANDLE_SIZE{44, 44};
+constexpr float SLIDER_R_Y = 75;
+constexpr float SLIDER_G_Y = 10;
+constexpr float SLIDER_B_Y = -55;
 
 // One channel's slider: a track, a fill in the channel's colour and a round handle.
 engine::Slider* ChannelSlider(const char* name, engine::Transform& panel, float y, engine::Color tint) {
-    engine::RectTransform* track = Child(name, panel, {SliderLeft + SliderWidth / 2, y}, {SliderWidth, 28});
-    AddImage(*track, "Pictures/UI/SliderTrack.svg", engine::Color::White(), true);
+    engine::RectTransform* track =
+        Element(name, panel, {SLIDER_LEFT + SLIDER_WIDTH / 2, y}, {SLIDER_WIDTH, SLIDER_HEIGHT});
+    Picture(*track, "Pictures/UI/SliderTrack.svg", Presses::Take);
     auto* slider = track->GetGameObject().AddComponent<engine::Slider>();
 
-    engine::RectTransform* fill = Child("Fill", track->GetTransform(), {0, 0}, {0, 0});
-    fill->SetAnchors({0, 0}, {1, 1});
-    fill->SetOffsetMin({4, 5});
-    fill->SetOffsetMax({-4, -5});
-    AddImage(*fill, nullptr, tint, false);
+    engine::RectTransform* fill = FullScreen("Fill", track->GetTransform());
+    fill->SetOffsetMin(SLIDER_FILL_INSET);
+    fill->SetOffsetMax({-SLIDER_FILL_INSET.x, -SLIDER_FILL_INSET.y});
+    Tint(*fill, tint, Presses::Pass);
 
-    engine::RectTransform* area = Child("HandleArea", track->GetTransform(), {0, 0}, {0, 0});
-    area->Stretch();
-    engine::RectTransform* handle = Child("Handle", area->GetTransform(), {0, 0}, {44, 44});
-    AddImage(*handle, "Pictures/UI/Swatch.svg", engine::Color::White(), true);
+    engine::RectTransform* area = FullScreen("HandleArea", track->GetTransform());
+    engine::RectTransform* handle = Element("Handle", area->GetTransform(), {0, 0}, SLIDER_HANDLE_SIZE);
+    Picture(*handle, "Pictures/UI/Swatch.svg", Presses::Take);
     slider->SetFillRect(fill);
     slider->SetHandleRect(handle);
     slider->SetValueWithoutNotify(1);
@@ -67,11 +60,10 @@ void BuildDashboardColor(engine::GameObject& root) {
     engine::RectTransform* panel = DialogFrame::Build(root, *popup, TextId::ColorTitle, -1);
     engine::Transform& body = panel->GetTransform();
 
-    engine::RectTransform* swatch = Child("image", body, ColorPreviewAt, {150, 150});
-    popup->image =
-        AddImage(*swatch, "Pictures/UI/Swatch.svg", engine::Color::White(), false)->AsRef<engine::Image>();
-    engine::RectTransform* preview = Child("_imgPreview", body, ColorPreviewAt, {170, 170});
-    popup->_imgPreview = AddImage(*preview, nullptr, engine::Color::White(), false)->AsRef<engine::Image>();
+    engine::RectTransform* swatch = Element("image", body, COLOR_PREVIEW_AT, COLOR_SWATCH_SIZE);
+    popup->image = Picture(*swatch, "Pictures/UI/Swatch.svg", Presses::Pass)->AsRef<engine::Image>();
+    engine::RectTransform* preview = Element("_imgPreview", body, COLOR_PREVIEW_AT, COLOR_PICTURE_SIZE);
+    popup->_imgPreview = Tint(*preview, engine::Color::White(), Presses::Pass)->AsRef<engine::Image>();
     preview->GetGameObject().SetActive(false);
 
     auto changed = [target = popup->AsRef<Vestiary::DashboardColor>()](float) {
@@ -82,9 +74,9 @@ void BuildDashboardColor(engine::GameObject& root) {
         float y;
         engine::Color tint;
         engine::Ref<engine::Slider> Vestiary::DashboardColor::*field;
-    } channels[] = {{"slider_R", 75, {0.94f, 0.45f, 0.52f, 1}, &Vestiary::DashboardColor::slider_R},
-                    {"slider_G", 10, {0.45f, 0.8f, 0.55f, 1}, &Vestiary::DashboardColor::slider_G},
-                    {"slider_B", -55, {0.45f, 0.62f, 0.92f, 1}, &Vestiary::DashboardColor::slider_B}};
+    } channels[] = {{"slider_R", SLIDER_R_Y, {0.94f, 0.45f, 0.52f, 1}, &Vestiary::DashboardColor::slider_R},
+                    {"slider_G", SLIDER_G_Y, {0.45f, 0.8f, 0.55f, 1}, &Vestiary::DashboardColor::slider_G},
+                    {"slider_B", SLIDER_B_Y, {0.45f, 0.62f, 0.92f, 1}, &Vestiary::DashboardColor::slider_B}};
     for (const auto& channel : channels) {
         engine::Slider* slider = ChannelSlider(channel.name, body, channel.y, channel.tint);
         slider->onValueChanged.AddListener(changed);

@@ -17,6 +17,7 @@
 #include "game/coordinator/Loading.h"
 #include "game/coordinator/LoadingScreen.h"
 #include "game/coordinator/UIManager.h"
+#include "game/layout/LayoutKit.h"
 #include "game/localization/Language.h"
 #include "game/localization/TextIds.h"
 #include "game/widgets/PanelDelete.h"
@@ -26,43 +27,46 @@
 
 namespace UIShell {
 
+using namespace LayoutKit;
+
 namespace {
 
-const engine::Color Ink{0.36f, 0.22f, 0.33f, 1};
-const engine::Color CoverColor{0.22f, 0.16f, 0.26f, 0};
-const engine::Color DeleteBarColor{0.93f, 0.45f, 0.52f, 0.85f};
-// Where the curtain waits off the left edge when open, and where a closing starts, off the right edge.
-constexpr engine::Vector2 CurtainOpen{-1100, 0};
-constexpr engine::Vector2 CurtainStart{1100, 0};
+// Where things sit: centres from the screen's centre and sizes, in canvas units.
+// The curtain waits off the left edge when open, and a closing starts off the right edge.
+constexpr engine::Vector2 CURTAIN_OPEN{-1100, 0};
+constexpr engine::Vector2 CURTAIN_START{1100, 0};
+constexpr engine::Vector2 CURTAIN_LOGO_AT{0, -300};
+constexpr engine::Vector2 CURTAIN_LOGO_SIZE{600, 120};
+constexpr engine::Vector2 TITLE_PICTURE_AT{0, 110};
+constexpr float TITLE_PICTURE_SCALE = 1.2f;
+constexpr engine::Vector2 TITLE_AT{0, 430};
+constexpr engine::Vector2 TITLE_SIZE{680, 130};
+constexpr engine::Vector2 BAR_AT{0, -300};
+constexpr engine::Vector2 PERCENT_AT{0, -360};
+constexpr engine::Vector2 PERCENT_SIZE{300, 50};
+// The word's left edge, so the dots grow to the right of a word that stays put.
+constexpr engine::Vector2 LOADING_WORD_AT{-90, -240};
+constexpr engine::Vector2 LOADING_WORD_SIZE{400, 50};
+constexpr engine::Vector2 TAP_TO_PLAY_AT{0, -320};
+constexpr float TAP_TO_PLAY_SCALE = 1.6f;
+// The version sits at the top right, clear of the dress-up screen's tab row and thumbnail list.
+constexpr engine::Vector2 VERSION_AT{-12, -8};
+constexpr engine::Vector2 VERSION_SIZE{200, 30};
+
+constexpr engine::Color COVER_COLOR{0.22f, 0.16f, 0.26f, 0};
+constexpr engine::Color DELETE_BAR_COLOR{0.93f, 0.45f, 0.52f, 0.85f};
+constexpr TextStyle CURTAIN_LOGO_STYLE{.size = 96, .wrap = true};
+constexpr TextStyle TITLE_STYLE{.size = 110, .wrap = true};
+constexpr TextStyle PERCENT_STYLE{.size = 34, .wrap = true};
+constexpr TextStyle LOADING_WORD_STYLE{.size = 38, .wrap = true};
+constexpr TextStyle TAP_TO_PLAY_STYLE{.size = 26, .color = WHITE_TEXT, .wrap = true};
+constexpr TextStyle VERSION_STYLE{.size = 20, .wrap = true};
+constexpr TextStyle TOAST_STYLE{.size = 30, .wrap = true};
 // The tap effect sits over the doll and the placed objects.
-constexpr int TapEffectOrder = 1000;
+constexpr int TAP_EFFECT_ORDER = 1000;
 
-engine::RectTransform* Element(const char* name, engine::Transform& parent) {
-    return engine::GameObject::Create(name, &parent)->AddComponent<engine::RectTransform>();
-}
-
-engine::RectTransform* FullScreen(const char* name, engine::Transform& parent) {
-    engine::RectTransform* rect = Element(name, parent);
-    rect->Stretch();
-    return rect;
-}
-
-engine::Image* Picture(engine::RectTransform& rect, const char* path) {
-    auto* image = rect.GetGameObject().AddComponent<engine::Image>();
-    image->SetSprite(engine::Pictures::Load(path));
-    image->SetNativeSize();
-    image->SetRaycastTarget(false);
-    return image;
-}
-
-engine::Text* Label(engine::RectTransform& rect, const char* text, int size, engine::Color color) {
-    auto* label = rect.GetGameObject().AddComponent<engine::Text>();
-    label->SetText(text);
-    label->SetFontSize(size);
-    label->SetColor(color);
-    label->SetAlignment(engine::TextAnchor::MiddleCenter);
-    label->SetRaycastTarget(false);
-    return label;
+engine::Vector3 Uniform(float scale) {
+    return {scale, scale, scale};
 }
 
 Transition* BuildCurtain(engine::Transform& parent) {
@@ -70,22 +74,20 @@ Transition* BuildCurtain(engine::Transform& parent) {
     auto* transition = root->GetGameObject().AddComponent<Transition>();
 
     engine::RectTransform* panel = Element("Curtain", root->GetTransform());
-    Picture(*panel, "Pictures/UI/Curtain.svg");
-    panel->SetAnchoredPosition(CurtainOpen);
+    NativePicture(*panel, "Pictures/UI/Curtain.svg", Presses::Pass);
+    panel->SetAnchoredPosition(CURTAIN_OPEN);
     panel->GetTransform().SetLocalScale(transition->_closedRect);
     panel->GetGameObject().SetActive(false);
 
     engine::RectTransform* picture = Element("Picture", panel->GetTransform());
-    engine::Image* image = Picture(*picture, "Pictures/UI/TransitionPicture.svg");
+    engine::Image* image = NativePicture(*picture, "Pictures/UI/TransitionPicture.svg", Presses::Pass);
 
-    engine::RectTransform* logo = Element("Logo", panel->GetTransform());
-    logo->SetAnchoredPosition({0, -300});
-    logo->SetSizeDelta({600, 120});
-    Label(*logo, "Vestiary", 96, Ink);
+    engine::RectTransform* logo = Element("Logo", panel->GetTransform(), CURTAIN_LOGO_AT, CURTAIN_LOGO_SIZE);
+    Label(*logo, "Vestiary", CURTAIN_LOGO_STYLE);
     logo->GetGameObject().SetActive(false);
 
     transition->_slider = panel->AsRef<engine::RectTransform>();
-    transition->_setUpPos = {CurtainOpen, CurtainStart};
+    transition->_setUpPos = {CURTAIN_OPEN, CURTAIN_START};
     transition->_image = image->AsRef<engine::Image>();
     transition->_logo = logo->GetGameObject().AsRef();
     return transition;
@@ -93,20 +95,15 @@ Transition* BuildCurtain(engine::Transform& parent) {
 
 // The game's name over the title picture, shared by the loading and tap-to-play screens.
 void AddTitle(engine::Transform& screen) {
-    engine::RectTransform* backdrop = FullScreen("Background", screen);
-    auto* image = backdrop->GetGameObject().AddComponent<engine::Image>();
-    image->SetSprite(engine::Pictures::Load("Pictures/UI/TitleBackground.svg"));
     // The backdrop takes the presses, so nothing behind the screen is tapped through it.
+    Picture(*FullScreen("Background", screen), "Pictures/UI/TitleBackground.svg", Presses::Take);
 
     engine::RectTransform* picture = Element("Picture", screen);
-    picture->SetAnchoredPosition({0, 110});
-    picture->GetTransform().SetLocalScale({1.2f, 1.2f, 1.2f});
-    Picture(*picture, "Pictures/UI/TransitionPicture.svg");
+    picture->SetAnchoredPosition(TITLE_PICTURE_AT);
+    picture->GetTransform().SetLocalScale(Uniform(TITLE_PICTURE_SCALE));
+    NativePicture(*picture, "Pictures/UI/TransitionPicture.svg", Presses::Pass);
 
-    engine::RectTransform* title = Element("Title", screen);
-    title->SetAnchoredPosition({0, 430});
-    title->SetSizeDelta({680, 130});
-    Label(*title, "Vestiary", 110, Ink);
+    Label(*Element("Title", screen, TITLE_AT, TITLE_SIZE), "Vestiary", TITLE_STYLE);
 }
 
 LoadingScreen* BuildLoadingScreen(engine::Transform& parent) {
@@ -116,24 +113,20 @@ LoadingScreen* BuildLoadingScreen(engine::Transform& parent) {
     AddTitle(root->GetTransform());
 
     engine::RectTransform* frame = Element("BarFrame", root->GetTransform());
-    frame->SetAnchoredPosition({0, -300});
-    Picture(*frame, "Pictures/UI/LoadingBarFrame.svg");
+    frame->SetAnchoredPosition(BAR_AT);
+    NativePicture(*frame, "Pictures/UI/LoadingBarFrame.svg", Presses::Pass);
     engine::RectTransform* fill = Element("Bar", frame->GetTransform());
-    engine::Image* bar = Picture(*fill, "Pictures/UI/LoadingBarFill.svg");
+    engine::Image* bar = NativePicture(*fill, "Pictures/UI/LoadingBarFill.svg", Presses::Pass);
     bar->SetFillAmount(0);
 
-    engine::RectTransform* percent = Element("Percent", root->GetTransform());
-    percent->SetAnchoredPosition({0, -360});
-    percent->SetSizeDelta({300, 50});
-    engine::Text* percentText = Label(*percent, "0%", 34, Ink);
+    engine::RectTransform* percent = Element("Percent", root->GetTransform(), PERCENT_AT, PERCENT_SIZE);
+    engine::Text* percentText = Label(*percent, "0%", PERCENT_STYLE);
 
-    engine::RectTransform* word = Element("LoadingText", root->GetTransform());
-    word->SetAnchoredPosition({0, -240});
-    word->SetSizeDelta({400, 50});
-    engine::Text* wordText = Label(*word, "", 38, Ink);
-    wordText->SetAlignment(engine::TextAnchor::MiddleLeft);
+    engine::RectTransform* word =
+        Element("LoadingText", root->GetTransform(), LOADING_WORD_AT, LOADING_WORD_SIZE);
     word->SetPivot({0, 0.5f});
-    word->SetAnchoredPosition({-90, -240}); // the dots grow to the right of a word that stays put
+    engine::Text* wordText = Label(*word, "", LOADING_WORD_STYLE);
+    wordText->SetAlignment(engine::TextAnchor::MiddleLeft);
 
     screen->_loadingProgress = bar->AsRef<engine::Image>();
     screen->_loadingText = wordText->AsRef<engine::Text>();
@@ -148,9 +141,9 @@ engine::GameObject* BuildTapToPlay(engine::Transform& parent) {
     AddTitle(root->GetTransform());
 
     engine::RectTransform* button = Element("OnClickTapToPlay", root->GetTransform());
-    button->SetAnchoredPosition({0, -320});
-    Picture(*button, "Pictures/UI/ButtonPink.svg")->SetRaycastTarget(true);
-    button->GetTransform().SetLocalScale({1.6f, 1.6f, 1.6f});
+    button->SetAnchoredPosition(TAP_TO_PLAY_AT);
+    NativePicture(*button, "Pictures/UI/ButtonPink.svg", Presses::Take);
+    button->GetTransform().SetLocalScale(Uniform(TAP_TO_PLAY_SCALE));
     button->GetGameObject().AddComponent<engine::Button>()->onClick.AddListener(
         [target = loading->AsRef<Loading>()] {
             if (Loading* screen = target.Get()) screen->OnClickTapToPlay();
@@ -159,21 +152,17 @@ engine::GameObject* BuildTapToPlay(engine::Transform& parent) {
     pulse->SetAmplitude(0.06f);
     pulse->SetPeriod(1.2f);
     pulse->Play("pulse");
-    engine::RectTransform* caption = FullScreen("Text", button->GetTransform());
-    Label(*caption, "", 26, engine::Color::White());
-    caption->GetGameObject().AddComponent<Language>(TextId::TapToPlay);
+    LocalizedLabel(*FullScreen("Text", button->GetTransform()), "", TextId::TapToPlay, TAP_TO_PLAY_STYLE);
     return &root->GetGameObject();
 }
 
 engine::Template ToastTemplate() {
     return engine::Template("Toast", [](engine::GameObject& root) {
         auto* rect = root.AddComponent<engine::RectTransform>();
-        Picture(*rect, "Pictures/UI/ToastPanel.svg");
+        NativePicture(*rect, "Pictures/UI/ToastPanel.svg", Presses::Pass);
         auto* group = root.AddComponent<engine::CanvasGroup>();
         auto* toast = root.AddComponent<Toast>();
-        engine::RectTransform* text = FullScreen("Text", root.GetTransform());
-        engine::Text* label = Label(*text, "", 30, Ink);
-        label->SetWrap(true);
+        engine::Text* label = Label(*FullScreen("Text", root.GetTransform()), "", TOAST_STYLE);
         toast->_text = label->AsRef<engine::Text>();
         toast->_canvasGroup = group->AsRef<engine::CanvasGroup>();
     });
@@ -184,7 +173,7 @@ engine::Template TapEffectTemplate() {
         auto* burst = root.AddComponent<engine::ParticleBurst>();
         burst->SetSprite(engine::Pictures::Load("Pictures/UI/Sparkle.svg"));
         burst->SetSettings({.count = 6, .speed = 1.5f, .lifetime = 0.45f, .startScale = 1, .endScale = 0.2f});
-        burst->SetSortingOrder(TapEffectOrder);
+        burst->SetSortingOrder(TAP_EFFECT_ORDER);
     });
 }
 
@@ -211,17 +200,14 @@ UIManager* Build(engine::GameObject* doll) {
     engine::RectTransform* bar = Element("_panelDelete", canvas);
     bar->SetAnchors({0.5f, 1}, {0.5f, 1});
     bar->SetPivot({0.5f, 1});
-    bar->GetGameObject().AddComponent<engine::Image>()->SetColor(DeleteBarColor);
+    Tint(*bar, DELETE_BAR_COLOR, Presses::Take);
     bar->GetGameObject().AddComponent<PanelDelete>();
     bar->GetGameObject().SetActive(false);
 
-    engine::RectTransform* version = Element("_versionText", canvas);
-    // Top right, clear of the dress-up screen's tab row and thumbnail list.
+    engine::RectTransform* version = Element("_versionText", canvas, VERSION_AT, VERSION_SIZE);
     version->SetAnchors({1, 1}, {1, 1});
     version->SetPivot({1, 1});
-    version->SetAnchoredPosition({-12, -8});
-    version->SetSizeDelta({200, 30});
-    engine::Text* versionText = Label(*version, "", 20, Ink);
+    engine::Text* versionText = Label(*version, "", VERSION_STYLE);
     versionText->SetAlignment(engine::TextAnchor::UpperRight);
 
     engine::GameObject* tapToPlay = BuildTapToPlay(canvas);
@@ -229,10 +215,9 @@ UIManager* Build(engine::GameObject* doll) {
     Transition* curtain = BuildCurtain(canvas);
 
     engine::RectTransform* cover = FullScreen("_transitionAds", canvas);
-    auto* coverImage = cover->GetGameObject().AddComponent<engine::Image>();
-    coverImage->SetColor(CoverColor);
+    engine::Image* coverImage = Tint(*cover, COVER_COLOR, Presses::Take);
     engine::RectTransform* logo = Element("_logo", cover->GetTransform());
-    engine::Image* logoImage = Picture(*logo, "Pictures/UI/TransitionPicture.svg");
+    engine::Image* logoImage = NativePicture(*logo, "Pictures/UI/TransitionPicture.svg", Presses::Pass);
     logoImage->SetAlpha(0);
     cover->GetGameObject().SetActive(false);
 

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Pictures.h"
 #include "engine/render/RenderDevice.h"
+#include "engine/ui/CanvasScaler.h"
 #include "game/core/ColorPicker.h"
 #include "game/core/ItemDatabase.h"
 #include "game/persistence/GameConst.h"
@@ -197,6 +198,7 @@ bool GameDataManager::DeleteAllItemCreated() {
 
 engine::SpritePtr GameDataManager::LoadSprite(const std::string& path) {
     if (path.empty() || !platform::Files::Exists(path)) return nullptr;
-    const float screenScale = static_cast<float>(engine::RenderDevice::ScreenHeight()) / 1280.0f;
+    const float screenScale =
+        static_cast<float>(engine::RenderDevice::ScreenHeight()) / engine::CanvasScaler::DefaultReference.y;
     return engine::Pictures::LoadPng(std::filesystem::path(path), 128.0f * screenScale);
 }
