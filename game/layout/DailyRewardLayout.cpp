@@ -61,7 +61,7 @@ void BuildCell(engine::GameObject& root) {
         if (ItemDailyReward* c = self.Get()) c->OnClickClaim();
     });
     cell->_btn = button->AsRef<engine::Button>();
-    LocalizedLabel(*Element("Label", claim->GetTransform(), {0, 2}, {150, 60}), "Claim", TextId::Claim, 30,
+    LocalizedLabel(*Element("Label", claim->GetTransform(), {0, 2}, {150, 60}), "Claim", TextId::CLAIM, 30,
                    TitleText);
 }
 
@@ -97,7 +97,7 @@ engine::Template PopupTemplate(const DailyRewardSO* rewards) {
         engine::RectTransform* title = Element("Title", body, {0, 318}, {500, 120});
         Picture(*title, "Pictures/UI/DailyTitle.svg")->SetRaycastTarget(false);
         LocalizedLabel(*Element("Text", title->GetTransform(), {0, 10}, {380, 80}), "Daily Gift",
-                       TextId::DailyRewardTitle, 44, TitleText);
+                       TextId::DAILY_REWARD_TITLE, 44, TitleText);
 
         engine::RectTransform* back = Element("OnclickBack", body, {282, 326}, {84, 84});
         Picture(*back, "Pictures/UI/DailyClose.svg");

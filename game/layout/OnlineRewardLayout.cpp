@@ -109,8 +109,8 @@ void BuildCard(engine::GameObject& root) {
                [widget = countdown->AsRef<CoolDownRewardOnline>()] {
                    if (CoolDownRewardOnline* w = widget.Get()) w->OnclickAds();
                });
-    LocalizedLabel(*Element("Label", ads->GetTransform(), {0, 2}, {230, 56}), "Watch", TextId::WatchToUnlock,
-                   18, TitleText);
+    LocalizedLabel(*Element("Label", ads->GetTransform(), {0, 2}, {230, 56}), "Watch",
+                   TextId::WATCH_TO_UNLOCK, 18, TitleText);
     card->_watchVideo = watch->GetGameObject().AsRef();
 
     engine::RectTransform* receive = State("_recieve", t);
@@ -118,7 +118,7 @@ void BuildCard(engine::GameObject& root) {
                                           "Pictures/UI/DailyClaimButton.svg", [self] {
                                               if (RewardOnlineData* c = self.Get()) c->OnClickRecieve();
                                           });
-    LocalizedLabel(*Element("Label", claim->GetTransform(), {0, 2}, {190, 56}), "Claim", TextId::Claim, 28,
+    LocalizedLabel(*Element("Label", claim->GetTransform(), {0, 2}, {190, 56}), "Claim", TextId::CLAIM, 28,
                    TitleText);
     card->_recieve = receive->GetGameObject().AsRef();
 
@@ -127,7 +127,7 @@ void BuildCard(engine::GameObject& root) {
                                          "Pictures/UI/ButtonPink.svg", [self] {
                                              if (RewardOnlineData* c = self.Get()) c->OnclickTryIt();
                                          });
-    LocalizedLabel(*Element("Label", wear->GetTransform(), {0, 2}, {190, 56}), "Try it on", TextId::TryItOn,
+    LocalizedLabel(*Element("Label", wear->GetTransform(), {0, 2}, {190, 56}), "Try it on", TextId::TRY_IT_ON,
                    28, TitleText);
     card->_tryit = tryIt->GetGameObject().AsRef();
 
@@ -173,7 +173,7 @@ engine::Template PopupTemplate(const RewardOnlineSO* rewards) {
         engine::RectTransform* title = Element("Title", body, {0, 478}, {500, 120});
         Picture(*title, "Pictures/UI/DailyTitle.svg")->SetRaycastTarget(false);
         LocalizedLabel(*Element("Text", title->GetTransform(), {0, 10}, {380, 80}), "Online Gift",
-                       TextId::OnlineRewardTitle, 44, TitleText);
+                       TextId::ONLINE_REWARD_TITLE, 44, TitleText);
         Button("Disable", body, {282, 486}, {84, 84}, "Pictures/UI/DailyClose.svg",
                [self = popup->AsRef<OnlineRewardAds>()] {
                    if (OnlineRewardAds* p = self.Get()) p->Disable();

@@ -161,7 +161,7 @@ engine::GameObject* BuildTapToPlay(engine::Transform& parent) {
     pulse->Play("pulse");
     engine::RectTransform* caption = FullScreen("Text", button->GetTransform());
     Label(*caption, "", 26, engine::Color::White());
-    caption->GetGameObject().AddComponent<Language>(TextId::TapToPlay);
+    caption->GetGameObject().AddComponent<Language>(TextId::TAP_TO_PLAY);
     return &root->GetGameObject();
 }
 

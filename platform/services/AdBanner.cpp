@@ -14,10 +14,10 @@
 namespace platform {
 namespace {
 
-const AdInfo Info{"SimulatedNetwork", "Simulated Banner", "sim-banner-1", "banner", "simulated"};
-constexpr double Revenue = 0.0008; // US dollars per impression, fixed so runs repeat
-constexpr engine::Color StripColor{0.16f, 0.17f, 0.2f, 1};
-constexpr float StripHeight = 100; // canvas units: a phone banner's height on the 720 x 1280 reference
+const AdInfo INFO{"SimulatedNetwork", "Simulated Banner", "sim-banner-1", "banner", "simulated"};
+constexpr double REVENUE = 0.0008; // US dollars per impression, fixed so runs repeat
+constexpr engine::Color STRIP_COLOR{0.16f, 0.17f, 0.2f, 1};
+constexpr float STRIP_HEIGHT = 100; // canvas units: a phone banner's height on the 720 x 1280 reference
 
 } // namespace
 
@@ -39,7 +39,7 @@ void AdBanner::Load(AdBannerSize, AdBannerPosition position) {
             if (engine::GameObject* strip = _strip.Get()) engine::Destroy(strip);
             _strip = {};
         }
-        onAdLoaded.Invoke(Info);
+        onAdLoaded.Invoke(INFO);
         Refresh();
     });
 }
@@ -67,21 +67,21 @@ void AdBanner::Refresh() {
         return;
     }
     if (!_strip) {
-        engine::GameObject* root = AdCanvas::Create("BannerCanvas", AdCanvas::BannerOrder);
+        engine::GameObject* root = AdCanvas::Create("BannerCanvas", AdCanvas::BANNER_ORDER);
         const float edge = _position == AdBannerPosition::Top ? 1.0f : 0.0f;
         auto* strip =
-            AdCanvas::Element("Banner", root->GetTransform(), {0, edge}, {1, edge}, {0, StripHeight});
+            AdCanvas::Element("Banner", root->GetTransform(), {0, edge}, {1, edge}, {0, STRIP_HEIGHT});
         strip->SetPivot({0.5f, edge});
-        strip->GetGameObject().AddComponent<engine::Image>()->SetColor(StripColor);
+        strip->GetGameObject().AddComponent<engine::Image>()->SetColor(STRIP_COLOR);
         strip->GetGameObject().AddComponent<engine::Button>()->onClick.AddListener([this] {
-            _sdk.Post([this] { onAdClicked.Invoke(Info); });
-            _sdk.Post([this] { onAdLeftApplication.Invoke(Info); });
+            _sdk.Post([this] { onAdClicked.Invoke(INFO); });
+            _sdk.Post([this] { onAdLeftApplication.Invoke(INFO); });
         });
         AdCanvas::Label(strip->GetTransform(), "Ad - simulated banner", 30);
         _strip = root->AsRef();
     }
     _strip.Get()->SetActive(true);
-    _sdk.RaiseImpression(Info, Revenue);
+    _sdk.RaiseImpression(INFO, REVENUE);
 }
 
 } // namespace platform
