@@ -30,8 +30,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* PrefsFileName = "prefs.db";
-constexpr const char* LogFileName = "vestiary.log";
+constexpr const char* PREFS_FILE_NAME = "prefs.db";
+constexpr const char* LOG_FILE_NAME = "vestiary.log";
 
 std::atomic<int> g_interruptedBy{0}; // the signal that asked the program to end, else 0
 extern "C" void OnInterrupt(int signal) {
@@ -144,17 +144,18 @@ App::~App() = default;
 
 int App::Run(const std::optional<std::vector<ScriptCommand>>& script) {
     const fs::path& dataDir = platform::DataDirectory();
-    engine::Debug::SetLogFile(dataDir / LogFileName);
+    engine::Debug::SetLogFile(dataDir / LOG_FILE_NAME);
     engine::Assets::SetRoot(_options.assetsDir ? *_options.assetsDir : DefaultAssets());
     platform::Device::SetHeadless(_options.headless);
-    platform::Prefs::Open(dataDir / PrefsFileName);
+    platform::Prefs::Open(dataDir / PREFS_FILE_NAME);
 
     if (_options.headless)
         _device = engine::RenderDevice::CreateHeadless(_options.width, _options.height);
     else
         _device = engine::RenderDevice::CreateWindow({_options.width, _options.height, "Vestiary", true});
     if (!_device) {
-        std::cerr << "vestiary: could not open the screen (see " << (dataDir / LogFileName).string() << ")\n";
+        std::cerr << "vestiary: could not open the screen (see " << (dataDir / LOG_FILE_NAME).string()
+                  << ")\n";
         platform::Prefs::Close();
         return 1;
     }
@@ -226,5 +227,5 @@ void App::Restart() {
     _session.reset();
     // A fresh process would open the store anew; closing it also checkpoints what the last run wrote.
     platform::Prefs::Close();
-    platform::Prefs::Open(platform::DataDirectory() / PrefsFileName);
+    platform::Prefs::Open(platform::DataDirectory() / PREFS_FILE_NAME);
 }

@@ -5,12 +5,12 @@
 namespace {
 
 // The largest side a screen may have; beyond it the software renderer's surfaces get unreasonable.
-constexpr int MaxScreenSide = 8192;
+constexpr int MAX_SCREEN_SIDE = 8192;
 
 std::optional<int> ParseSide(std::string_view text) {
     int value = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size() || value <= 0 || value > MaxScreenSide)
+    if (ec != std::errc() || end != text.data() + text.size() || value <= 0 || value > MAX_SCREEN_SIDE)
         return std::nullopt;
     return value;
 }
@@ -60,7 +60,7 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
                 options.script = *v;
             else if (!ParseSize(*v, options))
                 return {std::nullopt, "--size wants WIDTHxHEIGHT in pixels (1 to " +
-                                          std::to_string(MaxScreenSide) + "), not \"" + *v + "\""};
+                                          std::to_string(MAX_SCREEN_SIDE) + "), not \"" + *v + "\""};
         } else {
             return {std::nullopt, "unknown option \"" + arg + "\""};
         }

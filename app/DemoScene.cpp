@@ -25,11 +25,11 @@ using DemoPictures::Shape;
 
 namespace {
 
-constexpr int RowCount = 20;
+constexpr int ROW_COUNT = 20;
 // The camera shows 12.8 world units top to bottom: 100 pixels a unit on the reference 720 x 1280 screen.
-constexpr float CameraHalfHeight = 6.4f;
-constexpr float SpritePixelsPerUnit = 100;
-const Color Ink{0.18f, 0.16f, 0.25f};
+constexpr float CAMERA_HALF_HEIGHT = 6.4f;
+constexpr float SPRITE_PIXELS_PER_UNIT = 100;
+const Color INK{0.18f, 0.16f, 0.25f};
 
 // Follows the pointer while pressed, keeping the point where it was grabbed under the finger.
 class DemoDrag : public Component, public IPointerHandler {
@@ -49,7 +49,7 @@ private:
 
 // A screen pixel (top-left origin) on the reference screen as a world point of the demo camera.
 Vector3 World(float screenX, float screenY) {
-    return {(screenX - 360) / SpritePixelsPerUnit, (640 - screenY) / SpritePixelsPerUnit, 0};
+    return {(screenX - 360) / SPRITE_PIXELS_PER_UNIT, (640 - screenY) / SPRITE_PIXELS_PER_UNIT, 0};
 }
 
 GameObject* AddSprite(const char* name, Transform* parent, Shape shape, Color color, Vector3 at,
@@ -57,7 +57,7 @@ GameObject* AddSprite(const char* name, Transform* parent, Shape shape, Color co
     GameObject* object = GameObject::Create(name, parent);
     object->GetTransform().SetPosition(at);
     auto* renderer = object->AddComponent<SpriteRenderer>();
-    renderer->SetSprite(DemoPictures::Make(shape, 120, color, SpritePixelsPerUnit));
+    renderer->SetSprite(DemoPictures::Make(shape, 120, color, SPRITE_PIXELS_PER_UNIT));
     renderer->SetSortingOrder(order);
     return object;
 }
@@ -94,7 +94,7 @@ void BuildWorld() {
     camera->GetTransform().SetPosition({0, 0, -10});
     auto* view = camera->AddComponent<Camera>();
     view->SetMain(true);
-    view->SetOrthographicSize(CameraHalfHeight);
+    view->SetOrthographicSize(CAMERA_HALF_HEIGHT);
     view->SetBackground(Color{0.93f, 0.91f, 0.97f});
 
     GameObject* sprites = GameObject::Create("Sprites");
@@ -131,7 +131,7 @@ void BuildList(Transform* canvas, Text* label) {
     scroll->SetViewport(viewportRect);
     scroll->SetContent(contentRect);
 
-    for (int i = 0; i < RowCount; ++i) {
+    for (int i = 0; i < ROW_COUNT; ++i) {
         std::string name = "Row" + std::to_string(i);
         RectTransform* row = Element(name.c_str(), &content->GetTransform(), 0, {584, 56});
         row->GetGameObject().AddComponent<Image>()->SetColor(i % 2 ? Color{0.85f, 0.82f, 0.95f}
@@ -140,7 +140,7 @@ void BuildList(Transform* canvas, Text* label) {
         row->GetGameObject().AddComponent<Button>()->onClick.AddListener([target, i] {
             if (Text* text = target.Get()) text->SetText("Row " + std::to_string(i) + " tapped");
         });
-        AddCaption(&row->GetTransform(), "Строка " + std::to_string(i), 26, Ink);
+        AddCaption(&row->GetTransform(), "Строка " + std::to_string(i), 26, INK);
     }
 }
 
@@ -156,7 +156,7 @@ void BuildNameField(Transform* canvas, Text* label) {
     AddText(*placeholder, "Имя…", 28, {0.55f, 0.53f, 0.6f})->SetRaycastTarget(false);
     GameObject* typed = GameObject::Create("Text", &field->GetTransform());
     typed->AddComponent<RectTransform>()->Stretch();
-    Text* typedText = AddText(*typed, "", 28, Ink);
+    Text* typedText = AddText(*typed, "", 28, INK);
     typedText->SetRaycastTarget(false);
     input->SetTextComponent(typedText);
     input->SetPlaceholder(placeholder);
@@ -175,14 +175,14 @@ void BuildCanvas() {
     Transform* canvas = &canvasObject->GetTransform();
 
     AddText(Element("Title", canvas, 270, {680, 60})->GetGameObject(), "Привет! Это демонстрация движка", 34,
-            Ink);
+            INK);
 
     RectTransform* picture = Element("Picture", canvas, 345, {140, 140});
     auto* image = picture->GetGameObject().AddComponent<Image>();
     image->SetSprite(DemoPictures::Make(Shape::Star, 140, {0.62f, 0.36f, 0.86f}));
     image->SetPreserveAspect(true);
 
-    Text* label = AddText(Element("Label", canvas, 495, {680, 50})->GetGameObject(), "Taps: 0", 30, Ink);
+    Text* label = AddText(Element("Label", canvas, 495, {680, 50})->GetGameObject(), "Taps: 0", 30, INK);
 
     RectTransform* button = Element("DemoButton", canvas, 560, {300, 80});
     button->GetGameObject().AddComponent<Image>()->SetColor({0.33f, 0.42f, 0.86f});

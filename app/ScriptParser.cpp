@@ -9,10 +9,10 @@
 
 namespace {
 
-constexpr double FramesPerSecond = 60;
+constexpr double FRAMES_PER_SECOND = 60;
 // About two days of frames: far beyond any scenario, and keeps frame counts well inside an int.
-constexpr double MaxFrames = 1e7;
-constexpr double MaxCoordinate = 1e6; // pixels either way; far past any screen
+constexpr double MAX_FRAMES = 1e7;
+constexpr double MAX_COORDINATE = 1e6; // pixels either way; far past any screen
 
 // Arguments: 'n' a number, 'w' one word, 'T' the rest of the line (always last).
 struct Grammar {
@@ -22,7 +22,7 @@ struct Grammar {
     std::string_view usage;
 };
 
-const std::array<Grammar, 23> Commands{{
+const std::array<Grammar, 23> COMMANDS{{
     {"wait", CommandKind::Wait, "n", "wait SECONDS"},
     {"frames", CommandKind::Frames, "n", "frames N"},
     {"tap", CommandKind::Tap, "nn", "tap X Y"},
@@ -96,14 +96,14 @@ std::optional<double> ParseNumber(std::string_view word) {
 std::optional<std::string> Interpret(ScriptCommand& c, const std::vector<double>& numbers) {
     auto frames = [&](double seconds, std::string_view what) -> std::optional<std::string> {
         if (seconds < 0) return c.name + " needs " + std::string(what) + " of 0 or more";
-        double count = std::round(seconds * FramesPerSecond);
-        if (count > MaxFrames) return c.name + ": " + std::string(what) + " is too long";
+        double count = std::round(seconds * FRAMES_PER_SECOND);
+        if (count > MAX_FRAMES) return c.name + ": " + std::string(what) + " is too long";
         c.frames = static_cast<int>(count);
         return std::nullopt;
     };
     // Screen points far past any screen are a typing error, and would not fit a float.
     auto point = [&](double x, double y, float& outX, float& outY) -> std::optional<std::string> {
-        if (std::abs(x) > MaxCoordinate || std::abs(y) > MaxCoordinate)
+        if (std::abs(x) > MAX_COORDINATE || std::abs(y) > MAX_COORDINATE)
             return c.name + ": the point lies too far off the screen";
         outX = static_cast<float>(x);
         outY = static_cast<float>(y);
@@ -113,7 +113,7 @@ std::optional<std::string> Interpret(ScriptCommand& c, const std::vector<double>
     case CommandKind::Wait:
         return frames(numbers[0], "seconds");
     case CommandKind::Frames:
-        if (numbers[0] < 0 || numbers[0] != std::floor(numbers[0]) || numbers[0] > MaxFrames)
+        if (numbers[0] < 0 || numbers[0] != std::floor(numbers[0]) || numbers[0] > MAX_FRAMES)
             return "frames needs a whole number of frames, 0 or more";
         c.frames = static_cast<int>(numbers[0]);
         return std::nullopt;
@@ -147,7 +147,7 @@ std::optional<std::string> ParseLine(std::string_view line, std::optional<Script
     if (word.empty()) return std::nullopt; // blank or comment
 
     const Grammar* grammar = nullptr;
-    for (const Grammar& g : Commands)
+    for (const Grammar& g : COMMANDS)
         if (g.name == word) grammar = &g;
     if (!grammar) return "unknown command " + Quoted(word);
 

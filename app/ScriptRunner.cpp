@@ -135,7 +135,7 @@ engine::Key KeyNamed(const std::string& name) {
 // What the screen shows instead of expected: the near misses first (one text holding the other), then
 // the first texts in scene order.
 std::string ShownTexts(const std::string& expected) {
-    constexpr int MaxListed = 12;
+    constexpr int MAX_LISTED = 12;
     std::string near, shown;
     int listed = 0;
     for (const auto& info : SceneProbe::ActiveObjects()) {
@@ -144,9 +144,9 @@ std::string ShownTexts(const std::string& expected) {
         bool isNear = !text.empty() &&
                       (text.find(expected) != std::string::npos || expected.find(text) != std::string::npos);
         if (isNear) near += (near.empty() ? "" : ", ") + Quoted(text);
-        if (listed < MaxListed)
+        if (listed < MAX_LISTED)
             shown += (shown.empty() ? "" : ", ") + Quoted(text);
-        else if (listed == MaxListed)
+        else if (listed == MAX_LISTED)
             shown += ", ...";
         ++listed;
     }

@@ -18,7 +18,7 @@ struct SimKey {
     std::initializer_list<std::string_view> choices;
 };
 
-const std::array<SimKey, 13> Keys{{
+const std::array<SimKey, 13> KEYS{{
     {"network", ValueKind::Choice, {"on", "off"}},
     {"clock", ValueKind::LocalTime, {}},
     {"language", ValueKind::AnyText, {}},
@@ -47,7 +47,7 @@ std::optional<std::string> CheckSimSetting(std::string_view key, std::string_vie
         if (key.size() == 7) return "sim key \"remote.\" needs the name of a remote key";
         return std::nullopt;
     }
-    for (const SimKey& known : Keys) {
+    for (const SimKey& known : KEYS) {
         if (known.key != key) continue;
         switch (known.kind) {
         case ValueKind::Choice:

@@ -5,7 +5,7 @@
 namespace engine::detail {
 
 namespace {
-constexpr double TimeEpsilon = 1e-6; // as for timed routine waits
+constexpr double TIME_EPSILON = 1e-6; // as for timed routine waits
 } // namespace
 
 void InvokeQueue::Add(const Component& owner, std::string name, double dueTime, double repeatSeconds,
@@ -35,7 +35,7 @@ void InvokeQueue::RunDue(double now) {
     const std::size_t count = _calls.size();
     std::vector<std::size_t> due;
     for (std::size_t i = 0; i < count; ++i)
-        if (!_calls[i].cancelled && now + TimeEpsilon >= _calls[i].due) due.push_back(i);
+        if (!_calls[i].cancelled && now + TIME_EPSILON >= _calls[i].due) due.push_back(i);
     std::sort(due.begin(), due.end(), [this](std::size_t a, std::size_t b) {
         return _calls[a].due != _calls[b].due ? _calls[a].due < _calls[b].due
                                               : _calls[a].order < _calls[b].order;

@@ -3,11 +3,11 @@
 namespace engine {
 
 namespace {
-constexpr float DegToRad = 3.14159265358979323846f / 180.0f;
-constexpr float RadToDeg = 180.0f / 3.14159265358979323846f;
+constexpr float DEG_TO_RAD = 3.14159265358979323846f / 180.0f;
+constexpr float RAD_TO_DEG = 180.0f / 3.14159265358979323846f;
 
 Quaternion AxisAngle(float ax, float ay, float az, float degrees) {
-    const float half = degrees * DegToRad * 0.5f;
+    const float half = degrees * DEG_TO_RAD * 0.5f;
     const float s = std::sin(half);
     return {ax * s, ay * s, az * s, std::cos(half)};
 }
@@ -45,7 +45,7 @@ Vector3 Quaternion::EulerAngles() const {
         ey = std::atan2(-m20, m00);
         ez = 0;
     }
-    return {WrapDegrees(ex * RadToDeg), WrapDegrees(ey * RadToDeg), WrapDegrees(ez * RadToDeg)};
+    return {WrapDegrees(ex * RAD_TO_DEG), WrapDegrees(ey * RAD_TO_DEG), WrapDegrees(ez * RAD_TO_DEG)};
 }
 
 Quaternion Quaternion::operator*(const Quaternion& o) const {

@@ -13,7 +13,7 @@ namespace engine {
 
 namespace {
 // Timed waits compare accumulated double time with a float duration; this absorbs the rounding of both.
-constexpr double TimeEpsilon = 1e-6;
+constexpr double TIME_EPSILON = 1e-6;
 } // namespace
 
 Routine& Routine::operator=(Routine&& o) noexcept {
@@ -152,9 +152,9 @@ void RoutineScheduler::RunDue() {
         if (state.waitFrame >= frame) return false;
         switch (state.wait) {
         case WaitKind::Scaled:
-            return Time::TimeSinceStart() + TimeEpsilon >= state.resumeAt;
+            return Time::TimeSinceStart() + TIME_EPSILON >= state.resumeAt;
         case WaitKind::Realtime:
-            return Time::UnscaledTime() + TimeEpsilon >= state.resumeAt;
+            return Time::UnscaledTime() + TIME_EPSILON >= state.resumeAt;
         case WaitKind::NextFrame:
             return true;
         case WaitKind::EndOfFrame:

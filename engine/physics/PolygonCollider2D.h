@@ -16,7 +16,7 @@ class SpriteRenderer;
 
 class PolygonCollider2D : public Component {
 public:
-    static constexpr std::uint8_t DefaultAlphaThreshold = 25; // about 10 % opacity
+    static constexpr std::uint8_t DEFAULT_ALPHA_THRESHOLD = 25; // about 10 % opacity
 
     // Takes the shape again from the renderer's current sprite.
     void Rebuild();
@@ -37,7 +37,7 @@ protected:
 
 private:
     SpritePtr _shape;
-    std::uint8_t _alphaThreshold = DefaultAlphaThreshold;
+    std::uint8_t _alphaThreshold = DEFAULT_ALPHA_THRESHOLD;
 };
 
 } // namespace engine

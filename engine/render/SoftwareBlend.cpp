@@ -20,14 +20,14 @@ __m128i Div255(__m128i x) {
 
 // RGBA8 lanes reordered to B, G, R, A.
 __m128i ToBgra(__m128i rgba) {
-    constexpr int Swap = _MM_SHUFFLE(3, 0, 1, 2);
-    return _mm_shufflehi_epi16(_mm_shufflelo_epi16(rgba, Swap), Swap);
+    constexpr int SWAP = _MM_SHUFFLE(3, 0, 1, 2);
+    return _mm_shufflehi_epi16(_mm_shufflelo_epi16(rgba, SWAP), SWAP);
 }
 
 // Each pixel's alpha in all four of its lanes.
 __m128i SpreadAlpha(__m128i bgra) {
-    constexpr int Alpha = _MM_SHUFFLE(3, 3, 3, 3);
-    return _mm_shufflehi_epi16(_mm_shufflelo_epi16(bgra, Alpha), Alpha);
+    constexpr int ALPHA = _MM_SHUFFLE(3, 3, 3, 3);
+    return _mm_shufflehi_epi16(_mm_shufflelo_epi16(bgra, ALPHA), ALPHA);
 }
 
 // The spread alpha with 255 in the alpha lane: a factor that weights the colour and keeps the alpha.

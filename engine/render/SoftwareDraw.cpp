@@ -12,7 +12,7 @@ namespace engine::soft {
 namespace {
 
 // A stretched copy larger than this goes to SDL rather than growing the scratch buffer.
-constexpr long long MaxStretchedPixels = 4096LL * 4096;
+constexpr long long MAX_STRETCHED_PIXELS = 4096LL * 4096;
 
 // SDL's software renderer truncates a float destination to whole pixels.
 SDL_Rect Truncated(const SDL_FRect& r) {
@@ -83,7 +83,7 @@ bool DrawTexture(SDL_Surface* screen, const SDL_Rect* clip, const Texture& textu
     // nearest-pixel scaling, stay with SDL.
     bool withinScreen = to.x >= 0 && to.y >= 0 && to.x + to.w <= screen->w && to.y + to.h <= screen->h;
     if (!texture.Smooth() || (withinScreen && !Same(shown, to)) ||
-        static_cast<long long>(to.w) * to.h > MaxStretchedPixels)
+        static_cast<long long>(to.w) * to.h > MAX_STRETCHED_PIXELS)
         return false;
     const std::uint8_t* stretched = Stretched(texture, source, to.w, to.h);
     if (!stretched) return false;

@@ -7,32 +7,32 @@ namespace engine {
 
 namespace {
 
-constexpr float Pi = std::numbers::pi_v<float>;
-constexpr float BackOvershoot = 1.70158f;
+constexpr float PI = std::numbers::pi_v<float>;
+constexpr float BACK_OVERSHOOT = 1.70158f;
 
 float OutBounce(float t) {
-    constexpr float n = 7.5625f;
-    constexpr float d = 2.75f;
-    if (t < 1 / d) return n * t * t;
-    if (t < 2 / d) {
-        t -= 1.5f / d;
-        return n * t * t + 0.75f;
+    constexpr float N = 7.5625f;
+    constexpr float D = 2.75f;
+    if (t < 1 / D) return N * t * t;
+    if (t < 2 / D) {
+        t -= 1.5f / D;
+        return N * t * t + 0.75f;
     }
-    if (t < 2.5f / d) {
-        t -= 2.25f / d;
-        return n * t * t + 0.9375f;
+    if (t < 2.5f / D) {
+        t -= 2.25f / D;
+        return N * t * t + 0.9375f;
     }
-    t -= 2.625f / d;
-    return n * t * t + 0.984375f;
+    t -= 2.625f / D;
+    return N * t * t + 0.984375f;
 }
 
-float InBack(float t, float c = BackOvershoot) {
+float InBack(float t, float c = BACK_OVERSHOOT) {
     return (c + 1) * t * t * t - c * t * t;
 }
 
 float InElastic(float t) {
     if (t <= 0 || t >= 1) return t;
-    return -std::exp2(10 * t - 10) * std::sin((t * 10 - 10.75f) * (2 * Pi / 3));
+    return -std::exp2(10 * t - 10) * std::sin((t * 10 - 10.75f) * (2 * PI / 3));
 }
 
 float InExpo(float t) {
@@ -51,12 +51,12 @@ template <class In> float InOut(In in, float t) {
 
 float EaseValue(Ease ease, float t) {
     t = t < 0 ? 0 : (t > 1 ? 1 : t);
-    const auto inSine = [](float x) { return 1 - std::cos(x * Pi / 2); };
+    const auto inSine = [](float x) { return 1 - std::cos(x * PI / 2); };
     const auto inQuad = [](float x) { return x * x; };
     const auto inCubic = [](float x) { return x * x * x; };
     const auto inBack = [](float x) { return InBack(x); };
     // The customary in-out form overshoots further than the one-sided forms.
-    const auto inBackWide = [](float x) { return InBack(x, BackOvershoot * 1.525f); };
+    const auto inBackWide = [](float x) { return InBack(x, BACK_OVERSHOOT * 1.525f); };
     const auto inBounce = [](float x) { return 1 - OutBounce(1 - x); };
     switch (ease) {
     case Ease::Linear:

@@ -28,7 +28,7 @@ enum class Ease {
     InOutExpo,
 };
 
-inline constexpr Ease DefaultEase = Ease::OutQuad;
+inline constexpr Ease DEFAULT_EASE = Ease::OutQuad;
 
 [[nodiscard]] float EaseValue(Ease ease, float t);
 

@@ -67,7 +67,7 @@ class ValueTweenNode : public TweenNode {
 public:
     double Duration() const override { return duration; }
     double duration = 0;
-    Ease ease = DefaultEase;
+    Ease ease = DEFAULT_EASE;
     bool relative = false; // the end value is added to the start value
 };
 

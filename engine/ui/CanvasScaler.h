@@ -10,7 +10,7 @@ namespace engine {
 
 class CanvasScaler : public Component {
 public:
-    static constexpr Vector2 DefaultReference{720, 1280};
+    static constexpr Vector2 DEFAULT_REFERENCE{720, 1280};
 
     Vector2 ReferenceResolution() const { return _reference; }
     void SetReferenceResolution(Vector2 reference) { _reference = reference; }
@@ -23,7 +23,7 @@ public:
     float ScaleFactorFor(float screenWidth, float screenHeight) const;
 
 private:
-    Vector2 _reference = DefaultReference;
+    Vector2 _reference = DEFAULT_REFERENCE;
     float _match = 0;
 };
 

@@ -63,7 +63,7 @@ void Move(Vector2 position) {
         Physics2D::DeliverDrag(position);
         return;
     }
-    if ((position - g_press.pressPosition).Magnitude() > EventSystem::DragThreshold)
+    if ((position - g_press.pressPosition).Magnitude() > EventSystem::DRAG_THRESHOLD)
         g_press.movedBeyondThreshold = true;
     auto* drag = As<IDragHandler>(g_press.dragHandler);
     if (!drag) return;

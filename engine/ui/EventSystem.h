@@ -8,7 +8,7 @@
 //            release.
 //   Focus    a press takes the focus away from the focused InputField unless it lands on that field.
 //   Typing   Text events, Backspace and Enter go to the focused InputField.
-// The drag threshold is DragThreshold screen pixels from the press.
+// The drag threshold is DRAG_THRESHOLD screen pixels from the press.
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -21,7 +21,7 @@ class InputField;
 
 class EventSystem {
 public:
-    static constexpr float DragThreshold = 10;
+    static constexpr float DRAG_THRESHOLD = 10;
 
     // The frame's events, in order (the UI system's input hook passes Input::Events()).
     static void ProcessEvents(const std::vector<InputEvent>& events);

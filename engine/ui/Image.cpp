@@ -11,7 +11,7 @@ namespace engine {
 Vector2 Image::NativeSize() const {
     if (!_sprite || _sprite->PixelsPerUnit() <= 0) return {0, 0};
     Rect pixels = _sprite->PixelRect();
-    float scale = ReferencePixelsPerUnit / _sprite->PixelsPerUnit();
+    float scale = REFERENCE_PIXELS_PER_UNIT / _sprite->PixelsPerUnit();
     return {pixels.width * scale, pixels.height * scale};
 }
 

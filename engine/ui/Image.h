@@ -11,7 +11,7 @@ class Image : public Graphic {
 public:
     // A sprite's native size in canvas units is its pixel size at this many pixels per unit, so a
     // picture keeps one native size whatever scale it was rasterised at.
-    static constexpr float ReferencePixelsPerUnit = 128;
+    static constexpr float REFERENCE_PIXELS_PER_UNIT = 128;
 
     const SpritePtr& GetSprite() const { return _sprite; }
     void SetSprite(SpritePtr sprite) { _sprite = std::move(sprite); }

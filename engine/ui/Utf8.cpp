@@ -72,8 +72,8 @@ std::optional<char32_t> LastCodePoint(std::string_view text) {
     if (start == text.size()) return std::nullopt;
     const std::size_t length = SequenceLength(text, start);
     if (length == 0 || start + length != text.size()) return std::nullopt;
-    static constexpr unsigned char LeadMask[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
-    char32_t code = static_cast<unsigned char>(text[start]) & LeadMask[length];
+    static constexpr unsigned char LEAD_MASK[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
+    char32_t code = static_cast<unsigned char>(text[start]) & LEAD_MASK[length];
     for (std::size_t k = 1; k < length; ++k)
         code = (code << 6) | (static_cast<unsigned char>(text[start + k]) & 0x3F);
     return code;

@@ -15,15 +15,15 @@
 #include "platform/device/Device.h"
 
 namespace {
-constexpr float CountUpTime = 2;
-constexpr float FirstFillTime = 10;
-constexpr float LaterFillMin = 1;
-constexpr float LaterFillMax = 2;
-constexpr float ForcedFillTime = 0.5f;
-constexpr float FadeOutTime = 0.35f;
-constexpr float PercentStep = 0.05f;
-constexpr float DotStep = 0.4f;
-constexpr float ManualGlideTime = 0.5f;
+constexpr float COUNT_UP_TIME = 2;
+constexpr float FIRST_FILL_TIME = 10;
+constexpr float LATER_FILL_MIN = 1;
+constexpr float LATER_FILL_MAX = 2;
+constexpr float FORCED_FILL_TIME = 0.5f;
+constexpr float FADE_OUT_TIME = 0.35f;
+constexpr float PERCENT_STEP = 0.05f;
+constexpr float DOT_STEP = 0.4f;
+constexpr float MANUAL_GLIDE_TIME = 0.5f;
 } // namespace
 
 void LoadingScreen::OnEnable() {
@@ -37,10 +37,10 @@ void LoadingScreen::OnDisable() {
 
 void LoadingScreen::Start() {
     engine::Tween::To<int>([this] { return _start; }, [this](int value) { _start = value; }, _end,
-                           CountUpTime)
+                           COUNT_UP_TIME)
         .SetTarget(engine::TweenTarget(AsRef()));
     if (Localization* localization = Localization::Instance())
-        text = localization->GetStr(TextId::LoadingCaption);
+        text = localization->GetStr(TextId::LOADING_CAPTION);
     if (engine::Image* bar = _loadingProgress.Get()) bar->SetFillAmount(_percent);
     _loadingTextPercent = StartRoutine(TextPercent());
     LoadingEffect([this] { IsLoadDone = true; });
@@ -48,7 +48,7 @@ void LoadingScreen::Start() {
 
 engine::Routine LoadingScreen::TextPercent() {
     for (;;) {
-        co_await engine::WaitForSeconds{PercentStep};
+        co_await engine::WaitForSeconds{PERCENT_STEP};
         if (engine::Text* percent = _percentTxt.Get()) percent->SetText(std::to_string(_start) + "%");
     }
 }
@@ -61,7 +61,7 @@ void LoadingScreen::ShowLoadingText() {
 engine::Routine LoadingScreen::TextEffect() {
     for (;;) {
         ShowLoadingText();
-        co_await engine::WaitForSeconds{DotStep};
+        co_await engine::WaitForSeconds{DOT_STEP};
         _loadingString += ".";
         ShowLoadingText();
         if (_loadingString.find("...") != std::string::npos) _loadingString.clear();
@@ -82,7 +82,7 @@ void LoadingScreen::LoadingEffect(std::function<void()> callBack) {
     _loadingTextEffect = StartRoutine(TextEffect());
 
     const float duration =
-        IsLoadDone ? platform::Device::RandomRange(LaterFillMin, LaterFillMax) : FirstFillTime;
+        IsLoadDone ? platform::Device::RandomRange(LATER_FILL_MIN, LATER_FILL_MAX) : FIRST_FILL_TIME;
     engine::Tweens::FillAmount(*bar, 1, duration)
         .SetEase(engine::Ease::OutSine)
         .OnComplete([self = AsRef<LoadingScreen>()] {
@@ -101,7 +101,7 @@ void LoadingScreen::ForceDoneLoad() {
     if (!bar) return;
     // The scheduled fill goes, and its callback with it.
     engine::Tweens::Kill(*bar);
-    engine::Tweens::FillAmount(*bar, 1, ForcedFillTime)
+    engine::Tweens::FillAmount(*bar, 1, FORCED_FILL_TIME)
         .SetEase(engine::Ease::OutSine)
         .OnComplete([self = AsRef<LoadingScreen>()] {
             LoadingScreen* screen = self.Get();
@@ -118,7 +118,7 @@ void LoadingScreen::FadeOut() {
         GetGameObject().SetActive(false);
         return;
     }
-    engine::Tweens::Fade(*group, 0, FadeOutTime).OnComplete([self = AsRef<LoadingScreen>()] {
+    engine::Tweens::Fade(*group, 0, FADE_OUT_TIME).OnComplete([self = AsRef<LoadingScreen>()] {
         if (LoadingScreen* screen = self.Get()) screen->GetGameObject().SetActive(false);
     });
 }
@@ -134,11 +134,11 @@ engine::Routine LoadingScreen::ManualLoad(float percent) {
     engine::Image* bar = _loadingProgress.Get();
     if (bar) bar->SetFillAmount(last);
     float elapsed = 0;
-    while (elapsed < ManualGlideTime) {
+    while (elapsed < MANUAL_GLIDE_TIME) {
         co_await engine::NextFrame{};
         elapsed += engine::Time::DeltaTime();
         if (engine::Image* fill = _loadingProgress.Get())
-            fill->SetFillAmount(last + (_percent - last) * std::min(1.0f, elapsed / ManualGlideTime));
+            fill->SetFillAmount(last + (_percent - last) * std::min(1.0f, elapsed / MANUAL_GLIDE_TIME));
     }
     if (_percent == 1) FadeOut();
 }

@@ -31,13 +31,13 @@
 #include "platform/storage/Prefs.h"
 
 namespace {
-constexpr float ReferenceHeight = engine::CanvasScaler::DefaultReference.y;
-constexpr float ToastRise = 300;
-constexpr float ToastTime = 2;
-constexpr float ToastGap = 0.6f;
-constexpr float ResumeCoverTime = 0.5f;
+constexpr float REFERENCE_HEIGHT = engine::CanvasScaler::DEFAULT_REFERENCE.y;
+constexpr float TOAST_RISE = 300;
+constexpr float TOAST_TIME = 2;
+constexpr float TOAST_GAP = 0.6f;
+constexpr float RESUME_COVER_TIME = 0.5f;
 // The curtain opens again at once after a screen change.
-constexpr float CurtainHold = 0;
+constexpr float CURTAIN_HOLD = 0;
 
 void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
     if (engine::GameObject* go = object.Get()) go->SetActive(active);
@@ -125,7 +125,7 @@ void UIManager::ShowNoInternetPopup() {
 void UIManager::SizeScreen() {
     const int screenWidth = engine::RenderDevice::ScreenWidth();
     const int screenHeight = engine::RenderDevice::ScreenHeight();
-    scaler = static_cast<float>(screenHeight) / ReferenceHeight;
+    scaler = static_cast<float>(screenHeight) / REFERENCE_HEIGHT;
     width = screenWidth;
     height = screenHeight;
 }
@@ -170,7 +170,7 @@ void UIManager::DisplayTransition(bool isRight, std::function<void()> callback) 
     }
     transition->GetGameObject().SetActive(true);
     if (isRight)
-        transition->MoveIn(CurtainHold, std::move(callback));
+        transition->MoveIn(CURTAIN_HOLD, std::move(callback));
     else
         transition->MoveOut(nullptr);
 }
@@ -184,7 +184,7 @@ void UIManager::ShowTransitionToAds(bool isResume, std::function<void()> callbac
     cover->GetTransform().SetAsLastSibling();
     cover->GetGameObject().SetActive(true);
     const float seconds = isResume
-                              ? ResumeCoverTime
+                              ? RESUME_COVER_TIME
                               : static_cast<float>(KelvaneSDK::KV_Data::GetIntData("inter_delay_time")) / 10;
     if (engine::Image* logo = _logo.Get()) engine::Tweens::Fade(*logo, 1, seconds);
     engine::Tweens::Fade(*cover, 1, seconds).OnComplete([callback = std::move(callback)] {
@@ -210,13 +210,13 @@ void UIManager::ShowToast(const std::string& message) {
     }
     toast->GetTransform().SetParent(&GetTransform(), true);
     toast->GetTransform().SetLocalPosition(engine::Vector3::Zero());
-    toast->ShowToast(message, ToastRise, ToastTime);
+    toast->ShowToast(message, TOAST_RISE, TOAST_TIME);
     _allowToast = false;
     StartRoutine(CheckToast());
 }
 
 engine::Routine UIManager::CheckToast() {
-    co_await engine::WaitForSecondsRealtime{ToastGap};
+    co_await engine::WaitForSecondsRealtime{TOAST_GAP};
     _allowToast = true;
 }
 

@@ -6,13 +6,13 @@
 
 std::string Commons::ChangeFloatToCoolDown(float temp) {
     // Out-of-range or not-a-number times would make the conversion undefined: they read as the limits.
-    constexpr float Largest = static_cast<float>(std::numeric_limits<std::int32_t>::max());
+    constexpr float LARGEST = static_cast<float>(std::numeric_limits<std::int32_t>::max());
     std::int32_t t = 0;
     if (std::isnan(temp))
         t = 0;
-    else if (temp >= Largest)
+    else if (temp >= LARGEST)
         t = std::numeric_limits<std::int32_t>::max();
-    else if (temp <= -Largest)
+    else if (temp <= -LARGEST)
         t = std::numeric_limits<std::int32_t>::min();
     else
         t = static_cast<std::int32_t>(temp);

@@ -26,10 +26,10 @@ namespace Vestiary {
 namespace {
 
 // Slid out, the list and the panel leave the screen and the doll stands in the middle.
-constexpr engine::Vector2 ListHidden{350, -667};
-constexpr engine::Vector2 LeftHidden{-50, 0};
-constexpr float CameraHiddenX = 0;
-constexpr float SelectedTabScale = 1.1f;
+constexpr engine::Vector2 LIST_HIDDEN{350, -667};
+constexpr engine::Vector2 LEFT_HIDDEN{-50, 0};
+constexpr float CAMERA_HIDDEN_X = 0;
+constexpr float SELECTED_TAB_SCALE = 1.1f;
 constexpr const char* GIFT_DROP_ID = "idDrop";
 
 void PlayClick() {
@@ -167,7 +167,7 @@ void Gameplay::ScrollPreviewToTop() {
 void Gameplay::OnSelectCatalog(TabItem* tab) {
     ScrollPreviewToTop();
     if (!tab || tab == _selectedTab.Get()) return;
-    tab->GetTransform().SetLocalScale({SelectedTabScale, SelectedTabScale, SelectedTabScale});
+    tab->GetTransform().SetLocalScale({SELECTED_TAB_SCALE, SELECTED_TAB_SCALE, SELECTED_TAB_SCALE});
     if (TabItem* previous = _selectedTab.Get()) {
         previous->SelectedTab(false);
         previous->GetTransform().SetLocalScale(engine::Vector3::One());
@@ -309,13 +309,13 @@ void Gameplay::OnClickMove(float time) {
     engine::ScrollRect* list = _previewContent.Get();
     if (engine::RectTransform* rect =
             list ? list->GetGameObject().GetComponent<engine::RectTransform>() : nullptr)
-        engine::Tweens::AnchorPos(*rect, slideOut ? ListHidden : LIST_SHOWN, time).SetId(id);
+        engine::Tweens::AnchorPos(*rect, slideOut ? LIST_HIDDEN : LIST_SHOWN, time).SetId(id);
     if (engine::RectTransform* left = _functions_Left.Get())
-        engine::Tweens::AnchorPos(*left, slideOut ? LeftHidden : LEFT_SHOWN, time).SetId(id);
+        engine::Tweens::AnchorPos(*left, slideOut ? LEFT_HIDDEN : LEFT_SHOWN, time).SetId(id);
     SetActive(btn_Download, !slideOut);
     if (engine::Camera* camera = cam.Get())
         engine::Tweens::MoveAxis(camera->GetTransform(), engine::Axis::X,
-                                 slideOut ? CameraHiddenX : CAMERA_SHOWN_X, time)
+                                 slideOut ? CAMERA_HIDDEN_X : CAMERA_SHOWN_X, time)
             .SetId(id);
     ViewAll(!slideOut);
     check = !slideOut;

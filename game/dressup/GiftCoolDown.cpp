@@ -49,7 +49,7 @@ void GiftCoolDown::Update() {
         return;
     }
     if (text) {
-        if (Localization* texts = Localization::Instance()) text->SetText(texts->GetStr(TextId::GiftReady));
+        if (Localization* texts = Localization::Instance()) text->SetText(texts->GetStr(TextId::GIFT_READY));
     }
     if (checkDone) SetActiveAnimGift(true);
     checkDone = false;

@@ -113,7 +113,7 @@ void ItemPreview::CheckUnlock() {
     }
     switch (_itemData->LockType()) {
     case LOCK_TYPE::BONUS:
-        if (Localization* texts = Localization::Instance()) Toast(texts->GetStr(TextId::BonusItemLocked));
+        if (Localization* texts = Localization::Instance()) Toast(texts->GetStr(TextId::BONUS_ITEM_LOCKED));
         break;
     case LOCK_TYPE::ADS:
         // The thumbnail may show another item by the time the advertisement answers (the pool is reused),

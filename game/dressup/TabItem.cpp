@@ -20,7 +20,7 @@ namespace Vestiary {
 
 namespace {
 // The catalog whose tab opens without an interstitial and reports nothing.
-constexpr std::string_view SkinCatalogName = "Skin";
+constexpr std::string_view SKIN_CATALOG_NAME = "Skin";
 } // namespace
 
 void TabItem::InitTab(const CatalogSO* catalog) {
@@ -69,7 +69,7 @@ void TabItem::ShowInterstitialAd() {
 
 void TabItem::ClickTab() {
     const std::string name = _catalog ? _catalog->CatalogName() : std::string();
-    if (name != SkinCatalogName) {
+    if (name != SKIN_CATALOG_NAME) {
         const bool firstChoice = platform::Prefs::GetInt(GameConst::FirstChoice, 0) == 0;
         KelvaneSDK::SDKManager::AddTrackingEvent(
             (firstChoice ? "Choose_item_first_" : "Choose_item_return_") + name);

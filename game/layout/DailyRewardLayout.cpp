@@ -80,7 +80,7 @@ void BuildCell(engine::GameObject& root) {
                           });
     cell->_btn = claim->GetGameObject().GetComponent<engine::Button>()->AsRef<engine::Button>();
     LocalizedLabel(*Element("Label", claim->GetTransform(), CLAIM_TEXT_AT, CLAIM_TEXT_SIZE), "Claim",
-                   TextId::Claim, CLAIM_STYLE);
+                   TextId::CLAIM, CLAIM_STYLE);
 }
 
 } // namespace
@@ -111,7 +111,7 @@ engine::Template PopupTemplate(const DailyRewardSO* rewards) {
         engine::RectTransform* title = Element("Title", body, TITLE_AT, TITLE_SIZE);
         Picture(*title, "Pictures/UI/DailyTitle.svg", Presses::Pass);
         LocalizedLabel(*Element("Text", title->GetTransform(), TITLE_TEXT_AT, TITLE_TEXT_SIZE), "Daily Gift",
-                       TextId::DailyRewardTitle, TITLE_STYLE);
+                       TextId::DAILY_REWARD_TITLE, TITLE_STYLE);
 
         LayoutKit::Button("OnclickBack", body, CLOSE_AT, CLOSE_SIZE, "Pictures/UI/DailyClose.svg",
                           [self = popup->AsRef<ManagerDailyReward>()] {

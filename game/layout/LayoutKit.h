@@ -21,7 +21,7 @@ class Transform;
 
 namespace LayoutKit {
 
-inline constexpr engine::Vector2 REFERENCE_SIZE = engine::CanvasScaler::DefaultReference;
+inline constexpr engine::Vector2 REFERENCE_SIZE = engine::CanvasScaler::DEFAULT_REFERENCE;
 
 // The wardrobe's palette: plum and ink text on pastel pink, white on the coloured buttons.
 inline constexpr engine::Color PLUM_TEXT{0.55f, 0.22f, 0.38f, 1};

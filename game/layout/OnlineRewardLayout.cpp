@@ -132,7 +132,7 @@ void BuildCard(engine::GameObject& root) {
                    if (CoolDownRewardOnline* w = widget.Get()) w->OnclickAds();
                });
     LocalizedLabel(*Element("Label", ads->GetTransform(), CAPTION_AT, ADS_TEXT_SIZE), "Watch",
-                   TextId::WatchToUnlock, ADS_STYLE);
+                   TextId::WATCH_TO_UNLOCK, ADS_STYLE);
     card->_watchVideo = watch->GetGameObject().AsRef();
 
     engine::RectTransform* receive = State("_recieve", t);
@@ -141,7 +141,7 @@ void BuildCard(engine::GameObject& root) {
                                               if (RewardOnlineData* c = self.Get()) c->OnClickRecieve();
                                           });
     LocalizedLabel(*Element("Label", claim->GetTransform(), CAPTION_AT, STATE_TEXT_SIZE), "Claim",
-                   TextId::Claim, STATE_STYLE);
+                   TextId::CLAIM, STATE_STYLE);
     card->_recieve = receive->GetGameObject().AsRef();
 
     engine::RectTransform* tryIt = State("_tryit", t);
@@ -150,7 +150,7 @@ void BuildCard(engine::GameObject& root) {
                                              if (RewardOnlineData* c = self.Get()) c->OnclickTryIt();
                                          });
     LocalizedLabel(*Element("Label", wear->GetTransform(), CAPTION_AT, STATE_TEXT_SIZE), "Try it on",
-                   TextId::TryItOn, STATE_STYLE);
+                   TextId::TRY_IT_ON, STATE_STYLE);
     card->_tryit = tryIt->GetGameObject().AsRef();
 
     engine::RectTransform* lock = State("_lock", t);
@@ -191,7 +191,7 @@ engine::Template PopupTemplate(const RewardOnlineSO* rewards) {
         engine::RectTransform* title = Element("Title", body, TITLE_AT, TITLE_SIZE);
         Picture(*title, "Pictures/UI/DailyTitle.svg", Presses::Pass);
         LocalizedLabel(*Element("Text", title->GetTransform(), TITLE_TEXT_AT, TITLE_TEXT_SIZE), "Online Gift",
-                       TextId::OnlineRewardTitle, TITLE_STYLE);
+                       TextId::ONLINE_REWARD_TITLE, TITLE_STYLE);
         Button("Disable", body, CLOSE_AT, CLOSE_SIZE, "Pictures/UI/DailyClose.svg",
                [self = popup->AsRef<OnlineRewardAds>()] {
                    if (OnlineRewardAds* p = self.Get()) p->Disable();

@@ -57,7 +57,7 @@ engine::Slider* ChannelSlider(const char* name, engine::Transform& panel, float 
 
 void BuildDashboardColor(engine::GameObject& root) {
     auto* popup = root.AddComponent<Vestiary::DashboardColor>();
-    engine::RectTransform* panel = DialogFrame::Build(root, *popup, TextId::ColorTitle, -1);
+    engine::RectTransform* panel = DialogFrame::Build(root, *popup, TextId::COLOR_TITLE, -1);
     engine::Transform& body = panel->GetTransform();
 
     engine::RectTransform* swatch = Element("image", body, COLOR_PREVIEW_AT, COLOR_SWATCH_SIZE);
@@ -84,11 +84,11 @@ void BuildDashboardColor(engine::GameObject& root) {
     }
 
     auto dialog = popup->AsRef<Vestiary::DashboardColor>();
-    DialogFrame::AddButton(*panel, "OnclickBtnNo", TextId::Cancel, DialogFrame::ButtonStyle::Second, 0, 2,
+    DialogFrame::AddButton(*panel, "OnclickBtnNo", TextId::CANCEL, DialogFrame::ButtonStyle::Second, 0, 2,
                            [dialog] {
                                if (Vestiary::DashboardColor* d = dialog.Get()) d->OnclickBtnNo();
                            });
-    DialogFrame::AddButton(*panel, "OnclickBtnYes", TextId::Ok, DialogFrame::ButtonStyle::Main, 1, 2,
+    DialogFrame::AddButton(*panel, "OnclickBtnYes", TextId::OK, DialogFrame::ButtonStyle::Main, 1, 2,
                            [dialog] {
                                if (Vestiary::DashboardColor* d = dialog.Get()) d->OnclickBtnYes();
                            });
@@ -97,8 +97,8 @@ void BuildDashboardColor(engine::GameObject& root) {
 void BuildNoInternet(engine::GameObject& root) {
     auto* popup = root.AddComponent<NoInternetPopup>();
     engine::RectTransform* panel =
-        DialogFrame::Build(root, *popup, TextId::NoInternetTitle, TextId::NoInternetMessage);
-    DialogFrame::AddButton(*panel, "OnClickTryAgain", TextId::TryAgain, DialogFrame::ButtonStyle::Main, 0, 1,
+        DialogFrame::Build(root, *popup, TextId::NO_INTERNET_TITLE, TextId::NO_INTERNET_MESSAGE);
+    DialogFrame::AddButton(*panel, "OnClickTryAgain", TextId::TRY_AGAIN, DialogFrame::ButtonStyle::Main, 0, 1,
                            [target = popup->AsRef<NoInternetPopup>()] {
                                if (NoInternetPopup* dialog = target.Get()) dialog->OnClickTryAgain();
                            });

@@ -152,7 +152,7 @@ engine::GameObject* BuildTapToPlay(engine::Transform& parent) {
     pulse->SetAmplitude(0.06f);
     pulse->SetPeriod(1.2f);
     pulse->Play("pulse");
-    LocalizedLabel(*FullScreen("Text", button->GetTransform()), "", TextId::TapToPlay, TAP_TO_PLAY_STYLE);
+    LocalizedLabel(*FullScreen("Text", button->GetTransform()), "", TextId::TAP_TO_PLAY, TAP_TO_PLAY_STYLE);
     return &root->GetGameObject();
 }
 

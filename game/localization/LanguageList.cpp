@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr std::size_t LanguageColumns = 2;
+constexpr std::size_t LANGUAGE_COLUMNS = 2;
 
 std::string Where(std::string_view source, std::size_t position) {
     return std::string(source) + ": text " + std::to_string(position);
@@ -38,7 +38,7 @@ MultipleLang ReadEntry(const nlohmann::json& entry, std::string_view source, std
             lang.stringData.emplace_back();
         }
     }
-    if (lang.stringData.size() < LanguageColumns)
+    if (lang.stringData.size() < LANGUAGE_COLUMNS)
         engine::Debug::LogWarning(Where(source, position) + " has " + std::to_string(lang.stringData.size()) +
                                   " of the 2 language columns");
     return lang;

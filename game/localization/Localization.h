@@ -12,9 +12,10 @@
 class Localization : public engine::Singleton<Localization> {
 public:
     // The shipped text table.
-    static constexpr const char* DefaultTable = "Data/Localization/TextTable.json";
+    static constexpr const char* DEFAULT_TABLE = "Data/Localization/TextTable.json";
 
-    explicit Localization(std::string localizeData = DefaultTable) : _localizeData(std::move(localizeData)) {}
+    explicit Localization(std::string localizeData = DEFAULT_TABLE)
+        : _localizeData(std::move(localizeData)) {}
 
     // The text of id labelKind: its Russian column when UserData::IS_RUSIAN, else its default column.
     // "" for an id past the last entry, and also for a negative id. An entry without a Russian text

@@ -199,6 +199,6 @@ bool GameDataManager::DeleteAllItemCreated() {
 engine::SpritePtr GameDataManager::LoadSprite(const std::string& path) {
     if (path.empty() || !platform::Files::Exists(path)) return nullptr;
     const float screenScale =
-        static_cast<float>(engine::RenderDevice::ScreenHeight()) / engine::CanvasScaler::DefaultReference.y;
+        static_cast<float>(engine::RenderDevice::ScreenHeight()) / engine::CanvasScaler::DEFAULT_REFERENCE.y;
     return engine::Pictures::LoadPng(std::filesystem::path(path), 128.0f * screenScale);
 }

@@ -13,8 +13,8 @@
 
 namespace {
 // A button that cannot be pressed is drawn faded, so the one claimable day stands out.
-constexpr engine::Color ButtonEnabled = engine::Color::White();
-constexpr engine::Color ButtonDisabled{0.8f, 0.8f, 0.8f, 0.55f};
+constexpr engine::Color BUTTON_ENABLED = engine::Color::White();
+constexpr engine::Color BUTTON_DISABLED{0.8f, 0.8f, 0.8f, 0.55f};
 
 int ClaimableIndex() {
     return platform::Prefs::GetInt(GameConst::INDEX_DAILY_REWARD, 0);
@@ -60,5 +60,5 @@ void ItemDailyReward::ShowState(int index) {
     if (engine::GameObject* mark = _markLocked.Get()) mark->SetActive(index < _id);
     if (!button) return;
     if (auto* image = button->GetGameObject().GetComponent<engine::Image>())
-        image->SetColor(enabled ? ButtonEnabled : ButtonDisabled);
+        image->SetColor(enabled ? BUTTON_ENABLED : BUTTON_DISABLED);
 }

@@ -77,14 +77,14 @@ std::string ConsentManager::Utility::Md5Sum(std::string_view text) {
     }
 
     // Each byte as two lower-case digits, the words in little-endian order: always 32 characters.
-    static constexpr char Digits[] = "0123456789abcdef";
+    static constexpr char DIGITS[] = "0123456789abcdef";
     std::string hex;
     hex.reserve(32);
     for (std::uint32_t word : h)
         for (int i = 0; i < 4; ++i) {
             const unsigned byte = (word >> (8 * i)) & 0xff;
-            hex += Digits[byte >> 4];
-            hex += Digits[byte & 0xf];
+            hex += DIGITS[byte >> 4];
+            hex += DIGITS[byte & 0xf];
         }
     return hex;
 }

@@ -42,7 +42,7 @@ void Rewarded::ShowRewarded(std::function<void(bool)> callBack) {
     KV_Utils::Log("Rewarded Ad not ready");
     if (_toast) {
         const Localization* texts = Localization::Instance();
-        _toast(texts ? texts->GetStr(TextId::NoRewardedAd) : std::string());
+        _toast(texts ? texts->GetStr(TextId::NO_REWARDED_AD) : std::string());
     }
     InvokeCallBack(false);
 }

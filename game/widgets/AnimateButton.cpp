@@ -6,9 +6,9 @@
 #include "engine/tween/Tweens.h"
 
 namespace {
-constexpr float Squash = 0.2f;
-constexpr float PressTime = 0.05f;
-constexpr float ReleaseTime = 0.15f;
+constexpr float SQUASH = 0.2f;
+constexpr float PRESS_TIME = 0.05f;
+constexpr float RELEASE_TIME = 0.15f;
 } // namespace
 
 void AnimateButton::OnEnable() {
@@ -27,11 +27,11 @@ void AnimateButton::Rest(bool enable) {
 }
 
 void AnimateButton::ScaleIn() {
-    Bounce(_originScale - Squash);
+    Bounce(_originScale - SQUASH);
 }
 
 void AnimateButton::ScaleOut() {
-    Bounce(_originScale + Squash);
+    Bounce(_originScale + SQUASH);
 }
 
 void AnimateButton::Bounce(float peakScale) {
@@ -39,8 +39,8 @@ void AnimateButton::Bounce(float peakScale) {
     StartRoutine(EnableAnimation());
     engine::Transform& transform = GetTransform();
     engine::Sequence::Create()
-        .Append(engine::Tweens::Scale(transform, peakScale, PressTime).SetEase(engine::Ease::OutSine))
-        .Append(engine::Tweens::Scale(transform, _originScale, ReleaseTime).SetEase(engine::Ease::InSine))
+        .Append(engine::Tweens::Scale(transform, peakScale, PRESS_TIME).SetEase(engine::Ease::OutSine))
+        .Append(engine::Tweens::Scale(transform, _originScale, RELEASE_TIME).SetEase(engine::Ease::InSine))
         .SetTarget(transform);
 }
 

@@ -3,12 +3,12 @@
 #include "platform/device/Device.h"
 
 namespace {
-constexpr int DressTapsBeforeDialog = 3;
+constexpr int DRESS_TAPS_BEFORE_DIALOG = 3;
 }
 
 void NoInternet::Update() {
     if (!CheckShowNoInternet || platform::Device::IsNetworkReachable()) return;
-    if (CountClickDress < DressTapsBeforeDialog) return;
+    if (CountClickDress < DRESS_TAPS_BEFORE_DIALOG) return;
     CheckShowNoInternet = false;
     if (_showPopup) _showPopup();
 }

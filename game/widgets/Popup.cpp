@@ -10,10 +10,10 @@
 #include "engine/ui/UITweens.h"
 
 namespace {
-constexpr float ShowTime = 0.4f;
-constexpr float FadeInTime = 0.3f;
-constexpr float FadeInStartScale = 1.5f;
-constexpr float HideTime = 0.3f;
+constexpr float SHOW_TIME = 0.4f;
+constexpr float FADE_IN_TIME = 0.3f;
+constexpr float FADE_IN_START_SCALE = 1.5f;
+constexpr float HIDE_TIME = 0.3f;
 } // namespace
 
 void Popup::Reset() {
@@ -33,28 +33,28 @@ void Popup::OnShow() {
     Reset();
     GetTransform().SetAsLastSibling();
     _panel->SetAlpha(1);
-    engine::Tweens::Scale(_panel->GetTransform(), 1.0f, ShowTime)
+    engine::Tweens::Scale(_panel->GetTransform(), 1.0f, SHOW_TIME)
         .SetEase(engine::Ease::OutBack)
         .SetUnscaled()
         .OnComplete([self = AsRef<Popup>()] {
             if (Popup* popup = self.Get()) popup->_isAllowClick = true;
         });
-    engine::Tweens::Fade(*_mask, _targetAlpha, ShowTime).SetUnscaled();
+    engine::Tweens::Fade(*_mask, _targetAlpha, SHOW_TIME).SetUnscaled();
 }
 
 void Popup::OnFadeIn(std::function<void()> callback) {
     if (!_isAllowClick) return;
     _isAllowClick = false;
     Reset();
-    _panel->GetTransform().SetLocalScale(engine::Vector3::One() * FadeInStartScale);
-    engine::Tweens::Scale(_panel->GetTransform(), 1.0f, FadeInTime)
+    _panel->GetTransform().SetLocalScale(engine::Vector3::One() * FADE_IN_START_SCALE);
+    engine::Tweens::Scale(_panel->GetTransform(), 1.0f, FADE_IN_TIME)
         .SetEase(engine::Ease::OutSine)
         .SetUnscaled()
         .OnComplete([self = AsRef<Popup>()] {
             if (Popup* popup = self.Get()) popup->_isAllowClick = true;
         });
-    engine::Tweens::Fade(*_panel, 1, FadeInTime).SetUnscaled();
-    engine::Tweens::Fade(*_mask, _targetAlpha, FadeInTime)
+    engine::Tweens::Fade(*_panel, 1, FADE_IN_TIME).SetUnscaled();
+    engine::Tweens::Fade(*_mask, _targetAlpha, FADE_IN_TIME)
         .SetUnscaled()
         .OnComplete([callback = std::move(callback)] {
             if (callback) callback();
@@ -69,10 +69,10 @@ void Popup::OnClickHide(std::function<void()> callback) {
 void Popup::OnHide(std::function<void()> callBack) {
     _isAllowClick = false;
     engine::Sequence::Create()
-        .Insert(0, engine::Tweens::Scale(_panel->GetTransform(), 0.0f, HideTime)
+        .Insert(0, engine::Tweens::Scale(_panel->GetTransform(), 0.0f, HIDE_TIME)
                        .SetEase(engine::Ease::InBack)
                        .SetUnscaled())
-        .Insert(0, engine::Tweens::Fade(*_mask, 0, HideTime).SetUnscaled())
+        .Insert(0, engine::Tweens::Fade(*_mask, 0, HIDE_TIME).SetUnscaled())
         .OnComplete([self = AsRef<Popup>(), callBack = std::move(callBack)] {
             Popup* popup = self.Get();
             if (!popup) return;

@@ -13,11 +13,11 @@
 #include "engine/ui/UITweens.h"
 
 namespace {
-constexpr float PopScale = 1.3f;
-constexpr float PopTime = 0.25f;
-constexpr float FadeTime = 0.5f;
+constexpr float POP_SCALE = 1.3f;
+constexpr float POP_TIME = 0.25f;
+constexpr float FADE_TIME = 0.5f;
 // The toast is settled and starts to fade this long before its end.
-constexpr float EndingTime = 1;
+constexpr float ENDING_TIME = 1;
 } // namespace
 
 void Toast::ShowToast(const std::string& mess, float height, float time) {
@@ -32,15 +32,15 @@ void Toast::ShowToast(const std::string& mess, float height, float time) {
     transform.SetLocalScale(engine::Vector3::One());
     _duration = time;
     // A toast shorter than a second has no settled phase: it fades and settles from the start.
-    const float settled = std::max(0.0f, time - EndingTime);
+    const float settled = std::max(0.0f, time - ENDING_TIME);
 
     if (engine::CanvasGroup* group = _canvasGroup.Get())
-        engine::Tweens::Fade(*group, 0, FadeTime).SetDelay(settled).SetUnscaled();
+        engine::Tweens::Fade(*group, 0, FADE_TIME).SetDelay(settled).SetUnscaled();
 
     // Fit the panel to the message now, so it pops at its final size.
     engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
 
-    engine::Tweens::Scale(transform, PopScale, PopTime)
+    engine::Tweens::Scale(transform, POP_SCALE, POP_TIME)
         .SetEase(engine::Ease::OutSine)
         .SetUnscaled()
         .OnComplete([target = transform.AsRef(), settled] {

@@ -13,9 +13,9 @@
 namespace {
 // The picture on the curtain pops in a little after the panel starts moving, and fades out a little
 // after it starts to leave.
-constexpr float ImageInDelay = 0.3f;
-constexpr float ImageOutDelay = 0.1f;
-constexpr float ImageFadeOut = 0.5f;
+constexpr float IMAGE_IN_DELAY = 0.3f;
+constexpr float IMAGE_OUT_DELAY = 0.1f;
+constexpr float IMAGE_FADE_OUT = 0.5f;
 } // namespace
 
 void Transition::MoveIn(float time, std::function<void()> callBack) {
@@ -42,9 +42,9 @@ void Transition::MoveIn(float time, std::function<void()> callBack) {
     StopImage();
     if (engine::Image* image = _image.Get()) {
         image->SetAlpha(0);
-        engine::Tweens::Fade(*image, 1, _duration * 0.5f).SetDelay(ImageInDelay);
+        engine::Tweens::Fade(*image, 1, _duration * 0.5f).SetDelay(IMAGE_IN_DELAY);
         image->GetTransform().SetLocalScale({0.5f, 0.5f, 0.5f});
-        engine::Tweens::Scale(image->GetTransform(), 1.0f, _duration * 0.5f).SetDelay(ImageInDelay);
+        engine::Tweens::Scale(image->GetTransform(), 1.0f, _duration * 0.5f).SetDelay(IMAGE_IN_DELAY);
     }
 }
 
@@ -85,8 +85,8 @@ void Transition::MoveOut(std::function<void()> callBack) {
 
     StopImage();
     if (engine::Image* image = _image.Get()) {
-        engine::Tweens::Fade(*image, 0, ImageFadeOut).SetDelay(ImageOutDelay);
-        engine::Tweens::Scale(image->GetTransform(), 0.0f, _duration).SetDelay(ImageOutDelay);
+        engine::Tweens::Fade(*image, 0, IMAGE_FADE_OUT).SetDelay(IMAGE_OUT_DELAY);
+        engine::Tweens::Scale(image->GetTransform(), 0.0f, _duration).SetDelay(IMAGE_OUT_DELAY);
     }
 }
 

@@ -7,7 +7,7 @@
 
 namespace {
 // Height over width above which a screen counts as tall.
-constexpr float TallRatio = 1.7f;
+constexpr float TALL_RATIO = 1.7f;
 } // namespace
 
 void UIScaler::CheckResolution() {
@@ -18,5 +18,5 @@ void UIScaler::CheckResolution() {
     }
     const float ratio = static_cast<float>(engine::RenderDevice::ScreenHeight()) /
                         static_cast<float>(engine::RenderDevice::ScreenWidth());
-    scaler->SetMatchWidthOrHeight(ratio > TallRatio ? 0.0f : 1.0f);
+    scaler->SetMatchWidthOrHeight(ratio > TALL_RATIO ? 0.0f : 1.0f);
 }

@@ -32,9 +32,9 @@ void CivilFromDays(std::int64_t days, LocalTime& time) {
 }
 
 int DaysInMonth(int year, int month) {
-    static constexpr int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    static constexpr int DAYS[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-    return month == 2 && leap ? 29 : days[month - 1];
+    return month == 2 && leap ? 29 : DAYS[month - 1];
 }
 
 double ToSeconds(const LocalTime& time) {
@@ -101,7 +101,7 @@ struct SimClock {
     }
 };
 
-SimClock _sim;
+SimClock g_sim;
 
 } // namespace
 
@@ -127,10 +127,10 @@ std::optional<LocalTime> ParseLocalTime(std::string_view text) {
 }
 
 LocalTime Now() {
-    _sim.Sync();
-    if (!_sim.active) return RealNow();
-    return FromSeconds(_sim.base + _sim.elapsedNanos / 1'000'000'000,
-                       static_cast<double>(_sim.elapsedNanos % 1'000'000'000) / 1e9);
+    g_sim.Sync();
+    if (!g_sim.active) return RealNow();
+    return FromSeconds(g_sim.base + g_sim.elapsedNanos / 1'000'000'000,
+                       static_cast<double>(g_sim.elapsedNanos % 1'000'000'000) / 1e9);
 }
 
 double NowSeconds() {
@@ -138,8 +138,8 @@ double NowSeconds() {
 }
 
 void AdvanceClock(double unscaledSeconds) {
-    _sim.Sync();
-    if (unscaledSeconds > 0) _sim.elapsedNanos += std::llround(unscaledSeconds * 1e9);
+    g_sim.Sync();
+    if (unscaledSeconds > 0) g_sim.elapsedNanos += std::llround(unscaledSeconds * 1e9);
 }
 
 } // namespace platform::Device

@@ -7,11 +7,11 @@
 namespace platform::Device {
 namespace {
 
-constexpr const char* FileName = "install-id";
-constexpr std::size_t UuidLength = 36;
+constexpr const char* FILE_NAME = "install-id";
+constexpr std::size_t UUID_LENGTH = 36;
 
 bool LooksLikeUuid(const std::string& text) {
-    if (text.size() != UuidLength) return false;
+    if (text.size() != UUID_LENGTH) return false;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         const bool dash = i == 8 || i == 13 || i == 18 || i == 23;
@@ -23,7 +23,7 @@ bool LooksLikeUuid(const std::string& text) {
 } // namespace
 
 std::string InstallId() {
-    const auto file = DataDirectory() / FileName;
+    const auto file = DataDirectory() / FILE_NAME;
     if (std::optional<std::string> stored = Files::ReadAll(file); stored && LooksLikeUuid(*stored))
         return *stored;
     // Absent on a first run; anything else there was damaged, and a new id is all a reader can use.

@@ -8,7 +8,7 @@ namespace platform::Device {
 namespace {
 
 // ISO 639 codes to the English names the game compares against; old codes (iw, in, no) included.
-constexpr std::pair<std::string_view, std::string_view> Names[] = {
+constexpr std::pair<std::string_view, std::string_view> NAMES[] = {
     {"af", "Afrikaans"},  {"ar", "Arabic"},     {"be", "Belarusian"}, {"bg", "Bulgarian"},
     {"ca", "Catalan"},    {"cs", "Czech"},      {"da", "Danish"},     {"de", "German"},
     {"el", "Greek"},      {"en", "English"},    {"es", "Spanish"},    {"et", "Estonian"},
@@ -34,7 +34,7 @@ std::string LanguageNameFromLocale(std::string_view locale) {
     std::string lower(code);
     for (char& c : lower)
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    for (const auto& [iso, name] : Names)
+    for (const auto& [iso, name] : NAMES)
         if (lower == iso) return std::string(name);
     return "Unknown";
 }

@@ -18,13 +18,13 @@ extern char** environ;
 namespace platform::Device {
 namespace {
 
-bool _headless = true;
-std::string _lastUrl;
+bool g_headless = true;
+std::string g_lastUrl;
 
 } // namespace
 
 void SetHeadless(bool headless) {
-    _headless = headless;
+    g_headless = headless;
     if (headless) {
         SeedRandom(0x5EED);
     } else {
@@ -34,7 +34,7 @@ void SetHeadless(bool headless) {
 }
 
 bool IsHeadless() {
-    return _headless;
+    return g_headless;
 }
 
 std::string AppVersion() {
@@ -77,10 +77,10 @@ bool OpenUrl(std::string_view url) {
         engine::Debug::LogWarning("Refused to open the URL \"" + std::string(url) + "\"");
         return false;
     }
-    _lastUrl = url;
-    engine::Debug::Log("Open URL: " + _lastUrl);
-    if (_headless) return true;
-    const char* argv[] = {"xdg-open", _lastUrl.c_str(), nullptr};
+    g_lastUrl = url;
+    engine::Debug::Log("Open URL: " + g_lastUrl);
+    if (g_headless) return true;
+    const char* argv[] = {"xdg-open", g_lastUrl.c_str(), nullptr};
     pid_t child = 0;
     if (int error =
             posix_spawnp(&child, "xdg-open", nullptr, nullptr, const_cast<char* const*>(argv), environ)) {
@@ -93,7 +93,7 @@ bool OpenUrl(std::string_view url) {
 }
 
 std::string LastOpenedUrl() {
-    return _lastUrl;
+    return g_lastUrl;
 }
 
 } // namespace platform::Device

@@ -10,8 +10,8 @@
 namespace platform {
 namespace {
 
-const AdInfo Info{"SimulatedNetwork", "Simulated Banner", "sim-banner-1", "banner", "simulated"};
-constexpr double Revenue = 0.0008; // US dollars per impression, fixed so runs repeat
+const AdInfo INFO{"SimulatedNetwork", "Simulated Banner", "sim-banner-1", "banner", "simulated"};
+constexpr double REVENUE = 0.0008; // US dollars per impression, fixed so runs repeat
 
 } // namespace
 
@@ -33,7 +33,7 @@ void AdBanner::Load(AdBannerSize, AdBannerPosition position) {
             if (engine::GameObject* strip = _strip.Get()) engine::Destroy(strip);
             _strip = {};
         }
-        onAdLoaded.Invoke(Info);
+        onAdLoaded.Invoke(INFO);
         Refresh();
     });
 }
@@ -64,13 +64,13 @@ void AdBanner::Refresh() {
         const AdCanvas::Strip strip =
             AdCanvas::BannerStrip("BannerCanvas", "Banner", _position, {0, AdCanvas::BANNER_HEIGHT},
                                   "Ad - simulated banner", [this] {
-                                      _sdk.Post([this] { onAdClicked.Invoke(Info); });
-                                      _sdk.Post([this] { onAdLeftApplication.Invoke(Info); });
+                                      _sdk.Post([this] { onAdClicked.Invoke(INFO); });
+                                      _sdk.Post([this] { onAdLeftApplication.Invoke(INFO); });
                                   });
         _strip = strip.root->AsRef();
     }
     _strip.Get()->SetActive(true);
-    _sdk.RaiseImpression(Info, Revenue);
+    _sdk.RaiseImpression(INFO, REVENUE);
 }
 
 } // namespace platform

@@ -48,7 +48,7 @@ engine::Text* Label(engine::Transform& parent, const std::string& text, int font
 
 Strip BannerStrip(const std::string& canvasName, const std::string& name, AdBannerPosition position,
                   engine::Vector2 size, const std::string& label, std::function<void()> onPress) {
-    engine::GameObject* root = Create(canvasName, BannerOrder);
+    engine::GameObject* root = Create(canvasName, BANNER_ORDER);
     const float edge = position == AdBannerPosition::Top ? 1.0f : 0.0f;
     const bool fullWidth = size.x <= 0;
     auto* strip = Element(name, root->GetTransform(), {fullWidth ? 0.0f : 0.5f, edge},

@@ -17,8 +17,8 @@ class Transform;
 namespace platform::AdCanvas {
 
 // Above every canvas of the game; the banner sits just under the full-screen ads.
-constexpr int FullScreenOrder = 32000;
-constexpr int BannerOrder = 31000;
+constexpr int FULL_SCREEN_ORDER = 32000;
+constexpr int BANNER_ORDER = 31000;
 
 // A new root object holding an overlay canvas scaled to the 720 x 1280 reference, as the game's are.
 engine::GameObject* Create(const std::string& name, int sortingOrder);

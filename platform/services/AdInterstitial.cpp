@@ -10,8 +10,8 @@
 namespace platform {
 namespace {
 
-const AdInfo Info{"SimulatedNetwork", "Simulated Interstitial", "sim-inter-1", "interstitial", "simulated"};
-constexpr double Revenue = 0.0125; // US dollars per impression, fixed so runs repeat
+const AdInfo INFO{"SimulatedNetwork", "Simulated Interstitial", "sim-inter-1", "interstitial", "simulated"};
+constexpr double REVENUE = 0.0125; // US dollars per impression, fixed so runs repeat
 
 } // namespace
 
@@ -34,7 +34,7 @@ void AdInterstitial::Load() {
     _state = State::Loading;
     _sdk.Post([this] {
         _state = State::Loaded;
-        onAdReady.Invoke(Info);
+        onAdReady.Invoke(INFO);
     });
 }
 
@@ -51,24 +51,24 @@ void AdInterstitial::Show() {
     else if (AdSettings::Interstitial() == AdSettings::Fill::ShowFail)
         error = AdError{520, "the ad failed to show"};
     if (error) {
-        _sdk.Post([this, error = *error] { onAdShowFailed.Invoke(error, Info); });
+        _sdk.Post([this, error = *error] { onAdShowFailed.Invoke(error, INFO); });
         return;
     }
     _state = State::Showing;
     AdPlaceholder* placeholder = AdPlaceholder::Open("Interstitial", "Advertisement", AdSettings::Duration(),
                                                      [sdk = &_sdk] { return sdk->IsPaused(); });
     placeholder->onFinished = [this] { Finished(); };
-    placeholder->onClicked = [this] { _sdk.Post([this] { onAdClicked.Invoke(Info); }); };
+    placeholder->onClicked = [this] { _sdk.Post([this] { onAdClicked.Invoke(INFO); }); };
     _placeholder = placeholder->AsRef<AdPlaceholder>();
-    _sdk.Post([this] { onAdOpened.Invoke(Info); });
-    _sdk.Post([this] { onAdShowSucceeded.Invoke(Info); });
-    _sdk.RaiseImpression(Info, Revenue);
+    _sdk.Post([this] { onAdOpened.Invoke(INFO); });
+    _sdk.Post([this] { onAdShowSucceeded.Invoke(INFO); });
+    _sdk.RaiseImpression(INFO, REVENUE);
 }
 
 void AdInterstitial::Finished() {
     _state = State::Empty;
     _placeholder = {};
-    _sdk.Post([this] { onAdClosed.Invoke(Info); });
+    _sdk.Post([this] { onAdClosed.Invoke(INFO); });
 }
 
 } // namespace platform

@@ -14,21 +14,21 @@
 namespace platform {
 namespace {
 
-constexpr engine::Color PanelColor{0.07f, 0.07f, 0.09f, 0.96f};
-constexpr engine::Color CloseColor{0.92f, 0.92f, 0.94f, 1};
-constexpr engine::Color CloseTextColor{0.1f, 0.1f, 0.12f, 1};
-constexpr engine::Color HintColor{0.7f, 0.7f, 0.75f, 1};
+constexpr engine::Color PANEL_COLOR{0.07f, 0.07f, 0.09f, 0.96f};
+constexpr engine::Color CLOSE_COLOR{0.92f, 0.92f, 0.94f, 1};
+constexpr engine::Color CLOSE_TEXT_COLOR{0.1f, 0.1f, 0.12f, 1};
+constexpr engine::Color HINT_COLOR{0.7f, 0.7f, 0.75f, 1};
 // Close shows for the last stretch only, as on a real ad that makes the viewer wait.
-constexpr float CloseShownFor = 1;
+constexpr float CLOSE_SHOWN_FOR = 1;
 
 } // namespace
 
 AdPlaceholder* AdPlaceholder::Open(const std::string& title, const std::string& hint, float seconds,
                                    std::function<bool()> isPaused) {
-    engine::GameObject* root = AdCanvas::Create("AdPlaceholder", AdCanvas::FullScreenOrder);
+    engine::GameObject* root = AdCanvas::Create("AdPlaceholder", AdCanvas::FULL_SCREEN_ORDER);
     engine::Transform& frame = root->GetTransform();
     // The panel is the canvas itself, so a press anywhere lands on the ad and never on the game below.
-    root->AddComponent<engine::Image>()->SetColor(PanelColor);
+    root->AddComponent<engine::Image>()->SetColor(PANEL_COLOR);
     auto* clickArea = root->AddComponent<engine::Button>();
 
     auto* placeholder = root->AddComponent<AdPlaceholder>();
@@ -39,7 +39,7 @@ AdPlaceholder* AdPlaceholder::Open(const std::string& title, const std::string& 
                     title, 44);
     AdCanvas::Label(AdCanvas::Element("Hint", frame, {0.5f, 0.53f}, {0.5f, 0.53f}, {640, 50})->GetTransform(),
                     hint, 26)
-        ->SetColor(HintColor);
+        ->SetColor(HINT_COLOR);
     auto* countdown = AdCanvas::Label(
         AdCanvas::Element("Countdown", frame, {0.5f, 0.42f}, {0.5f, 0.42f}, {300, 90})->GetTransform(), "",
         64);
@@ -47,12 +47,12 @@ AdPlaceholder* AdPlaceholder::Open(const std::string& title, const std::string& 
 
     auto* close = AdCanvas::Element("Close", frame, {1, 1}, {1, 1}, {170, 76});
     close->SetAnchoredPosition({-105, -78});
-    close->GetGameObject().AddComponent<engine::Image>()->SetColor(CloseColor);
+    close->GetGameObject().AddComponent<engine::Image>()->SetColor(CLOSE_COLOR);
     close->GetGameObject().AddComponent<engine::Button>()->onClick.AddListener(
         [self = placeholder->AsRef<AdPlaceholder>()] {
             if (AdPlaceholder* p = self.Get()) p->Finish();
         });
-    AdCanvas::Label(close->GetTransform(), "Close", 32)->SetColor(CloseTextColor);
+    AdCanvas::Label(close->GetTransform(), "Close", 32)->SetColor(CLOSE_TEXT_COLOR);
     placeholder->_close = close->GetGameObject().AsRef();
 
     clickArea->onClick.AddListener([self = placeholder->AsRef<AdPlaceholder>()] {
@@ -78,7 +78,7 @@ void AdPlaceholder::Update() {
 void AdPlaceholder::ShowRemaining() {
     if (engine::Text* text = _countdown.Get())
         text->SetText(std::to_string(static_cast<int>(std::ceil(_remaining))));
-    if (engine::GameObject* close = _close.Get()) close->SetActive(_remaining <= CloseShownFor);
+    if (engine::GameObject* close = _close.Get()) close->SetActive(_remaining <= CLOSE_SHOWN_FOR);
 }
 
 void AdPlaceholder::Finish() {

@@ -9,8 +9,8 @@
 namespace platform {
 namespace {
 
-const AdInfo Info{"SimulatedNetwork", "Simulated Rewarded", "sim-rewarded-1", "rewarded_video", "simulated"};
-constexpr double Revenue = 0.0240; // US dollars per impression, fixed so runs repeat
+const AdInfo INFO{"SimulatedNetwork", "Simulated Rewarded", "sim-rewarded-1", "rewarded_video", "simulated"};
+constexpr double REVENUE = 0.0240; // US dollars per impression, fixed so runs repeat
 
 } // namespace
 
@@ -28,7 +28,7 @@ void AdRewarded::ReportAvailability() {
     if (available == _reported) return;
     _reported = available;
     if (available)
-        _sdk.Post([this] { onAdAvailable.Invoke(Info); });
+        _sdk.Post([this] { onAdAvailable.Invoke(INFO); });
     else
         _sdk.Post([this] { onAdUnavailable.Invoke(); });
 }
@@ -42,7 +42,7 @@ void AdRewarded::Show() {
     else if (AdSettings::Rewarded() == AdSettings::Fill::ShowFail)
         error = AdError{520, "the ad failed to show"};
     if (error) {
-        _sdk.Post([this, error = *error] { onAdShowFailed.Invoke(error, Info); });
+        _sdk.Post([this, error = *error] { onAdShowFailed.Invoke(error, INFO); });
         return;
     }
     // The order of reward and close is the one set when the show began.
@@ -55,19 +55,19 @@ void AdRewarded::Show() {
         _showing = false;
         _placeholder = {};
         if (closeFirst) {
-            _sdk.Post([this] { onAdClosed.Invoke(Info); });
-            _sdk.Post([this] { onAdRewarded.Invoke(Info); });
+            _sdk.Post([this] { onAdClosed.Invoke(INFO); });
+            _sdk.Post([this] { onAdRewarded.Invoke(INFO); });
         } else {
-            _sdk.Post([this] { onAdRewarded.Invoke(Info); });
-            _sdk.Post([this] { onAdClosed.Invoke(Info); });
+            _sdk.Post([this] { onAdRewarded.Invoke(INFO); });
+            _sdk.Post([this] { onAdClosed.Invoke(INFO); });
         }
         ReportAvailability();
     };
-    placeholder->onClicked = [this] { _sdk.Post([this] { onAdClicked.Invoke(Info); }); };
+    placeholder->onClicked = [this] { _sdk.Post([this] { onAdClicked.Invoke(INFO); }); };
     _placeholder = placeholder->AsRef<AdPlaceholder>();
-    _sdk.Post([this] { onAdOpened.Invoke(Info); });
+    _sdk.Post([this] { onAdOpened.Invoke(INFO); });
     ReportAvailability();
-    _sdk.RaiseImpression(Info, Revenue);
+    _sdk.RaiseImpression(INFO, REVENUE);
 }
 
 } // namespace platform

@@ -11,7 +11,7 @@ namespace platform {
 namespace {
 
 constexpr std::string_view LOG_FILE = "analytics.jsonl";
-double sessionTimeout = 30 * 60; // the service's own default
+double g_sessionTimeout = 30 * 60; // the service's own default
 
 std::string ParameterValue(const AnalyticsService::Parameter& parameter) {
     if (const auto* text = std::get_if<std::string>(&parameter.value)) return ServiceLog::Text(*text);
@@ -51,13 +51,13 @@ void AnalyticsService::LogEvent(std::string_view name, const std::vector<Paramet
 }
 
 void AnalyticsService::SetSessionTimeoutDuration(double seconds) {
-    sessionTimeout = seconds;
+    g_sessionTimeout = seconds;
     engine::Debug::Log("Analytics: session timeout " + std::to_string(static_cast<long long>(seconds)) +
                        " s");
 }
 
 double AnalyticsService::SessionTimeoutDuration() {
-    return sessionTimeout;
+    return g_sessionTimeout;
 }
 
 } // namespace platform

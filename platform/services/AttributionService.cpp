@@ -10,7 +10,7 @@ namespace platform {
 namespace {
 
 constexpr std::string_view LOG_FILE = "attribution.jsonl";
-std::string host;
+std::string g_host;
 
 std::string TextMap(const std::map<std::string, std::string>& values) {
     std::vector<std::pair<std::string, std::string>> members;
@@ -22,12 +22,12 @@ std::string TextMap(const std::map<std::string, std::string>& values) {
 } // namespace
 
 void AttributionService::SetHost(std::string_view prefix, std::string_view newHost) {
-    host = std::string(prefix) + std::string(newHost);
-    engine::Debug::Log("Attribution: host " + host);
+    g_host = std::string(prefix) + std::string(newHost);
+    engine::Debug::Log("Attribution: host " + g_host);
 }
 
 std::string AttributionService::Host() {
-    return host;
+    return g_host;
 }
 
 void AttributionService::SendEvent(std::string_view name, const std::map<std::string, std::string>& values) {

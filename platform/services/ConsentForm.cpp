@@ -13,13 +13,13 @@
 namespace platform {
 namespace {
 
-constexpr engine::Color DimColor{0, 0, 0, 0.55f};
-constexpr engine::Color CardColor{0.98f, 0.97f, 0.95f, 1};
-constexpr engine::Color TitleColor{0.16f, 0.16f, 0.2f, 1};
-constexpr engine::Color BodyColor{0.38f, 0.38f, 0.44f, 1};
-constexpr engine::Color AcceptColor{0.29f, 0.62f, 0.58f, 1};
-constexpr engine::Color DenyColor{0.88f, 0.88f, 0.9f, 1};
-constexpr engine::Color LightText{1, 1, 1, 1};
+constexpr engine::Color DIM_COLOR{0, 0, 0, 0.55f};
+constexpr engine::Color CARD_COLOR{0.98f, 0.97f, 0.95f, 1};
+constexpr engine::Color TITLE_COLOR{0.16f, 0.16f, 0.2f, 1};
+constexpr engine::Color BODY_COLOR{0.38f, 0.38f, 0.44f, 1};
+constexpr engine::Color ACCEPT_COLOR{0.29f, 0.62f, 0.58f, 1};
+constexpr engine::Color DENY_COLOR{0.88f, 0.88f, 0.9f, 1};
+constexpr engine::Color LIGHT_TEXT{1, 1, 1, 1};
 
 engine::Text* Line(engine::Transform& frame, const char* name, const std::string& text, float y, int size,
                    engine::Color color) {
@@ -43,10 +43,10 @@ engine::Button* AnswerButton(engine::Transform& frame, const char* name, const c
 
 ConsentForm* ConsentForm::Open(std::function<void(bool accepted)> onAnswer, std::optional<bool> autoAnswer,
                                float autoSeconds) {
-    engine::GameObject* root = AdCanvas::Create("ConsentForm", SortingOrder);
+    engine::GameObject* root = AdCanvas::Create("ConsentForm", SORTING_ORDER);
     engine::Transform& frame = root->GetTransform();
     // The dimmer is the canvas itself and a button without action, so presses stop here.
-    root->AddComponent<engine::Image>()->SetColor(DimColor);
+    root->AddComponent<engine::Image>()->SetColor(DIM_COLOR);
     root->AddComponent<engine::Button>();
     auto* form = root->AddComponent<ConsentForm>();
     form->_onAnswer = std::move(onAnswer);
@@ -54,17 +54,17 @@ ConsentForm* ConsentForm::Open(std::function<void(bool accepted)> onAnswer, std:
     AdCanvas::Element("Card", frame, {0.5f, 0.5f}, {0.5f, 0.5f}, {620, 440})
         ->GetGameObject()
         .AddComponent<engine::Image>()
-        ->SetColor(CardColor);
-    Line(frame, "Title", "Your privacy matters", 140, 40, TitleColor);
-    Line(frame, "Body1", "We and our partners show ads.", 60, 28, BodyColor);
-    Line(frame, "Body2", "Can they use data about your device?", 15, 28, BodyColor);
-    Line(frame, "Body3", "You can change your mind at any time.", -30, 24, BodyColor);
+        ->SetColor(CARD_COLOR);
+    Line(frame, "Title", "Your privacy matters", 140, 40, TITLE_COLOR);
+    Line(frame, "Body1", "We and our partners show ads.", 60, 28, BODY_COLOR);
+    Line(frame, "Body2", "Can they use data about your device?", 15, 28, BODY_COLOR);
+    Line(frame, "Body3", "You can change your mind at any time.", -30, 24, BODY_COLOR);
 
     const engine::Ref<ConsentForm> self = form->AsRef<ConsentForm>();
-    AnswerButton(frame, "Deny", "No, thanks", -140, DenyColor, TitleColor)->onClick.AddListener([self] {
+    AnswerButton(frame, "Deny", "No, thanks", -140, DENY_COLOR, TITLE_COLOR)->onClick.AddListener([self] {
         if (ConsentForm* f = self.Get()) f->Answer(false);
     });
-    AnswerButton(frame, "Accept", "Accept", 140, AcceptColor, LightText)->onClick.AddListener([self] {
+    AnswerButton(frame, "Accept", "Accept", 140, ACCEPT_COLOR, LIGHT_TEXT)->onClick.AddListener([self] {
         if (ConsentForm* f = self.Get()) f->Answer(true);
     });
     if (autoAnswer) form->StartRoutine(form->AnswerAfter(*autoAnswer, autoSeconds));

@@ -13,7 +13,7 @@ namespace platform {
 class ConsentForm : public engine::Component {
 public:
     // Sorted above the full-screen ads: nothing may cover the question.
-    static constexpr int SortingOrder = 32500;
+    static constexpr int SORTING_ORDER = 32500;
 
     // autoAnswer: the answer given by itself after autoSeconds of real time, or none to wait for a tap.
     static ConsentForm* Open(std::function<void(bool accepted)> onAnswer, std::optional<bool> autoAnswer,

@@ -65,7 +65,7 @@ void ConsentInformation::LoadAndShowConsentFormIfRequired(ConsentCompletion done
                 [self, done = std::move(done)](bool accepted) {
                     if (ConsentInformation* sdk = self.Get()) sdk->Answered(accepted, done);
                 },
-                autoAnswer, AutoAnswerSeconds)
+                autoAnswer, AUTO_ANSWER_SECONDS)
                 ->AsRef<ConsentForm>();
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The simulated consent SDK. The setting "consent" decides what the player's region and answer are:
 //   "not-required"     (default) no form; ads can be requested
-//   "required-accept"  a form is shown; headless it accepts by itself after AutoAnswerSeconds
-//   "required-deny"    a form is shown; headless it refuses by itself after AutoAnswerSeconds
+//   "required-accept"  a form is shown; headless it accepts by itself after AUTO_ANSWER_SECONDS
+//   "required-deny"    a form is shown; headless it refuses by itself after AUTO_ANSWER_SECONDS
 //   "error"            the consent-information update fails; ads cannot be requested
 // A tap on the form's buttons answers it in any run; only headless runs answer by themselves, so a
 // script need not tap. An unknown value counts as not-required, with a warning.
@@ -26,7 +26,7 @@ public:
     enum class Status { Unknown, NotRequired, Required, Obtained };
 
     // Real seconds a headless form waits before answering by itself (the game is paused meanwhile).
-    static constexpr float AutoAnswerSeconds = 1;
+    static constexpr float AUTO_ANSWER_SECONDS = 1;
 
     void RequestConsentInfoUpdate(const ConsentRequestParameters& parameters, ConsentCompletion done);
     // Shows the form when the last update said one is required; completes at once (next frame) otherwise.

@@ -4,16 +4,16 @@
 
 namespace platform {
 namespace {
-bool initialized = false;
+bool g_initialized = false;
 }
 
 void GameAnalyticsService::Initialize() {
-    initialized = true;
+    g_initialized = true;
     engine::Debug::Log("Game analytics: initialized");
 }
 
 bool GameAnalyticsService::IsInitialized() {
-    return initialized;
+    return g_initialized;
 }
 
 } // namespace platform

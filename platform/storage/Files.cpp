@@ -17,8 +17,8 @@ namespace fs = std::filesystem;
 namespace platform {
 namespace {
 
-std::optional<fs::path> _dataDirectory;
-std::atomic<Files::BeforeRenameHook> _beforeRename{nullptr};
+std::optional<fs::path> g_dataDirectory;
+std::atomic<Files::BeforeRenameHook> g_beforeRename{nullptr};
 
 std::string ErrnoText(int error) {
     return std::strerror(error);
@@ -79,20 +79,20 @@ void SyncDirectory(const fs::path& dir) {
 } // namespace
 
 const fs::path& DataDirectory() {
-    if (!_dataDirectory) {
-        _dataDirectory = DefaultDataDirectory();
-        CreateDirectory(*_dataDirectory);
+    if (!g_dataDirectory) {
+        g_dataDirectory = DefaultDataDirectory();
+        CreateDirectory(*g_dataDirectory);
     }
-    return *_dataDirectory;
+    return *g_dataDirectory;
 }
 
 void SetDataDirectory(fs::path dir) {
     if (dir.empty()) {
-        _dataDirectory.reset();
+        g_dataDirectory.reset();
         return;
     }
-    _dataDirectory = std::move(dir);
-    CreateDirectory(*_dataDirectory);
+    g_dataDirectory = std::move(dir);
+    CreateDirectory(*g_dataDirectory);
 }
 
 namespace Files {
@@ -150,7 +150,7 @@ bool WriteAtomic(const fs::path& file, std::string_view bytes) {
         error = errno;
     }
     if (!written) return fail(temporary, ErrnoText(error));
-    if (BeforeRenameHook hook = _beforeRename.load(); hook && !hook(temporary))
+    if (BeforeRenameHook hook = g_beforeRename.load(); hook && !hook(temporary))
         return fail(temporary, "interrupted before the rename");
     if (::rename(temporary.c_str(), file.c_str()) != 0) return fail(temporary, ErrnoText(errno));
     SyncDirectory(folder);
@@ -204,7 +204,7 @@ std::optional<fs::path> DataPath(std::string_view relative) {
 }
 
 void SetBeforeRenameHook(BeforeRenameHook hook) {
-    _beforeRename = hook;
+    g_beforeRename = hook;
 }
 
 } // namespace Files

@@ -11,11 +11,11 @@
 namespace platform {
 namespace {
 
-constexpr std::uint8_t Signature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-constexpr std::uint8_t FilterUp = 2;
+constexpr std::uint8_t SIGNATURE[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+constexpr std::uint8_t FILTER_UP = 2;
 // Far above any screen; keeps the buffers' sizes from overflowing.
-constexpr std::size_t MaxPixels = std::size_t(1) << 28;
-constexpr std::size_t MaxChunkData = (std::size_t(1) << 31) - 1;
+constexpr std::size_t MAX_PIXELS = std::size_t(1) << 28;
+constexpr std::size_t MAX_CHUNK_DATA = (std::size_t(1) << 31) - 1;
 
 struct CompressorDeleter {
     void operator()(libdeflate_compressor* compressor) const { libdeflate_free_compressor(compressor); }
@@ -51,7 +51,7 @@ std::vector<std::uint8_t> Fail(std::string_view why) {
 std::vector<std::uint8_t> EncodePng(int width, int height, std::size_t stride, const std::uint8_t* rgba) {
     if (width <= 0 || height <= 0)
         return Fail("empty size " + std::to_string(width) + "x" + std::to_string(height));
-    if (std::size_t(width) * std::size_t(height) > MaxPixels)
+    if (std::size_t(width) * std::size_t(height) > MAX_PIXELS)
         return Fail("too large at " + std::to_string(width) + "x" + std::to_string(height));
     if (!rgba) return Fail("no pixels");
     const std::size_t rowBytes = std::size_t(width) * 4;
@@ -67,7 +67,7 @@ std::vector<std::uint8_t> EncodePng(int width, int height, std::size_t stride, c
     for (int y = 0; y < height; ++y) {
         const std::uint8_t* row = rgba + std::size_t(y) * stride;
         std::uint8_t* out = filtered.data() + std::size_t(y) * filteredRow;
-        out[0] = FilterUp;
+        out[0] = FILTER_UP;
         if (y == 0) {
             std::memcpy(out + 1, row, rowBytes);
             continue;
@@ -80,15 +80,15 @@ std::vector<std::uint8_t> EncodePng(int width, int height, std::size_t stride, c
     const std::size_t zlibSize = libdeflate_zlib_compress(compressor, filtered.data(), filtered.size(),
                                                           compressed.data(), compressed.size());
     if (zlibSize == 0) return Fail("the compressor ran out of room");
-    if (zlibSize > MaxChunkData) return Fail("the compressed data exceeds one chunk");
+    if (zlibSize > MAX_CHUNK_DATA) return Fail("the compressed data exceeds one chunk");
 
-    // One IDAT chunk holds it all (MaxPixels keeps the data well under the chunk limit).
-    constexpr std::size_t HeaderChunk = 12 + 13, ChunkOverhead = 12;
-    std::vector<std::uint8_t> png(sizeof Signature + HeaderChunk + zlibSize + 2 * ChunkOverhead);
-    std::memcpy(png.data() + sizeof Signature + HeaderChunk + 8, compressed.data(), zlibSize);
+    // One IDAT chunk holds it all (MAX_PIXELS keeps the data well under the chunk limit).
+    constexpr std::size_t HEADER_CHUNK = 12 + 13, CHUNK_OVERHEAD = 12;
+    std::vector<std::uint8_t> png(sizeof SIGNATURE + HEADER_CHUNK + zlibSize + 2 * CHUNK_OVERHEAD);
+    std::memcpy(png.data() + sizeof SIGNATURE + HEADER_CHUNK + 8, compressed.data(), zlibSize);
     std::uint8_t* at = png.data();
-    std::memcpy(at, Signature, sizeof Signature);
-    at += sizeof Signature;
+    std::memcpy(at, SIGNATURE, sizeof SIGNATURE);
+    at += sizeof SIGNATURE;
     std::uint8_t* header =
         PutU32(PutU32(at + 8, static_cast<std::uint32_t>(width)), static_cast<std::uint32_t>(height));
     header[0] = 8; // bits per sample

@@ -17,12 +17,12 @@ namespace platform {
 namespace {
 
 // The value column has no declared type, so SQLite keeps each value's own type (integer, real or text).
-constexpr const char* Schema =
+constexpr const char* SCHEMA =
     "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID";
 
 enum Statement { Select, Upsert, Exists, Delete, DeleteEvery, SelectAll, StatementCount };
 
-constexpr std::array<const char*, StatementCount> StatementText = {
+constexpr std::array<const char*, StatementCount> STATEMENT_TEXT = {
     "SELECT value FROM prefs WHERE key = ?1",
     "INSERT INTO prefs (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = excluded.value",
     "SELECT 1 FROM prefs WHERE key = ?1",
@@ -47,7 +47,7 @@ struct Store {
     }
 };
 
-std::unique_ptr<Store> _store;
+std::unique_ptr<Store> g_store;
 
 // An empty view may carry a null pointer, which SQLite would store as NULL instead of "".
 void BindText(sqlite3_stmt* statement, int index, std::string_view text) {
@@ -64,7 +64,7 @@ std::string ColumnText(sqlite3_stmt* statement, int column) {
 // One cached statement for one call: reset and unbound when the call ends, whichever way it ends.
 class Use {
 public:
-    explicit Use(Statement which) : _statement(_store ? _store->statements[which] : nullptr) {}
+    explicit Use(Statement which) : _statement(g_store ? g_store->statements[which] : nullptr) {}
     ~Use() {
         if (_statement) {
             sqlite3_reset(_statement);
@@ -107,7 +107,7 @@ struct OpenFailure {
 };
 
 int WalHook(void* checkpointer, sqlite3*, const char*, int pages) {
-    if (pages >= Prefs::CheckpointPages) static_cast<PrefsCheckpointer*>(checkpointer)->Request();
+    if (pages >= Prefs::CHECKPOINT_PAGES) static_cast<PrefsCheckpointer*>(checkpointer)->Request();
     return SQLITE_OK;
 }
 
@@ -122,7 +122,7 @@ std::optional<OpenFailure> OpenStore(const fs::path& file, std::unique_ptr<Store
     sqlite3_extended_result_codes(store->db, 1);
     sqlite3_busy_timeout(store->db, 1000);
     sqlite3_wal_autocheckpoint(store->db, 0);
-    for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL", Schema})
+    for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL", SCHEMA})
         if ((code = sqlite3_exec(store->db, sql, nullptr, nullptr, nullptr)) != SQLITE_OK)
             return failure(code);
     // A damaged page deep in the file is found here rather than by some later read.
@@ -134,7 +134,7 @@ std::optional<OpenFailure> OpenStore(const fs::path& file, std::unique_ptr<Store
     sqlite3_finalize(check);
     if (!healthy) return OpenFailure{SQLITE_CORRUPT, "the integrity check failed"};
     for (int i = 0; i < StatementCount; ++i)
-        if ((code = sqlite3_prepare_v3(store->db, StatementText[i], -1, SQLITE_PREPARE_PERSISTENT,
+        if ((code = sqlite3_prepare_v3(store->db, STATEMENT_TEXT[i], -1, SQLITE_PREPARE_PERSISTENT,
                                        &store->statements[i], nullptr)) != SQLITE_OK)
             return failure(code);
     if (!inMemory) {
@@ -169,7 +169,7 @@ void Step(Use& use, std::string_view what, std::string_view key) {
     const int code = sqlite3_step(*use);
     if (code != SQLITE_DONE && code != SQLITE_ROW)
         engine::Debug::LogError("Preferences: " + std::string(what) + " " + Quoted(key) +
-                                " failed: " + sqlite3_errmsg(_store->db));
+                                " failed: " + sqlite3_errmsg(g_store->db));
 }
 
 void Write(std::string_view key, std::string_view what, auto bindValue) {
@@ -199,7 +199,7 @@ bool Prefs::Open(const fs::path& databaseFile) {
     Close();
     std::error_code error;
     if (databaseFile.has_parent_path()) fs::create_directories(databaseFile.parent_path(), error);
-    std::optional<OpenFailure> failure = OpenStore(databaseFile, _store);
+    std::optional<OpenFailure> failure = OpenStore(databaseFile, g_store);
     if (failure && IsUnusableFile(failure->code) && fs::exists(databaseFile, error)) {
         fs::path movedTo;
         try {
@@ -207,7 +207,7 @@ bool Prefs::Open(const fs::path& databaseFile) {
             engine::Debug::LogError("The preferences database " + databaseFile.string() +
                                     " was unreadable (" + failure->message + "); moved it to " +
                                     movedTo.string() + " and started a fresh store");
-            failure = OpenStore(databaseFile, _store);
+            failure = OpenStore(databaseFile, g_store);
         } catch (const fs::filesystem_error& moveError) {
             engine::Debug::LogError("The preferences database " + databaseFile.string() + " is unreadable (" +
                                     failure->message + ") and cannot be moved aside: " + moveError.what());
@@ -216,16 +216,16 @@ bool Prefs::Open(const fs::path& databaseFile) {
     if (!failure) return true;
     engine::Debug::LogError("Cannot open the preferences database " + databaseFile.string() + " (" +
                             failure->message + "); preferences will not be kept after this run");
-    OpenStore(":memory:", _store);
+    OpenStore(":memory:", g_store);
     return false;
 }
 
 void Prefs::Close() {
-    _store.reset();
+    g_store.reset();
 }
 
 bool Prefs::IsOpen() {
-    return _store != nullptr;
+    return g_store != nullptr;
 }
 
 int Prefs::GetInt(std::string_view key, int defaultValue) {

@@ -4,10 +4,10 @@
 // Every write is one statement committed before the call returns, so it survives a crash of the game.
 // Durability against power loss: with synchronous=NORMAL a commit is in the write-ahead log but not yet
 // flushed to the disk, so a power loss can lose the writes since the last checkpoint (at most about
-// CheckpointPages pages of log); the store itself stays consistent and opens normally.
+// CHECKPOINT_PAGES pages of log); the store itself stays consistent and opens normally.
 //
 // Checkpoints never run on the caller's thread: automatic checkpoints are off, and once the log holds
-// CheckpointPages pages a background thread with its own connection copies it back into the database
+// CHECKPOINT_PAGES pages a background thread with its own connection copies it back into the database
 // (a passive checkpoint, which never blocks a write). Close checkpoints what is left and removes the log.
 //
 // A corrupt or unreadable database is moved aside to "<name>.corrupt-<unix time>" (an error line names it)
@@ -25,7 +25,7 @@ namespace platform {
 
 class Prefs {
 public:
-    static constexpr int CheckpointPages = 1000;
+    static constexpr int CHECKPOINT_PAGES = 1000;
 
     // True when the store at databaseFile is in use (fresh or recovered); false when it fell back to memory.
     static bool Open(const std::filesystem::path& databaseFile);

@@ -42,7 +42,7 @@ TEST(Ease, CurvesHaveTheirShape) {
     // Back overshoots past the end on the way out and dips below the start on the way in.
     EXPECT_GT(EaseValue(Ease::OutBack, 0.7f), 1.05f);
     EXPECT_LT(EaseValue(Ease::InBack, 0.3f), -0.05f);
-    EXPECT_EQ(DefaultEase, Ease::OutQuad);
+    EXPECT_EQ(DEFAULT_EASE, Ease::OutQuad);
 }
 
 TEST(Locate, RestartYoyoAndEndlessLoops) {

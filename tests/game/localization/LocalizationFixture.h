@@ -27,8 +27,8 @@ protected:
     void SetUp() override {
         GameDataTest::SetUp();
         fs::create_directories(dir / "assets" / "Data" / "Localization");
-        fs::copy_file(fs::path(VESTIARY_SOURCE_ASSETS) / Localization::DefaultTable,
-                      dir / "assets" / Localization::DefaultTable);
+        fs::copy_file(fs::path(VESTIARY_SOURCE_ASSETS) / Localization::DEFAULT_TABLE,
+                      dir / "assets" / Localization::DEFAULT_TABLE);
         engine::Assets::SetRoot(dir / "assets");
     }
     void TearDown() override {
@@ -45,7 +45,7 @@ protected:
     LanguageEvent* AddRegistry() {
         return engine::GameObject::Create("LanguageEvent")->AddComponent<LanguageEvent>();
     }
-    Localization* AddLocalization(std::string table = Localization::DefaultTable) {
+    Localization* AddLocalization(std::string table = Localization::DEFAULT_TABLE) {
         return engine::GameObject::Create("Localization")->AddComponent<Localization>(std::move(table));
     }
 };

@@ -14,12 +14,12 @@ using namespace localizationtest;
 using Vestiary::UserData;
 
 TEST_F(LocalizationTest, ShippedTableHasBothLanguagesForEveryId) {
-    const std::optional<std::string> text = engine::Assets::ReadText(Localization::DefaultTable);
+    const std::optional<std::string> text = engine::Assets::ReadText(Localization::DEFAULT_TABLE);
     ASSERT_TRUE(text);
-    const std::optional<LanguageList> table = ParseLanguageList(*text, Localization::DefaultTable);
+    const std::optional<LanguageList> table = ParseLanguageList(*text, Localization::DEFAULT_TABLE);
     ASSERT_TRUE(table);
     EXPECT_TRUE(problemLines.empty()) << problemLines.front();
-    ASSERT_EQ(table->languageData.size(), static_cast<std::size_t>(TextId::Count));
+    ASSERT_EQ(table->languageData.size(), static_cast<std::size_t>(TextId::COUNT));
     for (std::size_t id = 0; id < table->languageData.size(); ++id) {
         const MultipleLang& entry = table->languageData[id];
         ASSERT_EQ(entry.stringData.size(), 2u) << "text " << id;
@@ -33,11 +33,11 @@ TEST_F(LocalizationTest, TheGameTextsComeInTheStoredLanguage) {
     AddRegistry();
     Localization* localization = AddLocalization();
     UserData::IS_RUSIAN(false);
-    EXPECT_EQ(localization->GetStr(TextId::LoadingCaption), "Loading");
-    EXPECT_EQ(localization->GetStr(TextId::DollTileCaption), "Doll");
+    EXPECT_EQ(localization->GetStr(TextId::LOADING_CAPTION), "Loading");
+    EXPECT_EQ(localization->GetStr(TextId::DOLL_TILE_CAPTION), "Doll");
     UserData::IS_RUSIAN(true);
-    EXPECT_EQ(localization->GetStr(TextId::LoadingCaption), "Загрузка");
-    EXPECT_EQ(localization->GetStr(TextId::DollTileCaption), "Кукла");
+    EXPECT_EQ(localization->GetStr(TextId::LOADING_CAPTION), "Загрузка");
+    EXPECT_EQ(localization->GetStr(TextId::DOLL_TILE_CAPTION), "Кукла");
 }
 
 TEST_F(LocalizationTest, LookupByIdInEitherLanguage) {

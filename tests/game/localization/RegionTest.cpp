@@ -42,7 +42,7 @@ TEST_F(RegionTest, OnlyARussianDeviceGetsTheRussianTexts) {
     for (const Case& c : cases) {
         debugLines.clear();
         Localization* localization = Launch(c.language);
-        EXPECT_EQ(localization->GetStr(TextId::LoadingCaption), c.loading) << c.language;
+        EXPECT_EQ(localization->GetStr(TextId::LOADING_CAPTION), c.loading) << c.language;
         EXPECT_EQ(platform::Prefs::GetInt("_language", -1), std::string(c.language) == "Russian" ? 1 : 0)
             << c.language;
         EXPECT_NE(std::find(debugLines.begin(), debugLines.end(), c.logLine), debugLines.end()) << c.language;
@@ -54,9 +54,9 @@ TEST_F(RegionTest, EveryLaunchDecidesAgain) {
     EXPECT_TRUE(UserData::IS_RUSIAN());
     Localization* localization = Launch("English");
     EXPECT_FALSE(UserData::IS_RUSIAN());
-    EXPECT_EQ(localization->GetStr(TextId::PhotoSaved), "Photo saved to the gallery!");
+    EXPECT_EQ(localization->GetStr(TextId::PHOTO_SAVED), "Photo saved to the gallery!");
     localization = Launch("Russian");
-    EXPECT_EQ(localization->GetStr(TextId::PhotoSaved), "Фото сохранено в галерею!");
+    EXPECT_EQ(localization->GetStr(TextId::PHOTO_SAVED), "Фото сохранено в галерею!");
 }
 
 } // namespace

@@ -178,7 +178,7 @@ TEST_F(PrefsTest, TheLogIsRecycledWithoutClosing) {
     ASSERT_TRUE(Prefs::Open(File()));
     fs::path log = File();
     log += "-wal";
-    for (int i = 0; i < Prefs::CheckpointPages + 200; ++i)
+    for (int i = 0; i < Prefs::CHECKPOINT_PAGES + 200; ++i)
         Prefs::SetInt("key" + std::to_string(i), i);
     bool recycled = false;
     for (int attempt = 0; attempt < 500 && !recycled; ++attempt) {
