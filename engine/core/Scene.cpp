@@ -3,8 +3,8 @@
 #include <cassert>
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/SceneImpl.h"
-#include "engine/core/Singleton.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -26,8 +26,7 @@ bool NameMatches(const GameObject& object, const std::vector<std::string_view>& 
 Scene::Scene() : _impl(std::make_unique<Impl>(*this)) {
     g_previous = g_current;
     g_current = this;
-    Time::ResetAll();
-    detail::ResetAllSingletons();
+    ProcessState::ResetRun();
 }
 
 Scene::~Scene() {

@@ -1,7 +1,8 @@
 #pragma once
 // Scene: owns every GameObject, runs the frame (through its FrameLoop) and answers scene queries.
-// Constructing a Scene makes it the current one and clears every singleton cache and quit flag, so a
-// restarted game starts as a fresh run. Only one scene is current at a time.
+// Constructing a Scene makes it the current one and resets the run state of every module (ProcessState:
+// input, presses, tweens, overlays, pictures, time, singleton caches and quit flags...), so a restarted
+// game starts as a fresh run. Only one scene is current at a time.
 #include <functional>
 #include <memory>
 #include <string_view>

@@ -20,10 +20,6 @@ protected:
         ui->_noInternet = popup->AsRef<NoInternetPopup>();
         watcher = engine::GameObject::Create("NoInternet")->AddComponent<NoInternet>();
     }
-    void TearDown() override {
-        platform::SimSettings::Clear();
-        WidgetFixture::TearDown();
-    }
 
     static void Network(bool on) { platform::SimSettings::Set("network", on ? "on" : "off"); }
     bool Open() const { return popup->GetGameObject().ActiveSelf(); }
