@@ -20,7 +20,11 @@ public:
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
 
-    static Scene& Current(); // asserts that a scene exists
+    // Asserts that a scene exists. With none, release builds answer CurrentOrStandIn's stand-in.
+    static Scene& Current();
+    // The current scene; with none, after one error line, the inert scene of the Ref stand-ins (Ref.h):
+    // objects made there are real but never run a frame, and no query finds anything of the game.
+    static Scene& CurrentOrStandIn();
     static bool HasCurrent();
 
     FrameLoop& Loop() { return _loop; }
@@ -84,6 +88,9 @@ private:
     friend void Destroy(GameObject* object, float delaySeconds);
     friend void Destroy(Component* component);
     friend void DestroyImmediate(GameObject* object);
+    friend struct detail::Inert;
+    struct InertTag {};
+    explicit Scene(InertTag); // neither current nor a new run
     bool ForEachObjectUntil(bool includeInactive, const std::function<bool(GameObject&)>& visit) const;
 
     struct Impl; // routines, delayed calls, pending destruction, held lifecycle calls
