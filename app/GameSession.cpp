@@ -2,23 +2,14 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
-#include "engine/physics/Physics2D.h"
 #include "engine/render/Input.h"
-#include "engine/render/Pictures.h"
 #include "engine/render/RenderPipeline.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/UISystem.h"
 #include "platform/device/Device.h"
 
 GameSession::GameSession(bool realTime, const std::function<void()>& build) {
-    // Leftovers of a previous run (a press held across a restart, cached pictures of rewritten files)
-    // must not leak into this one.
-    engine::Input::Reset();
-    engine::Physics2D::Reset();
-    engine::EventSystem::Reset();
-    engine::RenderPipeline::ClearOverlays();
-    engine::Pictures::ClearCache();
-
+    // The new scene resets what a previous run left behind (a press held across a restart, cached
+    // pictures of rewritten files...): see engine/core/ProcessState.h.
     _scene = std::make_unique<engine::Scene>();
     engine::FrameLoop& loop = _scene->Loop();
     if (realTime)

@@ -185,7 +185,6 @@ void BM_FiftyUIElements(benchmark::State& state) {
     FiftyElementScreen screen(scene);
     for (auto _ : state)
         RenderPipeline::RenderFrame();
-    RenderPipeline::ClearOverlays();
     state.SetItemsProcessed(state.iterations() * FiftyElementScreen::Elements);
 }
 BENCHMARK(BM_FiftyUIElements)->Unit(benchmark::kMillisecond);
@@ -199,7 +198,6 @@ void BM_SixtySpritesAndFiftyUIElements(benchmark::State& state) {
     AddSixtySprites();
     for (auto _ : state)
         RenderPipeline::RenderFrame();
-    RenderPipeline::ClearOverlays();
     state.SetItemsProcessed(state.iterations() * (60 + FiftyElementScreen::Elements));
 }
 BENCHMARK(BM_SixtySpritesAndFiftyUIElements)->Unit(benchmark::kMillisecond);
@@ -215,7 +213,6 @@ void BM_RaycastFiftyUIElements(benchmark::State& state) {
         benchmark::DoNotOptimize(EventSystem::RaycastUI({x, 700}));
         x = x >= ScreenWidth ? 0 : x + 7;
     }
-    RenderPipeline::ClearOverlays();
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_RaycastFiftyUIElements)->Unit(benchmark::kMicrosecond);

@@ -95,6 +95,7 @@ private:
     friend class Scene;
     friend class Component;
     friend class Transform;
+    friend struct detail::Inert;
     void Attach(std::shared_ptr<Component> component);
     // Calls visit(object) depth first; stops descending the whole walk when visit returns false.
     bool VisitTree(bool includeInactive, const std::function<bool(const GameObject&)>& visit) const;

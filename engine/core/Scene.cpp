@@ -1,10 +1,11 @@
 #include "engine/core/Scene.h"
 
 #include <cassert>
+#include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/SceneImpl.h"
-#include "engine/core/Singleton.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -26,8 +27,7 @@ bool NameMatches(const GameObject& object, const std::vector<std::string_view>& 
 Scene::Scene() : _impl(std::make_unique<Impl>(*this)) {
     g_previous = g_current;
     g_current = this;
-    Time::ResetAll();
-    detail::ResetAllSingletons();
+    ProcessState::ResetRun();
 }
 
 Scene::~Scene() {
@@ -54,9 +54,19 @@ Scene::~Scene() {
     g_previous = nullptr;
 }
 
+Scene::Scene(InertTag) : _impl(std::make_unique<Impl>(*this)) {}
+
 Scene& Scene::Current() {
     assert(g_current && "no scene is current: construct an engine::Scene first");
-    return *g_current;
+    return CurrentOrStandIn();
+}
+
+Scene& Scene::CurrentOrStandIn() {
+    if (g_current) return *g_current;
+    static bool reported = false;
+    if (!std::exchange(reported, true))
+        Debug::LogError("Scene::Current: no scene is current; the call goes to an inert scene");
+    return detail::Inert::InertScene();
 }
 
 bool Scene::HasCurrent() {

@@ -1,7 +1,8 @@
 #pragma once
 // Scene: owns every GameObject, runs the frame (through its FrameLoop) and answers scene queries.
-// Constructing a Scene makes it the current one and clears every singleton cache and quit flag, so a
-// restarted game starts as a fresh run. Only one scene is current at a time.
+// Constructing a Scene makes it the current one and resets the run state of every module (ProcessState:
+// input, presses, tweens, overlays, pictures, time, singleton caches and quit flags...), so a restarted
+// game starts as a fresh run. Only one scene is current at a time.
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -19,7 +20,11 @@ public:
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
 
-    static Scene& Current(); // asserts that a scene exists
+    // Asserts that a scene exists. With none, release builds answer CurrentOrStandIn's stand-in.
+    static Scene& Current();
+    // The current scene; with none, after one error line, the inert scene of the Ref stand-ins (Ref.h):
+    // objects made there are real but never run a frame, and no query finds anything of the game.
+    static Scene& CurrentOrStandIn();
     static bool HasCurrent();
 
     FrameLoop& Loop() { return _loop; }
@@ -83,6 +88,9 @@ private:
     friend void Destroy(GameObject* object, float delaySeconds);
     friend void Destroy(Component* component);
     friend void DestroyImmediate(GameObject* object);
+    friend struct detail::Inert;
+    struct InertTag {};
+    explicit Scene(InertTag); // neither current nor a new run
     bool ForEachObjectUntil(bool includeInactive, const std::function<bool(GameObject&)>& visit) const;
 
     struct Impl; // routines, delayed calls, pending destruction, held lifecycle calls

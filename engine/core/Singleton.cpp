@@ -4,25 +4,8 @@
 
 #include <cstdlib>
 #include <memory>
-#include <vector>
 
 namespace engine::detail {
-
-namespace {
-std::vector<void (*)()>& Resets() {
-    static std::vector<void (*)()> resets;
-    return resets;
-}
-} // namespace
-
-void RegisterSingletonReset(void (*reset)()) {
-    Resets().push_back(reset);
-}
-
-void ResetAllSingletons() {
-    for (auto reset : Resets())
-        reset();
-}
 
 std::string ShortTypeName(const char* mangledName) {
     int status = 0;

@@ -6,8 +6,8 @@
 //               4. else a new object named after T's short type name with a T added, cached.
 //   Exists()    an instance is cached and alive.
 //   Reset()     forgets the cached instance; the quit flag stays.
-// A new Scene clears every cache and quit flag (see Scene). Singleton and KV_Singleton keep separate
-// caches even for the same T.
+// A new Scene clears every cache and quit flag (a run stage of ProcessState). Singleton and KV_Singleton keep
+// separate caches even for the same T.
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -15,15 +15,13 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
 
 namespace engine {
 
 namespace detail {
-// Registers a function that clears one singleton family's cache and quit flag when a scene starts.
-void RegisterSingletonReset(void (*reset)());
-void ResetAllSingletons();
 // "Vestiary::ColorPicker" -> "ColorPicker".
 std::string ShortTypeName(const char* mangledName);
 } // namespace detail
@@ -51,8 +49,8 @@ public:
 
 protected:
     SingletonBase() {
-        static const bool registered = (detail::RegisterSingletonReset(&ClearRun), true);
-        (void)registered;
+        [[maybe_unused]] static const bool registered =
+            ProcessState::Register(ResetStage::Singletons, &ClearRun);
     }
 
 private:

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 
 namespace engine::TemplateLibrary {
 
@@ -12,6 +13,8 @@ std::map<std::string, Template, std::less<>>& Entries() {
     static std::map<std::string, Template, std::less<>> entries;
     return entries;
 }
+
+[[maybe_unused]] const bool g_resetRegistered = ProcessState::Register(ResetStage::Templates, &Clear);
 } // namespace
 
 void Register(std::string_view assetPath, Template templ) {

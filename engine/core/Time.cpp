@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <chrono>
 
+#include "engine/core/ProcessState.h"
+
 namespace engine {
 
 namespace {
@@ -20,6 +22,8 @@ TimeState& State() {
     static TimeState state;
     return state;
 }
+
+[[maybe_unused]] const bool g_resetRegistered = ProcessState::Register(ResetStage::Time, &Time::ResetAll);
 
 std::int64_t NowNanos() {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(

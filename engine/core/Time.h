@@ -47,7 +47,7 @@ public:
 
     // Called by the frame loop only: starts a new frame that lasts unscaledDelta seconds.
     static void BeginFrame(double unscaledDelta);
-    // Called when a scene starts: everything back to zero, time scale 1.
+    // Everything back to zero, time scale 1 (a new run: see ProcessState).
     static void ResetAll();
 };
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/IPointerHandler.h"
 #include "engine/physics/PolygonCollider2D.h"
@@ -20,6 +21,9 @@ struct Press {
     Ref<Camera> camera;
 };
 Press g_press;
+
+[[maybe_unused]] const bool g_resetRegistered =
+    ProcessState::Register(ResetStage::Physics, &Physics2D::Reset);
 
 // Topmost of the colliders that overlap the point and pass the filter: highest sorting order, then last
 // in scene order.

@@ -1,5 +1,6 @@
 #include "engine/render/Input.h"
 
+#include "engine/core/ProcessState.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -10,6 +11,8 @@ std::vector<InputEvent> g_frame;
 std::int64_t g_frameNumber = -1;
 Vector2 g_pointer;
 bool g_down = false;
+
+[[maybe_unused]] const bool g_resetRegistered = ProcessState::Register(ResetStage::Input, &Input::Reset);
 } // namespace
 
 void Input::Push(InputEvent event) {

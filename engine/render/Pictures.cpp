@@ -14,6 +14,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/render/Texture.h"
 
 namespace engine::Pictures {
@@ -28,6 +29,8 @@ struct CacheEntry {
     std::uintmax_t size = 0;
 };
 std::map<std::string, CacheEntry> g_cache;
+
+[[maybe_unused]] const bool g_resetRegistered = ProcessState::Register(ResetStage::Pictures, &ClearCache);
 
 bool EndsWithNoCase(std::string_view text, std::string_view suffix) {
     if (text.size() < suffix.size()) return false;

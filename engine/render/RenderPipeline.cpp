@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderDevice.h"
@@ -20,6 +21,9 @@ std::vector<Overlay> g_overlays;
 RenderPipeline::OverlayId g_nextOverlay = 1;
 bool g_onDemand = false;
 bool g_frameDue = false;
+
+[[maybe_unused]] const bool g_resetRegistered =
+    ProcessState::Register(ResetStage::Overlays, &RenderPipeline::ClearOverlays);
 } // namespace
 
 FrameLoop::HookId RenderPipeline::Install(FrameLoop& loop) {

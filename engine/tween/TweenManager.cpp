@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/tween/TweenNode.h"
@@ -56,6 +57,16 @@ Manager& TheManager() {
     static Manager manager;
     return manager;
 }
+
+// Every tween goes, run or not; the hook of a scene still alive stays attached for the tweens to come.
+void ForgetAll() {
+    Manager& manager = TheManager();
+    manager.active.clear();
+    manager.pending.clear();
+    manager.Sync();
+}
+
+[[maybe_unused]] const bool g_resetRegistered = ProcessState::Register(ResetStage::Tweens, &ForgetAll);
 
 template <class Match> int KillWhere(Match match, bool complete) {
     int ended = 0;

@@ -1,6 +1,7 @@
 #include "engine/ui/EventSystem.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ProcessState.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Input.h"
 #include "engine/ui/Canvas.h"
@@ -27,6 +28,9 @@ struct Press {
 
 Press g_press;
 Ref<InputField> g_focused;
+
+[[maybe_unused]] const bool g_resetRegistered =
+    ProcessState::Register(ResetStage::EventSystem, &EventSystem::Reset);
 
 // The nearest active, enabled component handling I, from object up to its root canvas.
 template <class I> Component* FindHandler(GameObject* object) {

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/ProcessState.h"
 #include "platform/storage/Files.h"
 
 namespace platform {
@@ -107,6 +108,11 @@ std::string SimSettings::Get(std::string_view key, std::string_view defaultValue
 void SimSettings::Clear() {
     Settings().values.clear();
 }
+
+namespace {
+[[maybe_unused]] const bool g_resetRegistered =
+    engine::ProcessState::Register(engine::ResetStage::SimSettings, &SimSettings::Clear);
+} // namespace
 
 int SimSettings::AddListener(Listener listener) {
     State& state = Settings();

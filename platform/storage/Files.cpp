@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 
 namespace fs = std::filesystem;
 
@@ -94,6 +95,11 @@ void SetDataDirectory(fs::path dir) {
     g_dataDirectory = std::move(dir);
     CreateDirectory(*g_dataDirectory);
 }
+
+namespace {
+[[maybe_unused]] const bool g_resetRegistered =
+    engine::ProcessState::Register(engine::ResetStage::DataDirectory, [] { SetDataDirectory({}); });
+} // namespace
 
 namespace Files {
 

@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "platform/storage/PrefsCheckpointer.h"
 
 namespace fs = std::filesystem;
@@ -223,6 +224,11 @@ bool Prefs::Open(const fs::path& databaseFile) {
 void Prefs::Close() {
     g_store.reset();
 }
+
+namespace {
+[[maybe_unused]] const bool g_resetRegistered =
+    engine::ProcessState::Register(engine::ResetStage::Preferences, &Prefs::Close);
+} // namespace
 
 bool Prefs::IsOpen() {
     return g_store != nullptr;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/Scene.h"
 #include "platform/device/SimSettings.h"
 #include "platform/storage/Files.h"
@@ -32,9 +33,7 @@ protected:
     }
     void TearDown() override {
         scene.reset();
-        platform::Prefs::Close();
-        platform::SimSettings::Clear();
-        platform::SetDataDirectory({});
+        engine::ProcessState::ResetProcess(); // the preferences store, the data directory, sim settings...
         engine::Debug::SetSink(nullptr);
         engine::Debug::SetStderrEnabled(true);
         std::error_code ignored;

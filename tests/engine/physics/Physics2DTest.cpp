@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/IPointerHandler.h"
 #include "engine/physics/PolygonCollider2D.h"
@@ -44,7 +45,6 @@ class Physics2DTest : public ::testing::Test {
 protected:
     void SetUp() override {
         scene = std::make_unique<Scene>();
-        Physics2D::Reset();
         auto* camera = GameObject::Create("Main Camera")->AddComponent<Camera>();
         camera->GetTransform().SetPosition({0, 0, -10});
         // 2 x 2 units; the left half is transparent, the right half opaque.
@@ -53,8 +53,8 @@ protected:
         });
     }
     void TearDown() override {
-        Physics2D::Reset();
         scene.reset();
+        ProcessState::ResetRun();
     }
     Recorder* Place(const char* name, Vector3 position, int order, const SpritePtr& picture) {
         auto* object = GameObject::Create(name);

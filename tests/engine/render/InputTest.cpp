@@ -10,7 +10,6 @@ namespace {
 
 TEST(Input, EventsOfAFrameAreTheOnesPushedBeforeItAndPointerStateFollows) {
     Scene scene;
-    Input::Reset();
     Input::Push(InputEvent::PointerDown({10, 20}));
     Input::Push(InputEvent::KeyPress(Key::Back));
     scene.Loop().RunFrame();

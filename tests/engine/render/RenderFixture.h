@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderDevice.h"
@@ -27,8 +28,8 @@ protected:
         camera->SetBackground(engine::Color::Black());
     }
     void TearDown() override {
-        engine::RenderPipeline::ClearOverlays();
         scene.reset();
+        engine::ProcessState::ResetRun();
         device.reset();
     }
 

@@ -26,7 +26,6 @@ TEST(WindowDevice, ScreenKeepsTheGameSizeAndPointerMapsThroughTheLetterbox) {
     ASSERT_TRUE(window);
     SDL_SetWindowSize(window, 1000, 1000);
     Scene scene;
-    Input::Reset();
     auto push = [](Uint32 type, int x, int y) {
         SDL_Event e{};
         e.type = type;
@@ -60,7 +59,6 @@ TEST(WindowDevice, ScreenKeepsTheGameSizeAndPointerMapsThroughTheLetterbox) {
     EXPECT_NEAR(events[2].position.x, 0, 1);
     EXPECT_NEAR(events[2].position.y, 0, 1);
     EXPECT_EQ(events[3].key, Key::Back);
-    Input::Reset();
 }
 
 } // namespace

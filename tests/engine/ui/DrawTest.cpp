@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderDevice.h"
@@ -37,8 +38,8 @@ protected:
     }
     void TearDown() override {
         UISystem::Uninstall(scene->Loop());
-        RenderPipeline::ClearOverlays();
         scene.reset();
+        ProcessState::ResetRun();
         device.reset();
     }
 

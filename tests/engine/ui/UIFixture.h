@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/Scene.h"
-#include "engine/physics/Physics2D.h"
 #include "engine/render/InputEvent.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -19,17 +19,14 @@
 class UIFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::EventSystem::Reset();
-        engine::Physics2D::Reset();
         scene = std::make_unique<engine::Scene>();
         canvasObject = engine::GameObject::Create("Canvas");
         canvas = canvasObject->AddComponent<engine::Canvas>();
         canvasObject->AddComponent<engine::RectTransform>();
     }
     void TearDown() override {
-        engine::EventSystem::Reset();
-        engine::Physics2D::Reset();
         scene.reset();
+        engine::ProcessState::ResetRun();
     }
 
     // An element whose top-left corner is at (x, y) on screen, w x h, anchored at the parent's top-left.

@@ -27,7 +27,6 @@ class UIManagerTest : public WidgetFixture {
 protected:
     void SetUp() override {
         WidgetFixture::SetUp();
-        engine::Input::Reset();
         engine::UISystem::Install(scene->Loop());
         engine::GameObject* camera = engine::GameObject::Create("Main Camera");
         camera->GetTransform().SetPosition({0, 0, -10});
@@ -57,7 +56,6 @@ protected:
     }
     void TearDown() override {
         engine::UISystem::Uninstall(scene->Loop());
-        engine::Input::Reset();
         WidgetFixture::TearDown();
     }
 

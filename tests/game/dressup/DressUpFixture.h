@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ProcessState.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -64,7 +65,7 @@ protected:
         Picker().SetScrollRect(panel->AsRef());
     }
     ~DressUpTest() override {
-        platform::Prefs::Close();
+        engine::ProcessState::ResetProcess();
         std::error_code ignored;
         std::filesystem::remove_all(dir, ignored);
     }

@@ -7,7 +7,6 @@
 #include <string_view>
 
 #include "engine/assets/Assets.h"
-#include "engine/render/Pictures.h"
 #include "tests/support/GameDataTest.h"
 
 namespace hometest {
@@ -16,7 +15,6 @@ class HomeTest : public testsupport::GameDataTest {
 protected:
     void TearDown() override {
         engine::Assets::SetRoot(VESTIARY_SOURCE_ASSETS);
-        engine::Pictures::ClearCache();
         GameDataTest::TearDown();
     }
 

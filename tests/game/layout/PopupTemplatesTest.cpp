@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/Scene.h"
 #include "engine/core/TemplateLibrary.h"
 #include "engine/ui/Button.h"
@@ -31,7 +32,7 @@ protected:
     }
     void TearDown() override {
         scene.reset();
-        engine::TemplateLibrary::Clear();
+        engine::ProcessState::ResetRun();
         engine::Debug::SetStderrEnabled(true);
     }
     std::unique_ptr<engine::Scene> scene;

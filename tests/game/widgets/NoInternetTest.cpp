@@ -21,10 +21,6 @@ protected:
         watcher = engine::GameObject::Create("NoInternet")->AddComponent<NoInternet>();
         watcher->SetShowPopup([this] { ui->ShowNoInternetPopup(); });
     }
-    void TearDown() override {
-        platform::SimSettings::Clear();
-        WidgetFixture::TearDown();
-    }
 
     static void Network(bool on) { platform::SimSettings::Set("network", on ? "on" : "off"); }
     bool Open() const { return popup->GetGameObject().ActiveSelf(); }

@@ -11,6 +11,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -31,6 +32,7 @@ protected:
     }
     void TearDown() override {
         scene.reset();
+        engine::ProcessState::ResetProcess();
         engine::Debug::SetSink(nullptr);
         engine::Debug::SetStderrEnabled(true);
     }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/ProcessState.h"
 #include "platform/device/Device.h"
 #include "platform/device/SimSettings.h"
 
@@ -17,7 +18,7 @@ std::string Text(const LocalTime& t) {
 
 class ClockTest : public ::testing::Test {
 protected:
-    void TearDown() override { SimSettings::Clear(); }
+    void TearDown() override { engine::ProcessState::ResetProcess(); }
     static void AdvanceFrames(int frames) {
         for (int i = 0; i < frames; ++i)
             Device::AdvanceClock(1.0 / 60.0);

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "../storage/TempDir.h"
+#include "engine/core/ProcessState.h"
 #include "platform/device/Device.h"
 #include "platform/device/SimSettings.h"
 #include "platform/storage/Files.h"
@@ -14,7 +15,7 @@ namespace {
 
 class DeviceTest : public ::testing::Test {
 protected:
-    void TearDown() override { SimSettings::Clear(); }
+    void TearDown() override { engine::ProcessState::ResetProcess(); }
 };
 
 TEST(Language, LocalesMapToLanguageNames) {

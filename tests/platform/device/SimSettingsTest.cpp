@@ -1,4 +1,5 @@
 #include "platform/device/SimSettings.h"
+#include "engine/core/ProcessState.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -13,7 +14,7 @@ namespace {
 
 class SimSettingsTest : public ::testing::Test {
 protected:
-    void TearDown() override { SimSettings::Clear(); }
+    void TearDown() override { engine::ProcessState::ResetProcess(); }
 };
 
 TEST_F(SimSettingsTest, SetGetAndListeners) {

@@ -10,6 +10,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/Scene.h"
 #include "engine/render/InputEvent.h"
 #include "engine/ui/EventSystem.h"
@@ -21,15 +22,13 @@ class AdSceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Debug::SetStderrEnabled(false);
+        engine::ProcessState::ResetProcess();
         platform::Device::SetHeadless(true);
-        platform::SimSettings::Clear();
-        engine::EventSystem::Reset();
         scene = std::make_unique<engine::Scene>();
     }
     void TearDown() override {
         scene.reset();
-        engine::EventSystem::Reset();
-        platform::SimSettings::Clear();
+        engine::ProcessState::ResetProcess();
         engine::Debug::SetStderrEnabled(true);
     }
 

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "platform/device/Device.h"
 #include "platform/device/SimSettings.h"
 
@@ -17,10 +18,10 @@ class AdSettingsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Debug::SetStderrEnabled(false);
-        SimSettings::Clear();
+        engine::ProcessState::ResetProcess();
     }
     void TearDown() override {
-        SimSettings::Clear();
+        engine::ProcessState::ResetProcess();
         platform::Device::SetHeadless(true);
         engine::Debug::SetStderrEnabled(true);
     }
