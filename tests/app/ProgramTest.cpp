@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 
@@ -152,6 +153,44 @@ TEST(Program, HelpVersionAndStandardInput) {
     ProgramResult r = run.Run("--script - < in.play");
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("<stdin> line 3: expect-text"), std::string::npos) << r.err;
+}
+
+} // namespace
+
+namespace {
+
+TEST(Program, StderrShowsDebugLinesOnlyWhenVerboseWhileTheLogKeepsThemAll) {
+    ProgramRun run;
+    ProgramResult quiet = run.RunScript("frames 3\n");
+    ASSERT_EQ(quiet.status, 0) << quiet.err;
+    EXPECT_EQ(quiet.err.find("[Debug]"), std::string::npos) << quiet.err;
+    const std::string log = run.Read("data/vestiary.log");
+    EXPECT_NE(log.find("==== vestiary " VESTIARY_VERSION " started with: --headless --data-dir data --script "
+                       "test.play\n"),
+              std::string::npos)
+        << log;
+    EXPECT_NE(log.find("[Debug] "), std::string::npos) << log;
+
+    ProgramResult verbose = run.RunScript("frames 3\n", "--verbose");
+    ASSERT_EQ(verbose.status, 0) << verbose.err;
+    EXPECT_NE(verbose.err.find("[Debug] "), std::string::npos) << verbose.err;
+    const std::string both = run.Read("data/vestiary.log");
+    EXPECT_NE(both.find(" started with: --headless --data-dir data --verbose"), std::string::npos)
+        << "each launch opens with its own line:\n"
+        << both;
+}
+
+TEST(Program, AssetsFolderWithoutTheGamesDataExits2NamingIt) {
+    ProgramRun run;
+    std::filesystem::create_directories(run.Work() / "empty");
+    for (const char* folder : {"empty", "missing"}) {
+        ProgramResult r = run.RunScript("frames 1\n", std::string("--assets ") + folder);
+        EXPECT_EQ(r.status, 2) << folder;
+        EXPECT_NE(r.err.find(std::string("assets folders searched: ") + folder + "\n"), std::string::npos)
+            << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    }
+    EXPECT_FALSE(std::filesystem::exists(run.Data())) << "nothing runs without the game's data";
 }
 
 } // namespace
