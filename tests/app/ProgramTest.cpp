@@ -194,3 +194,40 @@ TEST(Program, AssetsFolderWithoutTheGamesDataExits2NamingIt) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(Program, ExpectEventSeesOnlyTheEventsSentDuringThisRun) {
+    ProgramRun run;
+    // An earlier run on the same data directory sent the start-up events already.
+    ASSERT_EQ(run.RunScript("frames 12\nexpect-event Init_analytics_successfully\n").status, 0);
+
+    ProgramResult r = run.RunScript("expect-no-event Init_analytics_successfully\n"
+                                    "frames 12\n"
+                                    "restart\n"
+                                    "frames 12\n"
+                                    "expect-event Init_analytics_successfully\n"
+                                    "expect-event af_rewarded_api_called\n" // attribution.jsonl
+                                    "expect-no-event Shuffle_free\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+
+    struct Case {
+        const char* expect;
+        const char* found;
+    };
+    for (Case c : {Case{"expect-event Init_analytics",
+                        "expect-event \"Init_analytics\": not sent during this run; near: "
+                        "\"Init_analytics_successfully\"; sent: "},
+                   Case{"expect-no-event Init_analytics_successfully",
+                        "expect-no-event \"Init_analytics_successfully\" was sent during this run "
+                        "(analytics.jsonl)"}}) {
+        r = run.RunScript(std::string("frames 12\n") + c.expect + "\n");
+        EXPECT_EQ(r.status, 1) << c.expect;
+        EXPECT_NE(r.err.find(std::string("test.play line 2: ") + c.found), std::string::npos) << r.err;
+    }
+    r = run.RunScript("expect-event Init_analytics_successfully\n");
+    EXPECT_EQ(r.status, 1) << "nothing is sent before the first frame";
+    EXPECT_NE(r.err.find("not sent during this run; no event was sent"), std::string::npos) << r.err;
+}
+
+} // namespace
