@@ -5,7 +5,11 @@
 #   ./vestiary.sh asan                  build with address and undefined sanitizers and run every test
 #   ./vestiary.sh format-check          fail when a source file is not clang-format clean
 set -euo pipefail
+# The game's own relative paths (--script, --data-dir, shot files) mean the caller's folder; the build
+# runs in the source tree.
+caller="$PWD"
 cd "$(dirname "$0")"
+root="$PWD"
 
 PACKAGES=(cmake ninja-build g++ pkg-config git
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libfontconfig-dev fonts-dejavu-core
@@ -36,7 +40,8 @@ case "$command" in
   play)
     install_packages
     build release --target vestiary
-    exec build/release/vestiary "$@"
+    cd "$caller"
+    exec "$root/build/release/vestiary" "$@"
     ;;
   test)
     install_packages

@@ -8,8 +8,10 @@
 #include <iterator>
 #include <thread>
 
+#include "app/AssetsFolder.h"
 #include "app/DemoScene.h"
 #include "app/GameSession.h"
+#include "app/Quoted.h"
 #include "app/ScriptParser.h"
 #include "app/ScriptRunner.h"
 #include "app/SimKeys.h"
@@ -81,15 +83,14 @@ bool LoadSimFile(const fs::path& file, std::string& error) {
     return error.empty();
 }
 
-// The installed assets beside the program (<prefix>/share/vestiary/assets), else the source tree's.
-fs::path DefaultAssets() {
-    std::error_code ec;
-    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (!ec) {
-        fs::path installed = exe.parent_path().parent_path() / "share" / "vestiary" / "assets";
-        if (fs::is_directory(installed, ec)) return installed;
+// The options as typed, for the log's launch line; arguments with spaces are quoted.
+std::string JoinArguments(const std::vector<std::string>& args) {
+    std::string joined;
+    for (const std::string& arg : args) {
+        if (!joined.empty()) joined += ' ';
+        joined += arg.find_first_of(" \t") == std::string::npos && !arg.empty() ? arg : Quoted(arg);
     }
-    return VESTIARY_SOURCE_ASSETS;
+    return joined;
 }
 
 } // namespace
@@ -117,15 +118,17 @@ int App::Main(const std::vector<std::string>& args) {
         std::cerr << "vestiary: " << error << "\n";
         return 2;
     }
-    std::error_code ec;
-    if (options.assetsDir && !fs::is_directory(*options.assetsDir, ec)) {
-        std::cerr << "vestiary: --assets " << options.assetsDir->string() << " is not a folder\n";
+    AssetsSearch assets = FindAssets(options.assetsDir);
+    if (!assets.found) {
+        std::cerr << "vestiary: " << NoAssetsMessage(assets) << "\n";
         return 2;
     }
+    options.assetsDir = *assets.found;
     if (options.simFile && !LoadSimFile(*options.simFile, error)) {
         std::cerr << "vestiary: " << error << "\n";
         return 2;
     }
+    std::error_code ec;
     if (options.dataDir) {
         fs::create_directories(*options.dataDir, ec);
         if (!fs::is_directory(*options.dataDir, ec)) {
@@ -135,17 +138,21 @@ int App::Main(const std::vector<std::string>& args) {
         platform::SetDataDirectory(fs::absolute(*options.dataDir, ec));
     }
 
-    App app(std::move(options));
+    App app(std::move(options), JoinArguments(args));
     return app.Run(script);
 }
 
-App::App(AppOptions options) : _options(std::move(options)) {}
+App::App(AppOptions options, std::string commandLine)
+    : _options(std::move(options)), _commandLine(std::move(commandLine)) {}
 App::~App() = default;
 
 int App::Run(const std::optional<std::vector<ScriptCommand>>& script) {
     const fs::path& dataDir = platform::DataDirectory();
+    engine::Debug::SetStderrLevel(_options.verbose ? engine::LogLevel::Debug : engine::LogLevel::Warning);
     engine::Debug::SetLogFile(dataDir / LOG_FILE_NAME);
-    engine::Assets::SetRoot(_options.assetsDir ? *_options.assetsDir : DefaultAssets());
+    std::string header = "==== vestiary " VESTIARY_VERSION " started with: ";
+    engine::Debug::WriteFileHeader(header.append(_commandLine));
+    engine::Assets::SetRoot(*_options.assetsDir);
     platform::Device::SetHeadless(_options.headless);
     platform::Prefs::Open(dataDir / PREFS_FILE_NAME);
 

@@ -3,6 +3,7 @@
 // the command line, then plays the game in a window until it closes, or runs a play script.
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "app/CommandLine.h"
@@ -17,8 +18,8 @@ class GameSession;
 class App final : public ScriptHost {
 public:
     // The process exit status: 0 played or every expectation held, 1 an expectation failed (or the screen
-    // could not be opened), 2 a bad command line, script or --sim file, 128 + the signal when SIGINT or
-    // SIGTERM cut a script short. Messages go to stderr.
+    // could not be opened), 2 a bad command line, script or --sim file, or no game data in the assets
+    // folders, 128 + the signal when SIGINT or SIGTERM cut a script short. Messages go to stderr.
     static int Main(const std::vector<std::string>& args);
 
     void EnsureStarted() override;
@@ -27,12 +28,13 @@ public:
     void Restart() override;
 
 private:
-    explicit App(AppOptions options);
+    App(AppOptions options, std::string commandLine);
     ~App() override;
     int Run(const std::optional<std::vector<ScriptCommand>>& script);
     void Pace();
 
     AppOptions _options;
+    std::string _commandLine; // the options as typed, for the log
     std::unique_ptr<engine::RenderDevice> _device;
     std::unique_ptr<GameSession> _session;
     double _nextFrameAt = 0; // steady-clock seconds at which the next window frame is due

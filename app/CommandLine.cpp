@@ -39,6 +39,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
             options.headless = true;
         } else if (arg == "--demo") {
             options.demo = true;
+        } else if (arg == "--verbose") {
+            options.verbose = true;
         } else if (arg == "--help" || arg == "-h") {
             options.showHelp = true;
         } else if (arg == "--version") {
@@ -70,7 +72,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
 
 std::string CommandLineUsage() {
     return "usage: vestiary [options]\n"
-           "  --data-dir DIR     persistent data directory (default: ~/.local/share/vestiary)\n"
+           "  --data-dir DIR     persistent data directory, also holding the log vestiary.log\n"
+           "                     (default: $XDG_DATA_HOME/vestiary, else ~/.local/share/vestiary)\n"
            "  --gallery-dir DIR  where gallery albums are written (default: ~/Pictures)\n"
            "  --headless         no window and no audio device; simulated time at 60 frames a second\n"
            "  --size WxH         screen size in pixels (default 720x1280)\n"
@@ -78,5 +81,10 @@ std::string CommandLineUsage() {
            "  --sim FILE         start-up settings of the simulated services (a JSON object)\n"
            "  --assets DIR       authored data (default: the installed or in-tree assets folder)\n"
            "  --demo             the engine demo scene instead of the game\n"
-           "  --version, --help\n";
+           "  --verbose          debug lines on stderr too (by default warnings and errors only;\n"
+           "                     the log file gets every line)\n"
+           "  -h, --help         this text\n"
+           "  --version          the version\n"
+           "exit status: 0 every expect held (or the game was closed), 1 an expect failed, 2 a bad command "
+           "line, script, --sim file or assets folder, 128+N stopped by signal N\n";
 }

@@ -13,7 +13,8 @@ struct AppOptions {
     std::optional<std::filesystem::path> simFile;    // --sim
     std::optional<std::string> script;               // --script FILE, "-" for standard input
     bool headless = false;
-    bool demo = false; // --demo: the engine demo scene instead of the game
+    bool demo = false;    // --demo: the engine demo scene instead of the game
+    bool verbose = false; // --verbose: debug lines on stderr too
     int width = 720, height = 1280;
     bool showHelp = false, showVersion = false;
 };

@@ -22,6 +22,8 @@ enum class CommandKind {
     ExpectFile, // text = path relative to the data directory
     ExpectNoFile,
     ExpectText,
+    ExpectEvent, // text = event name
+    ExpectNoEvent,
     ExpectVisible, // text = name
     ExpectHidden,
     Sim, // word = key, text = value

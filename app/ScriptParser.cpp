@@ -22,7 +22,7 @@ struct Grammar {
     std::string_view usage;
 };
 
-const std::array<Grammar, 23> COMMANDS{{
+const std::array<Grammar, 25> COMMANDS{{
     {"wait", CommandKind::Wait, "n", "wait SECONDS"},
     {"frames", CommandKind::Frames, "n", "frames N"},
     {"tap", CommandKind::Tap, "nn", "tap X Y"},
@@ -41,6 +41,8 @@ const std::array<Grammar, 23> COMMANDS{{
     {"expect-file", CommandKind::ExpectFile, "T", "expect-file PATH"},
     {"expect-no-file", CommandKind::ExpectNoFile, "T", "expect-no-file PATH"},
     {"expect-text", CommandKind::ExpectText, "T", "expect-text TEXT"},
+    {"expect-event", CommandKind::ExpectEvent, "T", "expect-event NAME"},
+    {"expect-no-event", CommandKind::ExpectNoEvent, "T", "expect-no-event NAME"},
     {"expect-visible", CommandKind::ExpectVisible, "T", "expect-visible NAME"},
     {"expect-hidden", CommandKind::ExpectHidden, "T", "expect-hidden NAME"},
     {"sim", CommandKind::Sim, "wT", "sim KEY VALUE"},

@@ -154,9 +154,25 @@ std::string ShownTexts(const std::string& expected) {
     return (near.empty() ? "" : "near: " + near + "; ") + "shown: " + shown;
 }
 
+// What was sent instead of expected: the near misses first (one name holding the other), then the
+// latest events.
+std::string SentNames(const std::vector<SentEvents::Event>& events, const std::string& expected) {
+    constexpr std::size_t MaxListed = 12;
+    if (events.empty()) return "no event was sent";
+    std::string near, latest;
+    for (const SentEvents::Event& event : events)
+        if (event.name.find(expected) != std::string::npos || expected.find(event.name) != std::string::npos)
+            near += (near.empty() ? "" : ", ") + Quoted(event.name);
+    const std::size_t first = events.size() > MaxListed ? events.size() - MaxListed : 0;
+    for (std::size_t i = first; i < events.size(); ++i)
+        latest += (latest.empty() ? "" : ", ") + Quoted(events[i].name);
+    return (near.empty() ? "" : "near: " + near + "; ") + (first ? "latest sent: ..., " : "sent: ") + latest;
+}
+
 } // namespace
 
 ScriptOutcome ScriptRunner::Run(const std::vector<ScriptCommand>& commands) {
+    _events.Mark();
     // The `sim` lines before the first frame are start-up settings even below a check: the game reads
     // some of them (the clock) while it is being built. They do not move past a frame or a restart.
     auto firstFrame = std::find_if(commands.begin(), commands.end(), [](const ScriptCommand& c) {
@@ -267,6 +283,18 @@ ScriptRunner::Step ScriptRunner::Execute(const ScriptCommand& c) {
         for (const auto& info : SceneProbe::ActiveObjects())
             if (info.text == c.text) return {};
         return Step::Failed(Quoted(c.text) + ": no active text shows it; " + ShownTexts(c.text));
+    case CommandKind::ExpectEvent:
+    case CommandKind::ExpectNoEvent: {
+        const std::vector<SentEvents::Event> events = _events.Since();
+        auto sent = std::find_if(events.begin(), events.end(),
+                                 [&](const SentEvents::Event& event) { return event.name == c.text; });
+        if (c.kind == CommandKind::ExpectEvent && sent == events.end())
+            return Step::Failed(Quoted(c.text) + ": not sent during this run; " + SentNames(events, c.text));
+        if (c.kind == CommandKind::ExpectNoEvent && sent != events.end())
+            return Step::Failed(Quoted(c.text) + " was sent during this run (" + std::string(sent->file) +
+                                ")");
+        return {};
+    }
     case CommandKind::ExpectVisible:
         if (!engine::Scene::Current().Find(c.text))
             return Step::Failed("found no active object named " + Quoted(c.text));

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/ScriptCommand.h"
+#include "app/SentEvents.h"
 
 class ScriptHost;
 
@@ -30,4 +31,5 @@ private:
     Step Execute(const ScriptCommand& command);
     bool Frames(int count);
     ScriptHost& _host;
+    SentEvents _events; // marked when the script starts: expect-event looks at what was sent since
 };

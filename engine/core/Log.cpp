@@ -1,9 +1,12 @@
 #include "engine/core/Log.h"
 
+#include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <mutex>
 #include <string>
+#include <system_error>
 
 namespace engine::Debug {
 
@@ -12,7 +15,11 @@ namespace {
 // so that a sink which itself logs does not deadlock.
 struct LogState {
     std::recursive_mutex mutex;
+    std::filesystem::path path;
     std::ofstream file;
+    std::uintmax_t fileBytes = 0; // what the open file holds
+    std::uintmax_t rotateAtBytes = LOG_ROTATE_BYTES;
+    LogLevel stderrLevel = LogLevel::Warning;
     bool stderrEnabled = true;
     std::function<void(LogLevel, std::string_view)> sink;
 };
@@ -33,6 +40,58 @@ const char* LevelTag(LogLevel level) {
     }
     return "";
 }
+
+// "2026-12-24 19:05:46.123 ": the local wall-clock time, whatever the simulated game clock says.
+std::string TimeStamp() {
+    using namespace std::chrono;
+    const auto now = system_clock::now();
+    const std::time_t seconds = system_clock::to_time_t(now);
+    const auto millis = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    char text[32];
+    std::size_t length = std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+    std::snprintf(text + length, sizeof text - length, ".%03d ", static_cast<int>(millis));
+    return text;
+}
+
+void PrintToStderr(const std::string& line) {
+    std::fwrite(line.data(), 1, line.size(), stderr);
+    std::fflush(stderr);
+}
+
+void OpenFile(LogState& state) {
+    std::error_code ec;
+    state.fileBytes =
+        std::filesystem::exists(state.path, ec) ? std::filesystem::file_size(state.path, ec) : 0;
+    if (ec) state.fileBytes = 0;
+    state.file.open(state.path, std::ios::out | std::ios::app | std::ios::binary);
+    if (!state.file.is_open())
+        PrintToStderr(std::string(LevelTag(LogLevel::Error)) + "Cannot open log file " + state.path.string() +
+                      "\n");
+}
+
+// The file moves aside before it outgrows its limit, so a long session cannot fill the disk. A file
+// that cannot be renamed keeps growing rather than losing lines.
+void RotateIfFull(LogState& state, std::size_t incoming) {
+    if (state.fileBytes == 0 || state.fileBytes + incoming <= state.rotateAtBytes) return;
+    state.file.close();
+    std::filesystem::path old = state.path;
+    old += ".1";
+    std::error_code ec;
+    std::filesystem::rename(state.path, old, ec);
+    OpenFile(state);
+}
+
+void AppendToFile(LogState& state, const std::string& line) {
+    if (!state.file.is_open()) return;
+    RotateIfFull(state, line.size());
+    if (!state.file.is_open()) return;
+    // Flushed per line: the log is most useful exactly when the game dies right after writing it.
+    state.file << line;
+    state.file.flush();
+    state.fileBytes += line.size();
+}
 } // namespace
 
 void Write(LogLevel level, std::string_view message) {
@@ -41,14 +100,11 @@ void Write(LogLevel level, std::string_view message) {
     std::string line = LevelTag(level);
     line.append(message);
     line.push_back('\n');
-    if (state.stderrEnabled) {
-        std::fwrite(line.data(), 1, line.size(), stderr);
-        std::fflush(stderr);
-    }
+    if (state.stderrEnabled && level >= state.stderrLevel) PrintToStderr(line);
     if (state.file.is_open()) {
-        // Flushed per line: the log is most useful exactly when the game dies right after writing it.
-        state.file << line;
-        state.file.flush();
+        std::string stamped = TimeStamp();
+        stamped += line;
+        AppendToFile(state, stamped);
     }
     if (state.sink) state.sink(level, message);
 }
@@ -63,17 +119,28 @@ void LogError(std::string_view message) {
     Write(LogLevel::Error, message);
 }
 
-void SetLogFile(const std::filesystem::path& file) {
+void SetLogFile(const std::filesystem::path& file, std::uintmax_t rotateAtBytes) {
     LogState& state = State();
     std::lock_guard lock(state.mutex);
     if (state.file.is_open()) state.file.close();
-    if (file.empty()) return;
-    state.file.open(file, std::ios::out | std::ios::app | std::ios::binary);
-    if (!state.file.is_open()) {
-        std::string line =
-            std::string(LevelTag(LogLevel::Error)) + "Cannot open log file " + file.string() + "\n";
-        std::fwrite(line.data(), 1, line.size(), stderr);
-    }
+    state.path = file;
+    state.rotateAtBytes = rotateAtBytes;
+    if (!file.empty()) OpenFile(state);
+}
+
+void WriteFileHeader(std::string_view header) {
+    LogState& state = State();
+    std::lock_guard lock(state.mutex);
+    std::string line = TimeStamp();
+    line.append(header);
+    line.push_back('\n');
+    AppendToFile(state, line);
+}
+
+void SetStderrLevel(LogLevel lowest) {
+    LogState& state = State();
+    std::lock_guard lock(state.mutex);
+    state.stderrLevel = lowest;
 }
 
 void SetStderrEnabled(bool enabled) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <limits>
 
 std::string Commons::ChangeFloatToCoolDown(float temp) {
@@ -18,5 +19,9 @@ std::string Commons::ChangeFloatToCoolDown(float temp) {
         t = static_cast<std::int32_t>(temp);
     const std::int32_t m = t / 60;
     const std::int32_t s = t % 60;
-    return "0" + std::to_string(m) + ":" + (s <= 9 ? "0" : "") + std::to_string(s);
+    // Formatted into a buffer: GCC 12 at -O3 takes chained std::string concatenation for an
+    // overlapping copy (-Wrestrict) and fails the optimised build.
+    char text[32];
+    std::snprintf(text, sizeof text, "0%d:%s%d", static_cast<int>(m), s <= 9 ? "0" : "", static_cast<int>(s));
+    return text;
 }

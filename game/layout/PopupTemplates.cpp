@@ -113,7 +113,8 @@ void RegisterAll() {
                                       OnlineRewardLayout::PopupTemplate(&RewardOnlineSO::Shared()));
     engine::TemplateLibrary::Register(DailyRewardLayout::TEMPLATE_PATH,
                                       DailyRewardLayout::PopupTemplate(&DailyRewardSO::Shared()));
-    engine::TemplateLibrary::Register("Popup/NoInternet", engine::Template("NoInternet", BuildNoInternet));
+    engine::TemplateLibrary::Register("Popup/NoInternet",
+                                      engine::Template("NoInternetPopup", BuildNoInternet));
 }
 
 } // namespace PopupTemplates

@@ -10,7 +10,6 @@
 namespace platform {
 namespace {
 
-constexpr std::string_view LOG_FILE = "analytics.jsonl";
 double g_sessionTimeout = 30 * 60; // the service's own default
 
 std::string ParameterValue(const AnalyticsService::Parameter& parameter) {

@@ -21,6 +21,9 @@ namespace platform {
 
 class AnalyticsService {
 public:
+    // The file of the data directory that records what was sent.
+    static constexpr std::string_view LOG_FILE = "analytics.jsonl";
+
     enum class DependencyStatus { Available, Unavailable };
     static std::string_view StatusName(DependencyStatus status);
 

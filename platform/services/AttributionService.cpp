@@ -9,7 +9,6 @@
 namespace platform {
 namespace {
 
-constexpr std::string_view LOG_FILE = "attribution.jsonl";
 std::string g_host;
 
 std::string TextMap(const std::map<std::string, std::string>& values) {

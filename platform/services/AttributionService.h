@@ -14,6 +14,9 @@ namespace platform {
 
 class AttributionService {
 public:
+    // The file of the data directory that records what was sent.
+    static constexpr std::string_view LOG_FILE = "attribution.jsonl";
+
     // The service's standard endpoint, which the game passes to SetHost with an empty prefix.
     static constexpr std::string_view SERVICE_HOST = "attribution.vestiary.invalid";
 

@@ -85,7 +85,9 @@ void RemoteConfigService::SetDefaults(std::map<std::string, std::string> default
 void RemoteConfigService::FetchAsync(engine::Component& caller, double /*cacheAgeSeconds*/,
                                      std::function<void()> done) {
     State& state = Current();
-    const std::string outcome = SimSettings::Get("remote.fetch", "ok");
+    // Without a connection no fetch reaches the service, whatever it would have answered.
+    const std::string outcome =
+        Device::IsNetworkReachable() ? SimSettings::Get("remote.fetch", "ok") : std::string("fail");
     if (outcome == "ok") {
         Values served;
         for (const auto& [key, value] : state.defaults)

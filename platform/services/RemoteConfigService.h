@@ -1,7 +1,8 @@
 #pragma once
 // The simulated remote configuration service. Its behaviour comes from the simulation settings, read
 // when a fetch acts:
-//   "remote.fetch"  "ok" (default), "fail", "throttled" or "pending": how every fetch ends;
+//   "remote.fetch"  "ok" (default), "fail", "throttled" or "pending": how every fetch ends while the
+//                   "network" is on; with it off every fetch fails (for an unknown reason);
 //   "remote.KEY"    the value served for KEY. A key without one has no fetched value, so it reads as its
 //                   default (SetDefaults), or as 0, false or "" without one.
 // A successful fetch takes the served values of every key that has a default; Activate makes the last

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 
@@ -152,6 +153,81 @@ TEST(Program, HelpVersionAndStandardInput) {
     ProgramResult r = run.Run("--script - < in.play");
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("<stdin> line 3: expect-text"), std::string::npos) << r.err;
+}
+
+} // namespace
+
+namespace {
+
+TEST(Program, StderrShowsDebugLinesOnlyWhenVerboseWhileTheLogKeepsThemAll) {
+    ProgramRun run;
+    ProgramResult quiet = run.RunScript("frames 3\n");
+    ASSERT_EQ(quiet.status, 0) << quiet.err;
+    EXPECT_EQ(quiet.err.find("[Debug]"), std::string::npos) << quiet.err;
+    const std::string log = run.Read("data/vestiary.log");
+    EXPECT_NE(log.find("==== vestiary " VESTIARY_VERSION " started with: --headless --data-dir data --script "
+                       "test.play\n"),
+              std::string::npos)
+        << log;
+    EXPECT_NE(log.find("[Debug] "), std::string::npos) << log;
+
+    ProgramResult verbose = run.RunScript("frames 3\n", "--verbose");
+    ASSERT_EQ(verbose.status, 0) << verbose.err;
+    EXPECT_NE(verbose.err.find("[Debug] "), std::string::npos) << verbose.err;
+    const std::string both = run.Read("data/vestiary.log");
+    EXPECT_NE(both.find(" started with: --headless --data-dir data --verbose"), std::string::npos)
+        << "each launch opens with its own line:\n"
+        << both;
+}
+
+TEST(Program, AssetsFolderWithoutTheGamesDataExits2NamingIt) {
+    ProgramRun run;
+    std::filesystem::create_directories(run.Work() / "empty");
+    for (const char* folder : {"empty", "missing"}) {
+        ProgramResult r = run.RunScript("frames 1\n", std::string("--assets ") + folder);
+        EXPECT_EQ(r.status, 2) << folder;
+        EXPECT_NE(r.err.find(std::string("assets folders searched: ") + folder + "\n"), std::string::npos)
+            << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    }
+    EXPECT_FALSE(std::filesystem::exists(run.Data())) << "nothing runs without the game's data";
+}
+
+} // namespace
+
+namespace {
+
+TEST(Program, ExpectEventSeesOnlyTheEventsSentDuringThisRun) {
+    ProgramRun run;
+    // An earlier run on the same data directory sent the start-up events already.
+    ASSERT_EQ(run.RunScript("frames 12\nexpect-event Init_analytics_successfully\n").status, 0);
+
+    ProgramResult r = run.RunScript("expect-no-event Init_analytics_successfully\n"
+                                    "frames 12\n"
+                                    "restart\n"
+                                    "frames 12\n"
+                                    "expect-event Init_analytics_successfully\n"
+                                    "expect-event af_rewarded_api_called\n" // attribution.jsonl
+                                    "expect-no-event Shuffle_free\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+
+    struct Case {
+        const char* expect;
+        const char* found;
+    };
+    for (Case c : {Case{"expect-event Init_analytics",
+                        "expect-event \"Init_analytics\": not sent during this run; near: "
+                        "\"Init_analytics_successfully\"; sent: "},
+                   Case{"expect-no-event Init_analytics_successfully",
+                        "expect-no-event \"Init_analytics_successfully\" was sent during this run "
+                        "(analytics.jsonl)"}}) {
+        r = run.RunScript(std::string("frames 12\n") + c.expect + "\n");
+        EXPECT_EQ(r.status, 1) << c.expect;
+        EXPECT_NE(r.err.find(std::string("test.play line 2: ") + c.found), std::string::npos) << r.err;
+    }
+    r = run.RunScript("expect-event Init_analytics_successfully\n");
+    EXPECT_EQ(r.status, 1) << "nothing is sent before the first frame";
+    EXPECT_NE(r.err.find("not sent during this run; no event was sent"), std::string::npos) << r.err;
 }
 
 } // namespace

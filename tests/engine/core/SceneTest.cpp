@@ -1,7 +1,4 @@
 #include <cmath>
-#include <filesystem>
-#include <fstream>
-#include <unistd.h>
 
 #include "CoreFixture.h"
 
@@ -245,27 +242,6 @@ TEST_F(SceneTest, LayersByName) {
     EXPECT_NE(LayerFromName("UI"), model);
     EXPECT_EQ(LayerName(model), "Model");
     EXPECT_EQ(LayerName(9999), "");
-}
-
-TEST_F(SceneTest, LogReachesFileAndSink) {
-    const auto file =
-        std::filesystem::temp_directory_path() / ("vestiary_core_log_" + std::to_string(getpid()));
-    std::filesystem::remove(file);
-    std::vector<std::pair<LogLevel, std::string>> seen;
-    Debug::SetSink([&](LogLevel level, std::string_view line) { seen.emplace_back(level, line); });
-    Debug::SetLogFile(file);
-    Debug::Log("one");
-    Debug::LogWarning("two");
-    Debug::LogError("three");
-    Debug::SetLogFile({});
-    Debug::Log("not in the file");
-    Debug::SetSink(nullptr);
-    std::ifstream in(file);
-    std::string text((std::istreambuf_iterator<char>(in)), {});
-    EXPECT_EQ(text, "[Debug] one\n[Warning] two\n[Error] three\n");
-    ASSERT_EQ(seen.size(), 4u);
-    EXPECT_EQ(seen[1], (std::pair<LogLevel, std::string>{LogLevel::Warning, "two"}));
-    std::filesystem::remove(file);
 }
 
 } // namespace

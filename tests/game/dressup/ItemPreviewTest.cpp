@@ -33,11 +33,13 @@ protected:
 
 TEST_F(ItemPreviewTest, PicturesAreFittedIntoTheSquare) {
     struct Case {
+        const char* name;
         int width, height;
         float scale;
     };
-    for (const Case c : {Case{140, 70, 0.5f}, Case{60, 40, 1}, Case{70, 350, 0.2f}}) {
-        ItemPreview* thumb = Show(WithPicture("P" + std::to_string(c.width), c.width, c.height));
+    for (const Case c :
+         {Case{"Wide", 140, 70, 0.5f}, Case{"Small", 60, 40, 1}, Case{"Tall", 70, 350, 0.2f}}) {
+        ItemPreview* thumb = Show(WithPicture(c.name, c.width, c.height));
         EXPECT_FLOAT_EQ(thumb->_imgPreview->GetTransform().LocalScale().x, c.scale) << c.width;
         EXPECT_TRUE(thumb->_imgPreview->GetGameObject().ActiveSelf());
     }

@@ -61,5 +61,5 @@ INSTANTIATE_TEST_SUITE_P(
     Popups, PopupTemplatesTest,
     ::testing::Values(PopupCase{"Popup/DashboardColor", "DashboardColor", {"OnclickBtnNo", "OnclickBtnYes"}},
                       PopupCase{"Popup/DailyReward", "DailyReward", {"OnclickBack"}},
-                      PopupCase{"Popup/NoInternet", "NoInternet", {"OnClickTryAgain"}}),
+                      PopupCase{"Popup/NoInternet", "NoInternetPopup", {"OnClickTryAgain"}}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -72,19 +72,23 @@ TEST_F(RemoteConfigServiceTest, FailedFetchesKeepTheLastActivatedValues) {
     SimSettings::Set("clock", "2024-03-05T14:00:00");
     struct Case {
         const char* outcome;
+        const char* network;
         Status status;
         Reason reason;
     };
-    for (const Case& c :
-         {Case{"fail", Status::Failure, Reason::Error}, Case{"throttled", Status::Failure, Reason::Throttled},
-          Case{"pending", Status::Pending, Reason::None}}) {
+    for (const Case& c : {Case{"fail", "on", Status::Failure, Reason::Error},
+                          Case{"throttled", "on", Status::Failure, Reason::Throttled},
+                          Case{"pending", "on", Status::Pending, Reason::None},
+                          Case{"ok", "off", Status::Failure, Reason::Error}}) {
         SimSettings::Set("remote.fetch", c.outcome);
+        SimSettings::Set("network", c.network);
         EXPECT_FALSE(FetchAndActivate()) << c.outcome;
         const RemoteConfigService::FetchInfo info = RemoteConfigService::Info();
         EXPECT_EQ(info.lastFetchStatus, c.status) << c.outcome;
         EXPECT_EQ(info.lastFetchFailureReason, c.reason) << c.outcome;
         EXPECT_EQ(RemoteConfigService::GetDouble("interval"), 45) << c.outcome;
     }
+    SimSettings::Set("network", "on");
     EXPECT_EQ(RemoteConfigService::FormatTime(RemoteConfigService::Info().throttledEndTime),
               "2024-03-05 15:00:00");
 }
