@@ -148,6 +148,7 @@ int App::Run(const std::optional<std::vector<ScriptCommand>>& script) {
     engine::Assets::SetRoot(_options.assetsDir ? *_options.assetsDir : DefaultAssets());
     platform::Device::SetHeadless(_options.headless);
     platform::Prefs::Open(dataDir / PrefsFileName);
+    platform::Files::RemoveStaleTemporaries(dataDir); // of every writer a kill interrupted
 
     if (_options.headless)
         _device = engine::RenderDevice::CreateHeadless(_options.width, _options.height);
