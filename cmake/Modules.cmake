@@ -13,6 +13,13 @@ if(VESTIARY_SANITIZE)
   add_link_options(-fsanitize=address,undefined,float-cast-overflow)
 endif()
 
+# Every library is built for fuzzing too, so the fuzzer sees the coverage of the readers it drives.
+if(VESTIARY_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined,float-cast-overflow -fno-omit-frame-pointer
+                      -fno-sanitize-recover=all)
+  add_link_options(-fsanitize=address,undefined,float-cast-overflow)
+endif()
+
 # vestiary_module(NAME DIR DEPS...): the .cpp files directly in DIR become library NAME.
 function(vestiary_module name dir)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
