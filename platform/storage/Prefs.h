@@ -4,7 +4,8 @@
 // Every write is one statement committed before the call returns, so it survives a crash of the game.
 // Durability against power loss: with synchronous=NORMAL a commit is in the write-ahead log but not yet
 // flushed to the disk, so a power loss can lose the writes since the last checkpoint (at most about
-// CheckpointPages pages of log); the store itself stays consistent and opens normally.
+// CheckpointPages pages of log); the store itself stays consistent and opens normally. FULL would flush
+// every commit, at about 30 times the cost of a write (docs/storage.md), too much for the frame.
 //
 // Checkpoints never run on the caller's thread: automatic checkpoints are off, and once the log holds
 // CheckpointPages pages a background thread with its own connection copies it back into the database
