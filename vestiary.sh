@@ -4,6 +4,7 @@
 #   ./vestiary.sh test                  build (dev) and run every test
 #   ./vestiary.sh asan                  build with address and undefined sanitizers and run every test
 #   ./vestiary.sh format-check          fail when a source file is not clang-format clean
+#   ./vestiary.sh fuzz [SECONDS]        build the libFuzzer targets (clang) and run each for SECONDS (20)
 set -euo pipefail
 # The game's own relative paths (--script, --data-dir, shot files) mean the caller's folder; the build
 # runs in the source tree.
@@ -14,7 +15,7 @@ root="$PWD"
 PACKAGES=(cmake ninja-build g++ pkg-config git
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libfontconfig-dev fonts-dejavu-core
   libsqlite3-dev nlohmann-json3-dev libdeflate-dev libpng-dev
-  libgtest-dev libgmock-dev libbenchmark-dev clang-format)
+  libgtest-dev libgmock-dev libbenchmark-dev clang-format clang-14 libclang-rt-14-dev)
 
 install_packages() {
   local missing=()
@@ -57,8 +58,13 @@ case "$command" in
     install_packages
     git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
     ;;
+  fuzz)
+    install_packages
+    build fuzz --target fuzz_stores fuzz_unlock fuzz_color_text fuzz_text_table fuzz_script fuzz_picture
+    tests/fuzz/run.sh "${1:-20}"
+    ;;
   *)
-    echo "usage: $0 play|test|asan|format-check" >&2
+    echo "usage: $0 play|test|asan|format-check|fuzz" >&2
     exit 2
     ;;
 esac

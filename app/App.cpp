@@ -155,6 +155,7 @@ int App::Run(const std::optional<std::vector<ScriptCommand>>& script) {
     engine::Assets::SetRoot(*_options.assetsDir);
     platform::Device::SetHeadless(_options.headless);
     platform::Prefs::Open(dataDir / PREFS_FILE_NAME);
+    platform::Files::RemoveStaleTemporaries(dataDir); // of every writer a kill interrupted
 
     if (_options.headless)
         _device = engine::RenderDevice::CreateHeadless(_options.width, _options.height);

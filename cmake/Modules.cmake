@@ -5,9 +5,19 @@ function(vestiary_warnings target)
   endif()
 endfunction()
 
+# float-cast-overflow is not part of "undefined" in GCC: a stored or simulated number past an integer's
+# range must be caught too.
 if(VESTIARY_SANITIZE)
-  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
-  add_link_options(-fsanitize=address,undefined)
+  add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-omit-frame-pointer
+                      -fno-sanitize-recover=all)
+  add_link_options(-fsanitize=address,undefined,float-cast-overflow)
+endif()
+
+# Every library is built for fuzzing too, so the fuzzer sees the coverage of the readers it drives.
+if(VESTIARY_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined,float-cast-overflow -fno-omit-frame-pointer
+                      -fno-sanitize-recover=all)
+  add_link_options(-fsanitize=address,undefined,float-cast-overflow)
 endif()
 
 # vestiary_module(NAME DIR DEPS...): the .cpp files directly in DIR become library NAME.

@@ -1,11 +1,10 @@
 #include "engine/assets/Assets.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "platform/storage/Files.h"
 
 namespace engine::Assets {
 
@@ -52,14 +51,8 @@ std::optional<std::filesystem::path> Resolve(std::string_view assetPath) {
 
 std::optional<std::string> ReadText(std::string_view assetPath) {
     auto file = Resolve(assetPath);
-    std::error_code error;
-    if (!file || !std::filesystem::is_regular_file(*file, error)) return std::nullopt;
-    std::ifstream in(*file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return text.str();
+    if (!file) return std::nullopt;
+    return platform::Files::ReadAll(*file); // bounded, and never blocks on what is not a regular file
 }
 
 bool Exists(std::string_view assetPath) {

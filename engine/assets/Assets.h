@@ -15,7 +15,8 @@ const std::filesystem::path& Root();
 
 // The full file path for an asset path, or nullopt when the path is refused.
 std::optional<std::filesystem::path> Resolve(std::string_view assetPath);
-// The whole file, or nullopt when absent or refused.
+// The whole file, or nullopt when absent or refused; a file that is not a regular one or is larger than
+// platform::Files::MAX_DATA_FILE_BYTES is refused with a warning line.
 std::optional<std::string> ReadText(std::string_view assetPath);
 bool Exists(std::string_view assetPath);
 

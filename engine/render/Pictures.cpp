@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
-#include <fstream>
 #include <map>
 #include <sstream>
 #include <system_error>
@@ -15,7 +14,9 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
+#include "engine/render/PictureHeader.h"
 #include "engine/render/Texture.h"
+#include "platform/storage/Files.h"
 
 namespace engine::Pictures {
 
@@ -41,11 +42,7 @@ bool EndsWithNoCase(std::string_view text, std::string_view suffix) {
 }
 
 std::optional<std::string> ReadFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return std::move(bytes).str();
+    return platform::Files::ReadAll(file, platform::Files::MAX_PICTURE_FILE_BYTES);
 }
 
 SpritePtr SpriteFromSurface(SDL_Surface* surface, float pixelsPerUnit, std::string name) {
@@ -63,28 +60,40 @@ SpritePtr SpriteFromSurface(SDL_Surface* surface, float pixelsPerUnit, std::stri
 struct Decoded {
     SDL_Surface* surface = nullptr;
     float scale = 1;
+    std::string failure; // why there is no surface
 };
 
 Decoded DecodeSurface(std::string_view bytes, bool svg) {
+    // The declared size is checked first: the decoder would take whatever memory the header asks for.
+    if (std::string refusal = RefusalBeforeDecoding(bytes, svg, svg ? g_screenScale : 1); !refusal.empty())
+        return {nullptr, 1, std::move(refusal)};
+    auto failed = [](SDL_Surface* surface, float scale) {
+        return Decoded{surface, scale, surface ? std::string() : std::string(IMG_GetError())};
+    };
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (!rw) return {};
-    if (!svg) return {IMG_Load_RW(rw, 1), 1};
+    if (!rw) return failed(nullptr, 1);
+    if (!svg) return failed(IMG_Load_RW(rw, 1), 1);
     SDL_Surface* surface = IMG_LoadSVG_RW(rw);
     SDL_RWclose(rw);
-    if (!surface || g_screenScale == 1) return {surface, 1};
+    if (!surface || g_screenScale == 1) return failed(surface, 1);
     int w = std::max(1, static_cast<int>(std::lround(surface->w * g_screenScale)));
     int h = std::max(1, static_cast<int>(std::lround(surface->h * g_screenScale)));
     SDL_FreeSurface(surface);
     rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     surface = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
     if (rw) SDL_RWclose(rw);
-    return {surface, g_screenScale};
+    return failed(surface, g_screenScale);
 }
 
-SpritePtr Decode(std::string_view bytes, bool svg, float pixelsPerUnit, const std::string& name) {
+// failure says why when the result is null.
+SpritePtr Decode(std::string_view bytes, bool svg, float pixelsPerUnit, const std::string& name,
+                 std::string& failure) {
     Decoded decoded = DecodeSurface(bytes, svg);
-    return decoded.surface ? SpriteFromSurface(decoded.surface, pixelsPerUnit * decoded.scale, name)
-                           : nullptr;
+    failure = decoded.failure;
+    if (!decoded.surface) return nullptr;
+    SpritePtr sprite = SpriteFromSurface(decoded.surface, pixelsPerUnit * decoded.scale, name);
+    if (!sprite) failure = "no texture could be made of it";
+    return sprite;
 }
 
 std::optional<std::filesystem::path> FilePath(std::string_view path) {
@@ -132,9 +141,10 @@ SpritePtr Cached(const PictureFile& picture) {
     return nullptr;
 }
 
-SpritePtr Remember(const PictureFile& picture, std::string_view path, SpritePtr sprite) {
+SpritePtr Remember(const PictureFile& picture, std::string_view path, SpritePtr sprite,
+                   const std::string& failure) {
     if (!sprite) {
-        Debug::LogWarning("Pictures: cannot load picture " + std::string(path) + ": " + IMG_GetError());
+        Debug::LogWarning("Pictures: cannot load picture " + std::string(path) + ": " + failure);
         g_cache.erase(picture.key);
         return nullptr;
     }
@@ -149,9 +159,14 @@ SpritePtr Load(std::string_view path, float pixelsPerUnit) {
     if (!picture) return nullptr;
     if (SpritePtr sprite = Cached(*picture)) return sprite;
     auto bytes = ReadFile(picture->file);
-    return Remember(*picture, path,
-                    bytes ? Decode(*bytes, EndsWithNoCase(path, ".svg"), pixelsPerUnit, std::string(path))
-                          : nullptr);
+    if (!bytes) { // the read said why
+        g_cache.erase(picture->key);
+        return nullptr;
+    }
+    std::string failure;
+    SpritePtr sprite =
+        Decode(*bytes, EndsWithNoCase(path, ".svg"), pixelsPerUnit, std::string(path), failure);
+    return Remember(*picture, path, std::move(sprite), failure);
 }
 
 void Preload(std::span<const std::string> paths, float pixelsPerUnit) {
@@ -193,20 +208,23 @@ void Preload(std::span<const std::string> paths, float pixelsPerUnit) {
     for (Job& job : jobs)
         if (job.decoded.surface)
             Remember(job.picture, *job.path,
-                     SpriteFromSurface(job.decoded.surface, pixelsPerUnit * job.decoded.scale, *job.path));
+                     SpriteFromSurface(job.decoded.surface, pixelsPerUnit * job.decoded.scale, *job.path),
+                     "no texture could be made of it");
 }
 
 SpritePtr LoadPng(std::span<const std::uint8_t> bytes, float pixelsPerUnit, std::string name) {
     std::string_view view(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    SpritePtr sprite = bytes.empty() ? nullptr : Decode(view, false, pixelsPerUnit, name);
-    if (!sprite) Debug::LogWarning("Pictures: cannot decode PNG " + name + ": " + IMG_GetError());
+    std::string failure;
+    SpritePtr sprite = Decode(view, false, pixelsPerUnit, name, failure);
+    if (!sprite) Debug::LogWarning("Pictures: cannot decode PNG " + name + ": " + failure);
     return sprite;
 }
 
 SpritePtr LoadPng(const std::filesystem::path& file, float pixelsPerUnit) {
     auto bytes = ReadFile(file);
     if (!bytes) {
-        Debug::LogWarning("Pictures: missing picture " + file.string());
+        // A file that is there but was refused has had its line already.
+        if (!platform::Files::Exists(file)) Debug::LogWarning("Pictures: missing picture " + file.string());
         return nullptr;
     }
     return LoadPng(std::span(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()),

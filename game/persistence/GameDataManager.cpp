@@ -62,8 +62,6 @@ void GameDataManager::Awake() {
     saveFile = (dir / PLAYER_DATA_FILE).string();
     saveFileItemCreated = (dir / ITEM_CREATED_FILE).string();
     engine::Debug::Log(saveFile);
-    platform::Files::RemoveStaleTemporaries(saveFile);
-    platform::Files::RemoveStaleTemporaries(saveFileItemCreated);
     _playerDataFile = StoreFile(saveFile);
     _itemCreatedFile = StoreFile(saveFileItemCreated);
     ReadFile();
@@ -118,10 +116,9 @@ bool GameDataManager::DeleteModel(int id) {
     const bool removed =
         EraseFirst(listPlayerData, [id](const UserDataInGame& doll) { return doll.Id == id; });
     const bool written = WritePlayerDataFile();
-    // Only a doll that was there lowers the count; a stale id must not make it drift.
-    if (removed)
-        platform::Prefs::SetInt(GameConst::COUNT_SAVE_PLAYER,
-                                platform::Prefs::GetInt(GameConst::COUNT_SAVE_PLAYER) - 1);
+    // Only a doll that is gone from the file lowers the count; a stale id or a failed write must not make
+    // it drift from what the file holds.
+    if (removed && written) platform::Prefs::AddInt(GameConst::COUNT_SAVE_PLAYER, -1);
     LogCount(itemsDataInHome.size());
     return written;
 }
@@ -192,7 +189,8 @@ bool GameDataManager::DeleteAllItemCreated() {
     listSaveIdsOfItemCreated.clear();
     itemsDataInHome.clear();
     const bool written = WriteItemCreatedFile();
-    platform::Prefs::SetInt(GameConst::COUNT_SAVE_ITEM_CREATED, 0);
+    // Ids start again at 0 only once the file no longer holds the old ones.
+    if (written) platform::Prefs::SetInt(GameConst::COUNT_SAVE_ITEM_CREATED, 0);
     return written;
 }
 

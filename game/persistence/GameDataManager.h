@@ -7,7 +7,9 @@
 // The lists are public: the home screen reads them directly. Callers change them only through the
 // operations below, which keep each id list parallel to its record list.
 // Write results: true when the file on disk holds the change; false (with an error line) when the write
-// failed, in which case the lists hold the change and the next write tries again.
+// failed, in which case the lists hold the change and the next write tries again. A counter that follows a
+// change ("count_save_player", "count_save_item_created") moves only once the file holds it, and a caller
+// that counts a change of its own must do the same.
 // Main thread only.
 #include <functional>
 #include <string>
@@ -46,21 +48,24 @@ public:
     void ReadFile();
 
     // Saved dolls.
-    bool WriteFile(const UserDataInGame& user); // appends a new doll
-    bool
-    EditUerData(const UserDataInGame& user); // replaces the doll with user.Id in place; unknown id: nothing
-    // Removes the doll; also lowers "count_save_player" by 1. Its preview picture stays on disk.
-    bool DeleteModel(int id);
+    [[nodiscard]] bool WriteFile(const UserDataInGame& user); // appends a new doll
+    // Replaces the doll with user.Id in place; unknown id: nothing (false).
+    [[nodiscard]] bool EditUerData(const UserDataInGame& user);
+    // Removes the doll; once the file no longer holds it, also lowers "count_save_player" by 1. Its preview
+    // picture stays on disk.
+    [[nodiscard]] bool DeleteModel(int id);
     // Opens a saved doll for editing: re-reads the files, sets "player_data_current_index", hands the
     // colours to the colour picker and the items to ReloadItemWhenEdit. An unknown id does nothing.
     void OnClick(int id);
 
     // Placed objects.
-    bool WriteFileItemCreated(const ItemDataInHome& item);
-    bool EditPositionItem(const ItemDataInHome& item); // replaces the record with item.Id; unknown: nothing
-    bool DeleteItemCreated(int id);                    // every record with that Id
-    bool DeleteAllDoll(int id);                        // every placed copy of doll id (IdDoll == id)
-    bool DeleteAllItemCreated();                       // everything; "count_save_item_created" back to 0
+    [[nodiscard]] bool WriteFileItemCreated(const ItemDataInHome& item);
+    // Replaces the record with item.Id; unknown: nothing (false).
+    [[nodiscard]] bool EditPositionItem(const ItemDataInHome& item);
+    [[nodiscard]] bool DeleteItemCreated(int id); // every record with that Id
+    [[nodiscard]] bool DeleteAllDoll(int id);     // every placed copy of doll id (IdDoll == id)
+    // Everything; once the file is empty, "count_save_item_created" goes back to 0.
+    [[nodiscard]] bool DeleteAllItemCreated();
 
     // A saved PNG as a sprite pivoted at its centre, at 128 x (screen height / 1280) pixels per unit, so a
     // picture as tall as the screen is 10 units tall. None for an empty path or a missing or bad file.

@@ -53,8 +53,7 @@ void ManagerDailyReward::ResetReward() {
     engine::Debug::LogError("prevous minute " + std::to_string(previous));
     if (previous == now) return;
     if (platform::Prefs::GetInt(GameConst::IS_CLAIM, 0) == 1) {
-        platform::Prefs::SetInt(GameConst::INDEX_DAILY_REWARD,
-                                platform::Prefs::GetInt(GameConst::INDEX_DAILY_REWARD, 0) + 1);
+        platform::Prefs::AddInt(GameConst::INDEX_DAILY_REWARD, 1);
         platform::Prefs::SetInt(GameConst::IS_CLAIM, 0);
         platform::Prefs::SetInt(GameConst::DAYS, now);
         UpdateUI();

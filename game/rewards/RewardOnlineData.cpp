@@ -59,7 +59,7 @@ void RewardOnlineData::SetUI() {
     const int current = Pref(GameConst::INDEX_REWARD_ONLINE);
     ResetIcon();
     if (id < current) {
-        platform::Prefs::SetInt(GameConst::INDEX_ONLINE_REWARD, Pref(GameConst::INDEX_ONLINE_REWARD) + 1);
+        platform::Prefs::AddInt(GameConst::INDEX_ONLINE_REWARD, 1);
         SetActive(_tryit, true);
     } else if (id == current) {
         SetActive(_watchVideo, true);
@@ -102,8 +102,8 @@ void RewardOnlineData::OnClickRecieve() {
         gameplay->TimeCoolDown = static_cast<float>(seconds);
     platform::Prefs::SetInt(GameConst::TIME_ONLINE_REWARD, seconds);
 
-    const int claims = Pref(GameConst::TIMES_CLAIM) + 1;
-    platform::Prefs::SetInt(GameConst::TIMES_CLAIM, claims);
+    const int claims =
+        platform::Prefs::AddInt(GameConst::TIMES_CLAIM, 1).value_or(Pref(GameConst::TIMES_CLAIM));
     KelvaneSDK::SDKManager::AddTrackingEvent("Online_Claim_" + std::to_string(claims));
 
     ItemInShopReward* cell = _listItems[static_cast<std::size_t>(index)].Get();
@@ -125,7 +125,7 @@ void RewardOnlineData::ChangeToReceive(bool isReceive) {
         SetActive(_recieve, isReceive);
         return;
     }
-    platform::Prefs::SetInt(GameConst::INDEX_REWARD_ONLINE, Pref(GameConst::INDEX_REWARD_ONLINE) + 1);
+    platform::Prefs::AddInt(GameConst::INDEX_REWARD_ONLINE, 1);
     platform::Prefs::SetInt(GameConst::INDEX_COOLDOWN, 0);
     ChangeToTryIt();
 }

@@ -2,6 +2,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <random>
 #include <spawn.h>
 #include <sys/statvfs.h>
@@ -46,8 +47,13 @@ std::int64_t FreeDiskMegabytes() {
         double megabytes = 0;
         const char* end = simulated->data() + simulated->size();
         auto [stop, error] = std::from_chars(simulated->data(), end, megabytes);
-        if (error == std::errc() && stop == end && std::isfinite(megabytes))
-            return static_cast<std::int64_t>(std::floor(megabytes));
+        if (error == std::errc() && stop == end && std::isfinite(megabytes)) {
+            // Past the ends of the integer the conversion is undefined: saturate instead.
+            const double whole = std::floor(megabytes);
+            if (whole >= 0x1p63) return std::numeric_limits<std::int64_t>::max();
+            if (whole < -0x1p63) return std::numeric_limits<std::int64_t>::min();
+            return static_cast<std::int64_t>(whole);
+        }
         engine::Debug::LogWarning("sim disk-free \"" + *simulated +
                                   "\" is not a number; using the real figure");
     }

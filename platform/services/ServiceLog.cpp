@@ -4,6 +4,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/core/Log.h"
@@ -41,13 +42,21 @@ bool AppendLine(std::string_view fileName, std::string_view line) {
         engine::Debug::LogError("Cannot open " + file->string() + " to append: " + std::strerror(errno));
         return false;
     }
-    // O_APPEND places each write at the end; a short write (full disk) continues where it stopped.
+    // O_APPEND places each write at the end; a short write continues where it stopped. When the rest cannot
+    // be written (a full disk), the part that was is cut off again: the next append must start a line of its
+    // own, not finish this one.
+    struct stat info {};
+    const bool sized = ::fstat(fd, &info) == 0;
     std::size_t written = 0;
     while (written < bytes.size()) {
         const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
-            engine::Debug::LogError("Cannot append to " + file->string() + ": " + std::strerror(errno));
+            const int error = n < 0 ? errno : ENOSPC;
+            if (written > 0 && (!sized || ::ftruncate(fd, info.st_size) != 0))
+                engine::Debug::LogError("Cannot remove a partial line from " + file->string() + ": " +
+                                        std::strerror(errno));
+            engine::Debug::LogError("Cannot append to " + file->string() + ": " + std::strerror(error));
             ::close(fd);
             return false;
         }

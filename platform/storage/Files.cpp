@@ -20,6 +20,7 @@ namespace {
 
 std::optional<fs::path> g_dataDirectory;
 std::atomic<Files::BeforeRenameHook> g_beforeRename{nullptr};
+std::atomic<Files::FolderSyncHook> g_folderSync{nullptr};
 
 std::string ErrnoText(int error) {
     return std::strerror(error);
@@ -69,12 +70,36 @@ int CreateTemporary(const fs::path& file, fs::path& temporary) {
     return -1;
 }
 
-// Without this the rename itself may not survive a power loss.
-void SyncDirectory(const fs::path& dir) {
-    int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0 || ::fsync(fd) != 0)
-        engine::Debug::LogWarning("Cannot flush the folder " + dir.string() + ": " + ErrnoText(errno));
+// Without this the rename itself (or a new folder's entry) may not survive a power loss.
+bool SyncDirectory(const fs::path& dir, std::string& why) {
+    const fs::path target = dir.empty() ? fs::path(".") : dir;
+    if (Files::FolderSyncHook hook = g_folderSync.load(); hook && !hook(target)) {
+        why = "cannot flush the folder " + target.string() + ": interrupted";
+        return false;
+    }
+    int fd = ::open(target.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const bool synced = fd >= 0 && ::fsync(fd) == 0;
+    if (!synced) why = "cannot flush the folder " + target.string() + ": " + ErrnoText(errno);
     if (fd >= 0) ::close(fd);
+    return synced;
+}
+
+// Like create_directories, but every folder made here is flushed into its parent.
+bool CreateFolders(const fs::path& folder, std::string& why) {
+    std::error_code error;
+    if (folder.empty() || fs::is_directory(folder, error)) return true;
+    const fs::path parent = folder.parent_path();
+    if (parent != folder && !CreateFolders(parent, why)) return false;
+    if (::mkdir(folder.c_str(), 0777) != 0) {
+        if (errno == EEXIST && fs::is_directory(folder, error)) return true; // made by another writer
+        why = "cannot create the folder " + folder.string() + ": " + ErrnoText(errno);
+        return false;
+    }
+    return SyncDirectory(parent, why);
+}
+
+std::string Megabytes(std::uintmax_t bytes) {
+    return std::to_string(bytes / (1024 * 1024)) + " MB";
 }
 
 } // namespace
@@ -103,34 +128,46 @@ namespace {
 
 namespace Files {
 
-std::optional<std::string> ReadAll(const fs::path& file) {
-    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno != ENOENT && errno != ENOTDIR)
-            engine::Debug::LogWarning("Cannot read " + file.string() + ": " + ErrnoText(errno));
+std::optional<std::string> ReadAll(const fs::path& file, std::size_t maxBytes) {
+    auto refuse = [&](const std::string& why) -> std::optional<std::string> {
+        engine::Debug::LogWarning("Cannot read " + file.string() + ": " + why);
         return std::nullopt;
+    };
+    auto tooLarge = [&](std::uintmax_t size) {
+        return refuse("it holds " +
+                      (size >= 1024 * 1024 ? Megabytes(size) : std::to_string(size) + " bytes") +
+                      ", more than the " + Megabytes(maxBytes) + " any file of its kind may hold");
+    };
+    // Opening a FIFO would wait for a writer for ever, and a device may do anything: look before opening.
+    struct stat info {};
+    if (::stat(file.c_str(), &info) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
+        return refuse(ErrnoText(errno));
+    }
+    if (!S_ISREG(info.st_mode)) return refuse("not a regular file");
+    if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) return tooLarge(info.st_size);
+    // Non-blocking in case the name was swapped for a FIFO since the look; checked again once open.
+    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) return refuse(ErrnoText(errno));
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return refuse("not a regular file");
     }
     std::string contents;
-    struct stat info {};
-    bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
-    if (ok) contents.reserve(static_cast<size_t>(info.st_size));
+    contents.reserve(static_cast<size_t>(info.st_size));
     char buffer[64 * 1024];
-    while (ok) {
+    int error = 0;
+    while (true) {
         ssize_t got = ::read(fd, buffer, sizeof buffer);
         if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) {
-            ok = got == 0;
-            break;
-        }
+        if (got < 0) error = errno;
+        if (got <= 0) break;
         contents.append(buffer, static_cast<size_t>(got));
+        if (contents.size() > maxBytes) break; // it grew while being read
     }
-    int error = errno;
     ::close(fd);
-    if (!ok) {
-        engine::Debug::LogWarning("Cannot read " + file.string() + ": " +
-                                  (S_ISREG(info.st_mode) ? ErrnoText(error) : "not a regular file"));
-        return std::nullopt;
-    }
+    if (error != 0) return refuse(ErrnoText(error));
+    if (contents.size() > maxBytes) return tooLarge(contents.size());
     return contents;
 }
 
@@ -141,11 +178,8 @@ bool WriteAtomic(const fs::path& file, std::string_view bytes) {
         return false;
     };
     const fs::path folder = file.parent_path();
-    if (!folder.empty()) {
-        std::error_code error;
-        fs::create_directories(folder, error);
-        if (error) return fail({}, error.message());
-    }
+    std::string why;
+    if (!CreateFolders(folder, why)) return fail({}, why);
     fs::path temporary;
     int fd = CreateTemporary(file, temporary);
     if (fd < 0) return fail({}, ErrnoText(errno));
@@ -159,7 +193,8 @@ bool WriteAtomic(const fs::path& file, std::string_view bytes) {
     if (BeforeRenameHook hook = g_beforeRename.load(); hook && !hook(temporary))
         return fail(temporary, "interrupted before the rename");
     if (::rename(temporary.c_str(), file.c_str()) != 0) return fail(temporary, ErrnoText(errno));
-    SyncDirectory(folder);
+    // The new file is whole either way; the caller must still learn that a power loss could undo it.
+    if (!SyncDirectory(folder, why)) return fail({}, "replaced, but " + why);
     return true;
 }
 
@@ -168,24 +203,31 @@ bool Exists(const fs::path& file) {
     return fs::exists(file, error);
 }
 
-int RemoveStaleTemporaries(const fs::path& file) {
-    const std::string prefix = file.filename().string() + ".tmp-";
+int RemoveStaleTemporaries(const fs::path& folder) {
     std::error_code error;
-    fs::directory_iterator entries(file.parent_path().empty() ? fs::path(".") : file.parent_path(), error);
+    fs::recursive_directory_iterator entries(folder.empty() ? fs::path(".") : folder, error);
     if (error) return 0;
     int removed = 0;
-    for (const fs::directory_entry& entry : entries) {
-        const std::string name = entry.path().filename().string();
-        if (name.rfind(prefix, 0) != 0) continue;
+    for (auto end = fs::recursive_directory_iterator(); entries != end; entries.increment(error)) {
+        if (error) break;
+        const fs::directory_entry& entry = *entries;
+        if (!entry.is_regular_file(error)) continue;
         // "<file>.tmp-<pid>-<n>": a writer that still runs may be between its write and its rename.
-        const std::string rest = name.substr(prefix.size());
+        const std::string name = entry.path().filename().string();
+        const std::size_t mark = name.rfind(".tmp-");
+        if (mark == std::string::npos || mark == 0) continue;
+        const std::string rest = name.substr(mark + 5);
+        const std::size_t dash = rest.find('-');
+        if (dash == std::string::npos || dash == 0 || dash + 1 == rest.size() ||
+            rest.find_first_not_of("0123456789-") != std::string::npos)
+            continue;
         const pid_t writer = static_cast<pid_t>(std::atol(rest.c_str()));
-        if (writer <= 0 || rest.find('-') == std::string::npos) continue;
-        if (writer == getpid() || ::kill(writer, 0) == 0 || errno != ESRCH) continue;
+        if (writer <= 0 || writer == getpid() || ::kill(writer, 0) == 0 || errno != ESRCH) continue;
         if (fs::remove(entry.path(), error)) ++removed;
     }
     if (removed > 0)
-        engine::Debug::Log("Removed " + std::to_string(removed) + " unfinished writes of " + file.string());
+        engine::Debug::Log("Removed " + std::to_string(removed) + " unfinished writes under " +
+                           folder.string());
     return removed;
 }
 
@@ -211,6 +253,10 @@ std::optional<fs::path> DataPath(std::string_view relative) {
 
 void SetBeforeRenameHook(BeforeRenameHook hook) {
     g_beforeRename = hook;
+}
+
+void SetFolderSyncHook(FolderSyncHook hook) {
+    g_folderSync = hook;
 }
 
 } // namespace Files

@@ -1,5 +1,6 @@
 #include "platform/storage/Prefs.h"
 
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <ctime>
@@ -86,20 +87,12 @@ std::string Quoted(std::string_view key) {
     return quoted;
 }
 
-// Codes that mean the file itself cannot serve as our store; anything else (busy, full, I/O) is passing
-// and must not cost the player their preferences.
-bool IsUnusableFile(int code) {
-    switch (code & 0xff) {
-    case SQLITE_NOTADB:
-    case SQLITE_CORRUPT:
-    case SQLITE_CANTOPEN:
-    case SQLITE_PERM:
-    case SQLITE_READONLY:
-    case SQLITE_ERROR: // a table of the wrong shape
-        return true;
-    default:
-        return false;
-    }
+// Only damage inside the file itself justifies moving it aside. A file that cannot be opened for any other
+// reason (its log cannot be created, a read-only folder, no permission, no descriptors left, a table of
+// another shape) may be perfectly healthy, and the next launch may well open it again.
+bool IsCorrupt(int code) {
+    const int primary = code & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
 }
 
 struct OpenFailure {
@@ -166,22 +159,23 @@ void MoveAside(const fs::path& file, fs::path& movedTo) {
     fs::remove(index, ignored);
 }
 
-void Step(Use& use, std::string_view what, std::string_view key) {
+bool Step(Use& use, std::string_view what, std::string_view key) {
     const int code = sqlite3_step(*use);
-    if (code != SQLITE_DONE && code != SQLITE_ROW)
-        engine::Debug::LogError("Preferences: " + std::string(what) + " " + Quoted(key) +
-                                " failed: " + sqlite3_errmsg(g_store->db));
+    if (code == SQLITE_DONE || code == SQLITE_ROW) return true;
+    engine::Debug::LogError("Preferences: " + std::string(what) + " " + Quoted(key) +
+                            " failed: " + sqlite3_errmsg(g_store->db));
+    return false;
 }
 
-void Write(std::string_view key, std::string_view what, auto bindValue) {
+bool Write(std::string_view key, std::string_view what, auto bindValue) {
     Use use(Upsert);
     if (!use) {
         engine::Debug::LogWarning("Preferences are not open; dropped the write of " + Quoted(key));
-        return;
+        return false;
     }
     use.BindKey(key);
     bindValue(*use);
-    Step(use, what, key);
+    return Step(use, what, key);
 }
 
 // The stored value when it has the wanted type.
@@ -201,7 +195,7 @@ bool Prefs::Open(const fs::path& databaseFile) {
     std::error_code error;
     if (databaseFile.has_parent_path()) fs::create_directories(databaseFile.parent_path(), error);
     std::optional<OpenFailure> failure = OpenStore(databaseFile, g_store);
-    if (failure && IsUnusableFile(failure->code) && fs::exists(databaseFile, error)) {
+    if (failure && IsCorrupt(failure->code) && fs::is_regular_file(databaseFile, error)) {
         fs::path movedTo;
         try {
             MoveAside(databaseFile, movedTo);
@@ -216,7 +210,8 @@ bool Prefs::Open(const fs::path& databaseFile) {
     }
     if (!failure) return true;
     engine::Debug::LogError("Cannot open the preferences database " + databaseFile.string() + " (" +
-                            failure->message + "); preferences will not be kept after this run");
+                            failure->message +
+                            "); the file is left as it is and preferences will not be kept after this run");
     OpenStore(":memory:", g_store);
     return false;
 }
@@ -255,16 +250,23 @@ std::string Prefs::GetString(std::string_view key, std::string_view defaultValue
     return value ? *value : std::string(defaultValue);
 }
 
-void Prefs::SetInt(std::string_view key, int value) {
-    Write(key, "SetInt", [value](sqlite3_stmt* s) { sqlite3_bind_int64(s, 2, value); });
+bool Prefs::SetInt(std::string_view key, int value) {
+    return Write(key, "SetInt", [value](sqlite3_stmt* s) { sqlite3_bind_int64(s, 2, value); });
 }
 
-void Prefs::SetFloat(std::string_view key, float value) {
-    Write(key, "SetFloat", [value](sqlite3_stmt* s) { sqlite3_bind_double(s, 2, value); });
+bool Prefs::SetFloat(std::string_view key, float value) {
+    return Write(key, "SetFloat", [value](sqlite3_stmt* s) { sqlite3_bind_double(s, 2, value); });
 }
 
-void Prefs::SetString(std::string_view key, std::string_view value) {
-    Write(key, "SetString", [value](sqlite3_stmt* s) { BindText(s, 2, value); });
+bool Prefs::SetString(std::string_view key, std::string_view value) {
+    return Write(key, "SetString", [value](sqlite3_stmt* s) { BindText(s, 2, value); });
+}
+
+std::optional<int> Prefs::AddInt(std::string_view key, int delta, int defaultValue) {
+    const std::int64_t sum = std::int64_t(GetInt(key, defaultValue)) + delta;
+    const int value = static_cast<int>(std::clamp<std::int64_t>(sum, INT_MIN, INT_MAX));
+    if (!SetInt(key, value)) return std::nullopt;
+    return value;
 }
 
 bool Prefs::HasKey(std::string_view key) {
@@ -274,23 +276,23 @@ bool Prefs::HasKey(std::string_view key) {
     return sqlite3_step(*use) == SQLITE_ROW;
 }
 
-void Prefs::DeleteKey(std::string_view key) {
+bool Prefs::DeleteKey(std::string_view key) {
     Use use(Delete);
     if (!use) {
         engine::Debug::LogWarning("Preferences are not open; dropped the deletion of " + Quoted(key));
-        return;
+        return false;
     }
     use.BindKey(key);
-    Step(use, "DeleteKey", key);
+    return Step(use, "DeleteKey", key);
 }
 
-void Prefs::DeleteAll() {
+bool Prefs::DeleteAll() {
     Use use(DeleteEvery);
     if (!use) {
         engine::Debug::LogWarning("Preferences are not open; dropped DeleteAll");
-        return;
+        return false;
     }
-    Step(use, "DeleteAll", "");
+    return Step(use, "DeleteAll", "");
 }
 
 std::vector<Prefs::Entry> Prefs::All() {

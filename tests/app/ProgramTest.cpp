@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -228,6 +229,43 @@ TEST(Program, ExpectEventSeesOnlyTheEventsSentDuringThisRun) {
     r = run.RunScript("expect-event Init_analytics_successfully\n");
     EXPECT_EQ(r.status, 1) << "nothing is sent before the first frame";
     EXPECT_NE(r.err.find("not sent during this run; no event was sent"), std::string::npos) << r.err;
+}
+
+// Every script and --sim file of the bad-input corpus: exit 2 at once, one line on stderr naming the
+// file, nothing run (no data directory written). Under timeout, so a hang fails rather than waits.
+TEST(Program, BadScriptsAndSimFilesOfTheCorpusExit2WithOneLine) {
+    const std::filesystem::path corpus = std::filesystem::path(VESTIARY_TEST_DATA) / "bad";
+    for (const char* kind : {"script", "sim"}) {
+        for (const auto& entry : std::filesystem::directory_iterator(corpus / kind)) {
+            SCOPED_TRACE(entry.path().filename().string());
+            ProgramRun run;
+            const std::string option = std::string(kind) == "sim" ? "--sim '" : "--script '";
+            ProgramResult result = run.Run(option + entry.path().string() + "'", "timeout 20");
+            EXPECT_EQ(result.status, 2);
+            EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+            EXPECT_NE(result.err.find(entry.path().filename().string()), std::string::npos) << result.err;
+            EXPECT_FALSE(std::filesystem::exists(run.Data() / "prefs.db"));
+        }
+    }
+}
+
+// A writer killed between its temporary and its rename leaves one behind, whichever file it was
+// writing; the next start removes them all.
+TEST(Program, AStartSweepsTheTemporariesOfKilledWriters) {
+    ProgramRun run;
+    std::filesystem::create_directories(run.Data() / "CaptureImage");
+    const pid_t dead = fork();
+    if (dead == 0) _exit(0);
+    waitpid(dead, nullptr, 0);
+    const std::string tag = ".tmp-" + std::to_string(dead) + "-0";
+    const std::vector<std::string> left = {"remote_config.json" + tag, "install-id" + tag,
+                                           "playerData.json" + tag,
+                                           "CaptureImage/CameraScreenShot0.png" + tag};
+    for (const std::string& name : left)
+        std::ofstream(run.Data() / name) << "half";
+    ASSERT_EQ(run.RunScript("frames 1\n").status, 0);
+    for (const std::string& name : left)
+        EXPECT_FALSE(std::filesystem::exists(run.Data() / name)) << name;
 }
 
 } // namespace

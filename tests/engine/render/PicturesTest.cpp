@@ -5,9 +5,11 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <sys/resource.h>
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/render/PictureHeader.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/Texture.h"
 #include "platform/storage/PngWriter.h"
@@ -147,3 +149,70 @@ TEST_F(PicturesTest, PreloadFillsTheCacheWithWhatLoadWouldGive) {
     EXPECT_EQ(direct->GetTexture()->Pixels(), Pictures::Load(files[0], 20)->GetTexture()->Pixels());
     EXPECT_EQ(Pictures::Load(files[12], 20), nullptr);
 }
+
+namespace {
+
+// The declared size is read before decoding, so a header that asks for gigabytes is refused at once.
+TEST(PictureHeader, DeclaredSizesAndRefusals) {
+    const struct {
+        const char* name;
+        std::string bytes;
+        bool svg;
+        double scale;
+        bool refused;
+    } cases[] = {
+        {"an SVG in pixels", R"(<svg width="720" height="1280">)", true, 1, false},
+        {"an SVG at a large screen's scale", R"(<svg width="720" height="1280">)", true, 3, false},
+        {"an SVG in inches", R"(<svg height="2in" width="1in" >)", true, 1, false},
+        {"an SVG sized by its view box", R"(<svg viewBox="0 0 96 96" width="100%">)", true, 1, false},
+        {"an SVG of a billion pixels a side", R"(<svg width="1e9" height="1e9">)", true, 1, true},
+        {"an SVG that fits only at scale 1", R"(<svg width="5000" height="5000">)", true, 2, true},
+        {"an SVG without a size", R"(<svg><rect width="1e8" height="1e8"/></svg>)", true, 1, true},
+        {"an SVG of no pixels", R"(<svg width="0" height="10">)", true, 1, true},
+        {"an attribute name inside another", R"(<svg stroke-width="9e9" width="10" height="10">)", true, 1,
+         false},
+        {"text that is no SVG", "hello", true, 1, true},
+        {"a PNG signature alone", std::string("\x89PNG\r\n\x1a\n", 8), false, 1, true},
+        {"no PNG", "GIF89a and more than twenty-four bytes", false, 1, true},
+        {"nothing", "", false, 1, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(!Pictures::RefusalBeforeDecoding(c.bytes, c.svg, c.scale).empty(), c.refused)
+            << Pictures::RefusalBeforeDecoding(c.bytes, c.svg, c.scale);
+    }
+    const std::vector<std::uint8_t> png = platform::EncodePng(3, 2, 12, std::vector<std::uint8_t>(24).data());
+    auto size =
+        Pictures::DeclaredPngSize(std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
+    ASSERT_TRUE(size);
+    EXPECT_EQ(size->width, 3);
+    EXPECT_EQ(size->height, 2);
+}
+
+// Every way a picture is loaded (an asset path or a file, from bytes or from a file) refuses each bad
+// picture of the corpus with one line, and takes no memory for what a header only declares.
+TEST_F(PicturesTest, BadPicturesGiveNothingWithOneLineOnEveryPath) {
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::filesystem::path(VESTIARY_TEST_DATA) / "bad/pictures")) {
+        const std::filesystem::path& bad = entry.path();
+        SCOPED_TRACE(bad.filename().string());
+        std::ifstream in(bad, std::ios::binary);
+        const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+        rusage before{}, after{};
+        getrusage(RUSAGE_SELF, &before);
+        const std::string path = bad.string();
+        Pictures::Preload(std::span(&path, 1));
+        for (int way = 0; way < 3; ++way) {
+            warnings.clear();
+            SpritePtr sprite = way == 0   ? Pictures::Load(path)
+                               : way == 1 ? Pictures::LoadPng(bad)
+                                          : Pictures::LoadPng(bytes, 128, bad.filename().string());
+            EXPECT_EQ(sprite, nullptr) << way;
+            EXPECT_EQ(warnings.size(), 1u) << way << ::testing::PrintToString(warnings);
+        }
+        getrusage(RUSAGE_SELF, &after);
+        EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 100 * 1024);
+    }
+}
+
+} // namespace

@@ -116,3 +116,24 @@ TEST_F(LocalizationTest, CreationBroadcastsTheLanguageChangeOnce) {
 }
 
 } // namespace
+
+namespace {
+
+using namespace localizationtest;
+
+// Each text table of the bad-input corpus: the game goes on with no texts, and one line says why.
+TEST_F(LocalizationTest, BadTextTablesLeaveEveryTextEmptyWithOneLine) {
+    AddRegistry();
+    for (const auto& entry : fs::directory_iterator(fs::path(VESTIARY_TEST_DATA) / "bad" / "texts")) {
+        SCOPED_TRACE(entry.path().filename().string());
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::string table = WriteTable("Bad.json", std::string(std::istreambuf_iterator<char>(in), {}));
+        problemLines.clear();
+        Localization* localization = AddLocalization(table);
+        EXPECT_EQ(localization->GetStr(0), "");
+        EXPECT_EQ(problemLines.size(), 1u) << ::testing::PrintToString(problemLines);
+        engine::DestroyImmediate(&localization->GetGameObject());
+    }
+}
+
+} // namespace

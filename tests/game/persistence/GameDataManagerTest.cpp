@@ -1,6 +1,7 @@
 #include "game/persistence/GameDataManager.h"
 
 #include <algorithm>
+#include <climits>
 #include <gtest/gtest.h>
 #include <random>
 #include <set>
@@ -66,7 +67,7 @@ TEST_F(GameDataManagerTest, FirstSaveCreatesTheDollsFile) {
 TEST_F(GameDataManagerTest, DollIdsAreNeverReusedAfterADelete) {
     GameDataManager* store = StartStore();
     Prefs::SetInt(GameConst::COUNT_SAVE_PLAYER, 1);
-    store->WriteFile(NewDoll());
+    EXPECT_TRUE(store->WriteFile(NewDoll()));
     ASSERT_TRUE(store->DeleteModel(0));
     EXPECT_EQ(Prefs::GetInt(GameConst::COUNT_SAVE_PLAYER), 0);
     EXPECT_EQ(FileText("playerData.json"), R"({"ListData":[],"SaveIds":[]})");
@@ -74,13 +75,13 @@ TEST_F(GameDataManagerTest, DollIdsAreNeverReusedAfterADelete) {
     UserDataInGame next = NewDoll();
     EXPECT_EQ(next.Id, 1);
     EXPECT_TRUE(next.PreviewPath.ends_with("/CameraScreenShot1.png"));
-    store->WriteFile(next);
+    EXPECT_TRUE(store->WriteFile(next));
 
     store = StartStore();
     EXPECT_EQ(DollIds(*store), std::vector<int>{1});
     EXPECT_EQ(store->listSaveIdsDoll, std::vector<int>{1});
     // A stale id changes nothing, the count included.
-    store->DeleteModel(0);
+    EXPECT_TRUE(store->DeleteModel(0));
     EXPECT_EQ(DollIds(*store), std::vector<int>{1});
     EXPECT_EQ(Prefs::GetInt(GameConst::COUNT_SAVE_PLAYER), 0);
 }
@@ -88,7 +89,7 @@ TEST_F(GameDataManagerTest, DollIdsAreNeverReusedAfterADelete) {
 TEST_F(GameDataManagerTest, EditReplacesTheDollInPlace) {
     GameDataManager* store = StartStore();
     for (int i = 0; i < 5; ++i)
-        store->WriteFile(NewDoll({i}));
+        EXPECT_TRUE(store->WriteFile(NewDoll({i})));
     UserDataInGame edited = store->listPlayerData[3];
     edited.Items = {70, 71, 72};
     edited.color = "112233";
@@ -123,13 +124,14 @@ TEST_F(GameDataManagerTest, PlacedIdsStayUniqueAcrossPlacingAndClearing) {
                 EXPECT_EQ(item.Id, 0) << "a cleared home starts again at 0";
             }
             cleared = false;
-            store->WriteFileItemCreated(item);
+            EXPECT_TRUE(store->WriteFileItemCreated(item));
         } else if (action < 8) {
-            store->DeleteItemCreated(store->itemsDataInHome[random() % store->itemsDataInHome.size()].Id);
+            EXPECT_TRUE(store->DeleteItemCreated(
+                store->itemsDataInHome[random() % store->itemsDataInHome.size()].Id));
         } else if (action == 8) {
-            store->DeleteAllDoll(static_cast<int>(random() % 4));
+            EXPECT_TRUE(store->DeleteAllDoll(static_cast<int>(random() % 4)));
         } else if (step % 5 == 0) {
-            store->DeleteAllItemCreated();
+            EXPECT_TRUE(store->DeleteAllItemCreated());
             EXPECT_EQ(FileText("itemCreated.json"), R"({"ListItemData":[],"SaveIds":[]})");
             everIssued.clear();
             cleared = true;
@@ -145,22 +147,22 @@ TEST_F(GameDataManagerTest, DeletingEveryCopyOfADollLeavesTheRest) {
     GameDataManager* store = StartStore();
     for (ItemDataInHome item : {NewPlaced(5), NewPlaced(-1, 1), NewPlaced(2), NewPlaced(5),
                                 NewPlaced(-1, 2, "hi"), NewPlaced(5), NewPlaced(0)})
-        store->WriteFileItemCreated(item);
+        EXPECT_TRUE(store->WriteFileItemCreated(item));
     ASSERT_TRUE(store->DeleteAllDoll(5));
     EXPECT_EQ(PlacedIds(*store), (std::vector<int>{1, 2, 4, 6}));
     EXPECT_EQ(PlacedIdsOnDisk(), (std::vector<int>{1, 2, 4, 6}));
     EXPECT_EQ(store->itemsDataInHome[2].Text, "hi");
 
     const std::string before = FileText("itemCreated.json");
-    store->DeleteAllDoll(9);
-    store->DeleteItemCreated(77);
+    EXPECT_TRUE(store->DeleteAllDoll(9));
+    EXPECT_TRUE(store->DeleteItemCreated(77));
     EXPECT_EQ(FileText("itemCreated.json"), before);
 }
 
 TEST_F(GameDataManagerTest, MovingAPlacedObjectRewritesOnlyAKnownRecord) {
     GameDataManager* store = StartStore();
-    store->WriteFileItemCreated(NewPlaced(-1, 2, "a"));
-    store->WriteFileItemCreated(NewPlaced(1));
+    EXPECT_TRUE(store->WriteFileItemCreated(NewPlaced(-1, 2, "a")));
+    EXPECT_TRUE(store->WriteFileItemCreated(NewPlaced(1)));
     ItemDataInHome moved = store->itemsDataInHome[1];
     moved.Position = {1.25f, -3.5f, 2};
     ASSERT_TRUE(store->EditPositionItem(moved));
@@ -184,7 +186,7 @@ TEST_F(GameDataManagerTest, AnEmptyObjectAsTheDollsFileStillLoadsThePlacedObject
     GameDataManager* store = StartStore();
     EXPECT_TRUE(store->listPlayerData.empty());
     EXPECT_EQ(PlacedIds(*store), (std::vector<int>{0, 2}));
-    store->WriteFile(NewDoll());
+    EXPECT_TRUE(store->WriteFile(NewDoll()));
     EXPECT_EQ(FilesStartingWith("playerData.json.corrupt-"), std::vector<std::string>{})
         << "{} holds nothing to keep";
 }
@@ -199,11 +201,11 @@ TEST_F(GameDataManagerTest, AnUnreadableFileIsKeptAsideBeforeItsFirstRewrite) {
     EXPECT_EQ(CountProblemLines("playerData.json"), 1) << "one clear line";
     EXPECT_EQ(CountProblemLines("itemCreated.json"), 0);
 
-    store->WriteFile(NewDoll());
+    EXPECT_TRUE(store->WriteFile(NewDoll()));
     std::vector<std::string> aside = FilesStartingWith("playerData.json.corrupt-");
     ASSERT_EQ(aside.size(), 1u);
     EXPECT_EQ(FileText(aside[0]), garbage);
-    store->WriteFile(NewDoll());
+    EXPECT_TRUE(store->WriteFile(NewDoll()));
     EXPECT_EQ(FilesStartingWith("playerData.json.corrupt-").size(), 1u) << "kept once, not on every write";
 
     store = StartStore();
@@ -217,7 +219,7 @@ TEST_F(GameDataManagerTest, AFileThatCannotBeOpenedIsKeptBeforeItIsReplaced) {
     GameDataManager* store = StartStore();
     EXPECT_TRUE(store->listPlayerData.empty());
 
-    store->WriteFile(NewDoll());
+    EXPECT_TRUE(store->WriteFile(NewDoll()));
     const std::vector<std::string> aside = FilesStartingWith("playerData.json.corrupt-");
     ASSERT_EQ(aside.size(), 1u) << "the dolls it could not open are not simply overwritten";
     fs::permissions(DataFile(aside[0]), fs::perms::owner_read);
@@ -243,7 +245,7 @@ TEST_F(GameDataManagerTest, APartlyReadableFileKeepsItsGoodRecordsAndItsOriginal
     store = StartStore();
     EXPECT_EQ(DollIds(*store), (std::vector<int>{2, 4}));
 
-    store->DeleteModel(4);
+    EXPECT_TRUE(store->DeleteModel(4));
     // Each run that found the file damaged keeps its own copy.
     const std::vector<std::string> aside = FilesStartingWith("playerData.json.corrupt-");
     ASSERT_EQ(aside.size(), 2u);
@@ -252,6 +254,27 @@ TEST_F(GameDataManagerTest, APartlyReadableFileKeepsItsGoodRecordsAndItsOriginal
     // An item number the wardrobe may no longer know is kept through an unrelated rewrite.
     store = StartStore();
     EXPECT_EQ(store->listPlayerData[0].Items, (std::vector<std::int32_t>{5, 999999}));
+}
+
+// A counter that follows the file must not move when the file did not change, and a stored count at the
+// end of its range must not overflow.
+TEST_F(GameDataManagerTest, CountersMoveOnlyWithTheFileAndSaturate) {
+    GameDataManager* store = StartStore();
+    ASSERT_TRUE(store->WriteFile(NewDoll()));
+    ASSERT_TRUE(store->WriteFileItemCreated(NewPlaced(0)));
+    Prefs::SetInt(GameConst::COUNT_SAVE_PLAYER, 1);
+    Prefs::SetInt(GameConst::COUNT_SAVE_ITEM_CREATED, 5);
+    platform::Files::SetBeforeRenameHook([](const fs::path&) { return false; });
+    EXPECT_FALSE(store->DeleteModel(0));
+    EXPECT_FALSE(store->DeleteAllItemCreated());
+    platform::Files::SetBeforeRenameHook(nullptr);
+    EXPECT_EQ(Prefs::GetInt(GameConst::COUNT_SAVE_PLAYER), 1);
+    EXPECT_EQ(Prefs::GetInt(GameConst::COUNT_SAVE_ITEM_CREATED), 5);
+
+    ASSERT_TRUE(store->WriteFile(NewDoll()));
+    Prefs::SetInt(GameConst::COUNT_SAVE_PLAYER, INT_MIN);
+    EXPECT_TRUE(store->DeleteModel(store->listSaveIdsDoll.front()));
+    EXPECT_EQ(Prefs::GetInt(GameConst::COUNT_SAVE_PLAYER), INT_MIN);
 }
 
 TEST_F(GameDataManagerTest, StoredIdsRaiseCountersThatFellBehind) {
@@ -320,8 +343,8 @@ TEST_F(OnClickTest, OpensTheDollWithItsColoursAndTheItemsThatStillExist) {
     GameDataManager* store = StartStore();
     const Vestiary::ItemSO* dress = Vestiary::ItemDatabase::Shared().FindItem("Dress_01");
     ASSERT_NE(dress, nullptr);
-    store->WriteFile(NewDoll());
-    store->WriteFile(NewDoll({424242, Vestiary::InstanceID(*dress)}, "FF8000"));
+    EXPECT_TRUE(store->WriteFile(NewDoll()));
+    EXPECT_TRUE(store->WriteFile(NewDoll({424242, Vestiary::InstanceID(*dress)}, "FF8000")));
     store->listPlayerData.clear(); // opening reads the file again
 
     std::vector<const Vestiary::ItemSO*> handed;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <fstream>
 #include <string>
@@ -169,6 +170,17 @@ TEST_F(DailyRewardTest, ThreeDaysAdvanceByTheMinuteOnlyAfterAClaim) {
     EXPECT_TRUE(Vestiary::UserData::Instance()->CheckUnlockData(crown));
     EXPECT_EQ(1, CountProblemLines("this minute 3"));
     EXPECT_EQ(1, CountProblemLines("prevous minute 2"));
+}
+
+TEST_F(DailyRewardTest, ADayIndexAtItsLimitStaysThere) {
+    At("10:05:00");
+    platform::Prefs::SetInt(GameConst::INDEX_DAILY_REWARD, INT_MAX);
+    platform::Prefs::SetInt(GameConst::IS_CLAIM, 1);
+    platform::Prefs::SetInt(GameConst::DAYS, 4);
+    Open();
+    EXPECT_EQ(INT_MAX, Pref(GameConst::INDEX_DAILY_REWARD));
+    EXPECT_EQ(0, Pref(GameConst::IS_CLAIM));
+    EXPECT_EQ("vvv", Cells());
 }
 
 TEST_F(DailyRewardTest, ARestartWithinTheClaimedMinuteOffersTheSameDayAgain) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <fstream>
 #include <limits>
@@ -201,6 +202,25 @@ TEST_F(OnlineRewardTest, AfterTheLastCardEveryCardOffersTryIt) {
     EXPECT_EQ("t:vvvvvv", Looks(1));
     for (const ItemSO& item : items)
         EXPECT_TRUE(Vestiary::UserData::Instance()->CheckUnlockData(item)) << item.Name();
+}
+
+// Stored counters are outside data: at the top of their range they stay there instead of wrapping.
+TEST_F(OnlineRewardTest, CountersAtTheirLimitStayThere) {
+    platform::Prefs::SetInt(GameConst::INDEX_ONLINE_REWARD, INT_MAX);
+    platform::Prefs::SetInt(GameConst::TIMES_CLAIM, INT_MAX);
+    platform::Prefs::SetInt(GameConst::INDEX_REWARD_ONLINE, 1); // card 0 finished: counted when shown
+    platform::Prefs::SetInt(GameConst::INDEX_COOLDOWN, RewardOnlineData::MAX_ITEM - 1);
+    Open();
+    EXPECT_EQ(INT_MAX, Pref(GameConst::INDEX_ONLINE_REWARD));
+    ClaimCurrent();
+    EXPECT_EQ(INT_MAX, Pref(GameConst::TIMES_CLAIM));
+    EXPECT_EQ(2, Pref(GameConst::INDEX_REWARD_ONLINE));
+
+    platform::Prefs::SetInt(GameConst::INDEX_REWARD_ONLINE, INT_MAX);
+    platform::Prefs::SetInt(GameConst::INDEX_COOLDOWN, 0);
+    Card(1)->index = RewardOnlineData::MAX_ITEM;
+    Card(1)->ChangeToReceive(true);
+    EXPECT_EQ(INT_MAX, Pref(GameConst::INDEX_REWARD_ONLINE));
 }
 
 TEST_F(OnlineRewardTest, ShippedCardsNameSixWardrobeItemsWithPictures) {

@@ -1,5 +1,6 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <limits>
 #include <regex>
 #include <set>
 
@@ -57,6 +58,10 @@ TEST_F(DeviceTest, FreeDiskSpaceComesFromTheSettingOrTheDataDirectory) {
     EXPECT_EQ(Device::FreeDiskMegabytes(), 50);
     SimSettings::Set("disk-free", "50.9");
     EXPECT_EQ(Device::FreeDiskMegabytes(), 50);
+    SimSettings::Set("disk-free", "1e308");
+    EXPECT_EQ(Device::FreeDiskMegabytes(), std::numeric_limits<std::int64_t>::max());
+    SimSettings::Set("disk-free", "-1e308");
+    EXPECT_EQ(Device::FreeDiskMegabytes(), std::numeric_limits<std::int64_t>::min());
     SimSettings::Set("disk-free", "plenty");
     EXPECT_NEAR(Device::FreeDiskMegabytes(), real, 1024);
     SetDataDirectory({});

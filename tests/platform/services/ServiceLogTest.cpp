@@ -1,7 +1,12 @@
+#include <csignal>
+#include <filesystem>
 #include <limits>
+#include <sys/resource.h>
 
 #include "platform/services/AnalyticsService.h"
 #include "platform/services/AttributionService.h"
+#include "platform/services/ServiceLog.h"
+#include "platform/storage/Files.h"
 #include "tests/platform/services/ServicesFixture.h"
 
 using namespace platform;
@@ -74,6 +79,30 @@ TEST_F(ServiceLogTest, NoAnswerReachesADestroyedCaller) {
     engine::DestroyImmediate(&caller->GetGameObject());
     RunFrames(2);
     EXPECT_FALSE(answered);
+}
+
+} // namespace
+
+namespace {
+
+// A file-size limit stands in for a full disk: the write stops part of the way through the line.
+TEST_F(ServiceLogTest, ALineThatDoesNotFitLeavesNoPartOfItBehind) {
+    ASSERT_TRUE(ServiceLog::AppendLine("analytics.jsonl", R"({"event": "first"})"));
+    const auto size = std::filesystem::file_size(DataDirectory() / "analytics.jsonl");
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit full = saved;
+    full.rlim_cur = size + 10;
+    auto* previous = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &full), 0);
+    const bool appended = ServiceLog::AppendLine("analytics.jsonl", R"({"event": "longer than ten bytes"})");
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+    EXPECT_FALSE(appended);
+
+    ASSERT_TRUE(ServiceLog::AppendLine("analytics.jsonl", R"({"event": "second"})"));
+    EXPECT_EQ(Lines("analytics.jsonl"),
+              (std::vector<std::string>{R"({"event": "first"})", R"({"event": "second"})"}));
 }
 
 } // namespace

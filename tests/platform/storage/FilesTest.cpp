@@ -3,10 +3,12 @@
 #include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "TempDir.h"
+#include "engine/core/Log.h"
 
 namespace fs = std::filesystem;
 using namespace platform;
@@ -121,28 +123,81 @@ TEST(Files, TheDefaultDataDirectoryFollowsTheXdgRule) {
 
 namespace {
 
-// A write killed between its temporary and its rename leaves "<file>.tmp-<pid>-<n>" behind; the next
-// start sweeps those of dead writers and keeps those of writers that still run (and everything else).
+// A write killed between its temporary and its rename leaves "<file>.tmp-<pid>-<n>" behind, whichever
+// writer it was (the stores, the remote values, the install id, preview pictures); the start sweeps those
+// of dead writers everywhere under the data directory and keeps those of writers that still run.
 TEST(Files, StaleTemporariesOfDeadWritersAreRemoved) {
     TempDir dir;
-    const fs::path file = dir / "playerData.json";
-    ASSERT_TRUE(Files::WriteAtomic(file, "{}"));
+    ASSERT_TRUE(Files::WriteAtomic(dir / "playerData.json", "{}"));
     pid_t dead = fork();
     if (dead == 0) _exit(0);
     ASSERT_GT(dead, 0);
     waitpid(dead, nullptr, 0);
-    const std::string deadName = "playerData.json.tmp-" + std::to_string(dead) + "-0";
+    const std::string deadTag = ".tmp-" + std::to_string(dead) + "-0";
     const std::string liveName = "playerData.json.tmp-" + std::to_string(getppid()) + "-3";
-    for (const std::string& name : {deadName, liveName, std::string("playerData.json.tmp-notes"),
-                                    std::string("itemCreated.json.tmp-") + std::to_string(dead) + "-1"})
-        std::ofstream(dir / name) << "half a write";
+    fs::create_directory(dir / "CaptureImage");
+    for (const char* name : {"playerData.json", "itemCreated.json", "remote_config.json", "install-id",
+                             "CaptureImage/CameraScreenShot4.png"})
+        std::ofstream(dir / (name + deadTag)) << "half a write";
+    for (const std::string& name :
+         {liveName, std::string("playerData.json.tmp-notes"), std::string(".tmp-1-1")})
+        std::ofstream(dir / name) << "not a dead writer's";
 
-    EXPECT_EQ(Files::RemoveStaleTemporaries(file), 1);
-    std::vector<std::string> kept = {"itemCreated.json.tmp-" + std::to_string(dead) + "-1", "playerData.json",
+    EXPECT_EQ(Files::RemoveStaleTemporaries(dir.Path()), 5);
+    std::vector<std::string> kept = {".tmp-1-1", "CaptureImage", "playerData.json",
                                      "playerData.json.tmp-notes", liveName};
     std::sort(kept.begin(), kept.end());
     EXPECT_EQ(Names(dir.Path()), kept);
-    EXPECT_EQ(Files::ReadAll(file), "{}");
+    EXPECT_TRUE(Names(dir / "CaptureImage").empty());
+    EXPECT_EQ(Files::ReadAll(dir / "playerData.json"), "{}");
+}
+
+// Opening a FIFO for reading waits for a writer; a store file must never hang the start.
+TEST(Files, ReadAllRefusesWhatIsNotARegularFileWithoutBlocking) {
+    TempDir dir;
+    ASSERT_EQ(::mkfifo((dir / "playerData.json").c_str(), 0600), 0);
+    std::vector<std::string> warnings;
+    engine::Debug::SetSink([&](engine::LogLevel, std::string_view line) { warnings.emplace_back(line); });
+    EXPECT_EQ(Files::ReadAll(dir / "playerData.json"), std::nullopt);
+    EXPECT_EQ(Files::ReadAll("/dev/null"), std::nullopt);
+    engine::Debug::SetSink(nullptr);
+    EXPECT_EQ(warnings.size(), 2u);
+}
+
+TEST(Files, ReadAllRefusesAFileOverItsBoundWithOneLine) {
+    TempDir dir;
+    const fs::path file = dir / "itemCreated.json";
+    std::ofstream(file) << std::string(1000, ' ');
+    std::vector<std::string> lines;
+    engine::Debug::SetSink([&](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
+    EXPECT_EQ(Files::ReadAll(file, 999), std::nullopt);
+    EXPECT_EQ(Files::ReadAll(file, 1000)->size(), 1000u);
+    engine::Debug::SetSink(nullptr);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find(file.string()), std::string::npos);
+}
+
+// The rename is only durable once its folder is flushed, and a new folder only once its parent is: a
+// failure there must reach the caller, and every folder a write creates must be flushed into its parent.
+TEST(Files, WriteAtomicFlushesNewFoldersAndReportsAFailedFlush) {
+    TempDir dir;
+    static std::vector<fs::path> flushed;
+    static fs::path failing;
+    flushed.clear();
+    Files::SetFolderSyncHook([](const fs::path& folder) {
+        flushed.push_back(folder);
+        return folder != failing;
+    });
+    EXPECT_TRUE(Files::WriteAtomic(dir / "CaptureImage" / "deeper" / "shot.png", "png"));
+    EXPECT_EQ(flushed,
+              (std::vector<fs::path>{dir.Path(), dir / "CaptureImage", dir / "CaptureImage" / "deeper"}));
+
+    failing = dir.Path();
+    EXPECT_FALSE(Files::WriteAtomic(dir / "playerData.json", "{}"));
+    EXPECT_EQ(Files::ReadAll(dir / "playerData.json"), "{}"); // whole, but not known to be durable
+    EXPECT_EQ(Names(dir.Path()), (std::vector<std::string>{"CaptureImage", "playerData.json"}));
+    Files::SetFolderSyncHook(nullptr);
+    failing.clear();
 }
 
 } // namespace

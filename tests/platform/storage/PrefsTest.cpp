@@ -1,9 +1,12 @@
 #include "platform/storage/Prefs.h"
 
 #include <chrono>
+#include <climits>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -170,6 +173,83 @@ TEST_F(PrefsTest, AnUnusablePathFallsBackToMemoryForThisRun) {
     Prefs::SetInt("key", 3);
     EXPECT_EQ(Prefs::GetInt("key"), 3);
     EXPECT_FALSE(errors.empty());
+}
+
+// A healthy store that cannot be opened this time (its log cannot be created; the database path is a
+// folder; no descriptors left) must be left exactly as it is, and the next launch that can open it finds
+// every value. These hold for root too, unlike a read-only folder.
+TEST_F(PrefsTest, AHealthyStoreThatCannotBeOpenedIsLeftAloneAndTheRunUsesMemory) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&db)> block, unblock;
+    };
+    const Case cases[] = {
+        {"a folder where the log goes",
+         [](const fs::path& db) { fs::create_directory(fs::path(db.string() + "-wal")); },
+         [](const fs::path& db) { fs::remove(fs::path(db.string() + "-wal")); }},
+        {"no file descriptors left",
+         [](const fs::path&) {
+             rlimit limit{};
+             getrlimit(RLIMIT_NOFILE, &limit);
+             limit.rlim_cur = 3; // stdin, stdout and stderr take them all
+             setrlimit(RLIMIT_NOFILE, &limit);
+         },
+         [](const fs::path&) {
+             rlimit limit{};
+             getrlimit(RLIMIT_NOFILE, &limit);
+             limit.rlim_cur = limit.rlim_max;
+             setrlimit(RLIMIT_NOFILE, &limit);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(Prefs::Open(File()));
+        ASSERT_TRUE(Prefs::SetInt("Times_play", 7));
+        Prefs::Close();
+        std::ifstream before(File(), std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(before), {}};
+        errors.clear();
+
+        c.block(File());
+        const bool opened = Prefs::Open(File());
+        c.unblock(File());
+        EXPECT_FALSE(opened);
+        EXPECT_EQ(errors.size(), 1u);
+        EXPECT_TRUE(MovedAside().empty());
+        std::ifstream after(File(), std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(after), {}), bytes);
+        // The run goes on in memory, without the stored values.
+        EXPECT_TRUE(Prefs::SetInt("key", 3));
+        EXPECT_EQ(Prefs::GetInt("key"), 3);
+        EXPECT_EQ(Prefs::GetInt("Times_play"), 0);
+        Prefs::Close();
+
+        ASSERT_TRUE(Prefs::Open(File()));
+        EXPECT_EQ(Prefs::GetInt("Times_play"), 7);
+        EXPECT_FALSE(Prefs::HasKey("key"));
+        Prefs::Close();
+    }
+}
+
+TEST_F(PrefsTest, AFolderWhereTheDatabaseShouldBeIsNotMovedAside) {
+    fs::create_directory(File());
+    EXPECT_FALSE(Prefs::Open(File()));
+    EXPECT_TRUE(fs::is_directory(File()));
+    EXPECT_TRUE(MovedAside().empty());
+}
+
+TEST_F(PrefsTest, AddIntSaturatesAndAFailedWriteIsReported) {
+    ASSERT_TRUE(Prefs::Open(File()));
+    ASSERT_TRUE(Prefs::SetInt("high", INT_MAX));
+    ASSERT_TRUE(Prefs::SetInt("low", INT_MIN));
+    EXPECT_EQ(Prefs::AddInt("high", 1), INT_MAX);
+    EXPECT_EQ(Prefs::AddInt("low", -1), INT_MIN);
+    EXPECT_EQ(Prefs::AddInt("absent", 1, 5), 6);
+    EXPECT_EQ(Prefs::GetInt("high"), INT_MAX);
+    Prefs::Close();
+    EXPECT_FALSE(Prefs::SetInt("closed", 1));
+    EXPECT_FALSE(Prefs::SetString("closed", "x"));
+    EXPECT_EQ(Prefs::AddInt("closed", 1), std::nullopt);
 }
 
 // Automatic checkpoints are off; the background one must still recycle the log while the store stays
