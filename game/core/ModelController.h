@@ -51,8 +51,9 @@ public:
     // Dressing.
     // Wears one item: hand visibility, skin, none item, wear (reusing the slot's object), eviction of the
     // item covering this slot, conflict check, hair colour and the garment rule, in that order. Nested
-    // UpdateItem calls for default items run whole before the outer call goes on. An item without a
-    // catalog cannot be worn: it is refused with a warning.
+    // UpdateItem calls for default items run whole before the outer call goes on. A none item takes the
+    // slot's piece off and stops there, with a conflict check only when that piece covered others, so
+    // what it hid shows again. An item without a catalog cannot be worn: it is refused with a warning.
     void UpdateItem(const ItemSO* itemData);
     void CheckUnderwear() { UpdateItem(_underwear); }
     void CheckBra() { UpdateItem(_bra); }
@@ -66,12 +67,13 @@ public:
     // every slot is cleared and the items are worn in list order.
     void SetItemsInRewardOnline(const std::vector<const ItemSO*>* listItemSO);
 
-    // Clearing. None of these touches the conflict cache, which keeps its entries until the next
-    // CheckConflict.
+    // Clearing. ClearSlot, DestroySlot, ClearSlotInModel and ClearAllSlot leave the conflict cache as it
+    // is until the next CheckConflict, so pieces they uncover stay hidden until then.
     void ClearSlot(SLOT_ID slotID);   // hides the slot's object and forgets it
     void DestroySlot(SLOT_ID slotID); // destroys the slot's object (at frame end) and forgets it
     void ClearSlotInModel(SLOT_ID slot) { ClearSlot(slot); }
-    // The "wear nothing" choice of a tab: EYES and HAIR_FRONT get their defaults back, others are destroyed.
+    // The "wear nothing" choice of a tab: EYES and HAIR_FRONT get their defaults back, others are taken
+    // off as a none item takes them off (the pieces they covered show again).
     void ClearSlotInModelClickNone(SLOT_ID slot);
     void ClearAllSlot();
     void ClearCache(); // both caches, without touching any drawing object
@@ -109,6 +111,10 @@ private:
     static std::optional<SLOT_ID> SlotOf(const ItemSO* item);
     void SetBodyColor(engine::Color color);
     void PlayBlink(SLOT_ID slot);
+    // Whether the last conflict check recorded model as the coverer of some slot.
+    bool Covers(const ItemModel* model) const;
+    // Destroys the slot's piece; when it covered other slots, the conflict check runs again.
+    void TakeOff(SLOT_ID slot);
 
     engine::Template _templateItem;
     std::vector<engine::Ref<engine::Transform>> _slots;
