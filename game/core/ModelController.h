@@ -90,9 +90,9 @@ public:
 
     // Effects.
     void ShowEff(); // a copy of the appear effect under the doll, active
-    // Puts the appear-effect template away. A template is no scene object and its copies are made active
-    // anyway, so nothing changes on screen: copies already playing keep playing.
-    void SetActiveEffect() {}
+    // Makes the appear-effect template inactive. ShowEff activates its copies all the same, and copies
+    // already playing keep playing, so nothing changes on screen.
+    void SetActiveEffect() { _effect.SetActive(false); }
 
     // Read access for the save flow and the screen.
     const SlotMap& SlotCache() const { return _slotCache; }

@@ -343,7 +343,7 @@ TEST_F(ModelControllerTest, FirstFrameTakesTheHandColourAsSkinAndEffectsPlay) {
     engine::Transform* appear = doll->GetTransform().Find("Appear");
     ASSERT_NE(appear, nullptr);
     EXPECT_TRUE(appear->GetGameObject().ActiveSelf());
-    doll->SetActiveEffect(); // puts the template away; the copy already playing goes on
+    doll->SetActiveEffect(); // the template goes inactive; the copy already playing goes on
     EXPECT_TRUE(appear->GetGameObject().ActiveSelf());
     doll->ShowEff();
     int copies = 0;
