@@ -16,9 +16,11 @@
 #include "engine/ui/Text.h"
 #include "game/localization/Language.h"
 #include "game/localization/TextIds.h"
+#include "game/ui/ChangeScene.h"
 #include "game/ui/Loading.h"
 #include "game/ui/LoadingScreen.h"
 #include "game/ui/PanelDelete.h"
+#include "game/ui/TextLoading.h"
 #include "game/ui/Toast.h"
 #include "game/ui/Transition.h"
 #include "game/ui/UIManager.h"
@@ -131,6 +133,7 @@ LoadingScreen* BuildLoadingScreen(engine::Transform& parent) {
     word->SetAnchoredPosition({0, -240});
     word->SetSizeDelta({400, 50});
     engine::Text* wordText = Label(*word, "", 38, Ink);
+    word->GetGameObject().AddComponent<TextLoading>();
     wordText->SetAlignment(engine::TextAnchor::MiddleLeft);
     word->SetPivot({0, 0.5f});
     word->SetAnchoredPosition({-90, -240}); // the dots grow to the right of a word that stays put
@@ -226,6 +229,10 @@ UIManager* Build(engine::GameObject* doll) {
 
     engine::GameObject* tapToPlay = BuildTapToPlay(canvas);
     LoadingScreen* loadingScreen = BuildLoadingScreen(canvas);
+    // At launch the title alone stands for a second before the loading bar shows under it.
+    engine::RectTransform* splash = FullScreen("ChangeScene", canvas);
+    AddTitle(splash->GetTransform());
+    splash->GetGameObject().AddComponent<ChangeScene>();
     Transition* curtain = BuildCurtain(canvas);
 
     engine::RectTransform* cover = FullScreen("_transitionAds", canvas);
