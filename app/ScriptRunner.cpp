@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "app/Quoted.h"
 #include "app/SceneProbe.h"
@@ -154,6 +158,38 @@ std::string ShownTexts(const std::string& expected) {
     return (near.empty() ? "" : "near: " + near + "; ") + "shown: " + shown;
 }
 
+// "RRGGBB" of a pixel, upper case.
+std::string HexColour(const std::uint8_t* rgb) {
+    static constexpr char Digits[] = "0123456789ABCDEF";
+    std::string hex;
+    for (int i = 0; i < 3; ++i) {
+        hex += Digits[rgb[i] >> 4];
+        hex += Digits[rgb[i] & 15];
+    }
+    return hex;
+}
+
+// Empty when the screen's pixel at (x, y), as the next shot would show it, is within tolerance of
+// RRGGBB in each channel; else what was found.
+std::optional<std::string> PixelMismatch(int x, int y, const std::string& expected, int tolerance) {
+    if (!engine::RenderDevice::HasCurrent()) return "there is no screen to read";
+    engine::RenderDevice& device = engine::RenderDevice::Current();
+    if (x >= device.Width() || y >= device.Height())
+        return "(" + std::to_string(x) + ", " + std::to_string(y) + ") lies outside the " +
+               std::to_string(device.Width()) + "x" + std::to_string(device.Height()) + " screen";
+    const std::vector<std::uint8_t> pixels = device.ReadScreenPixels();
+    if (pixels.empty()) return "the screen could not be read";
+    const std::uint8_t* found = &pixels[(static_cast<std::size_t>(y) * device.Width() + x) * 4];
+    const unsigned long wanted = std::stoul(expected, nullptr, 16);
+    for (int i = 0; i < 3; ++i) {
+        const int channel = static_cast<int>((wanted >> (16 - 8 * i)) & 255);
+        if (std::abs(found[i] - channel) > tolerance)
+            return "(" + std::to_string(x) + ", " + std::to_string(y) + "): expected " + expected +
+                   " within " + std::to_string(tolerance) + ", found " + HexColour(found);
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 ScriptOutcome ScriptRunner::Run(const std::vector<ScriptCommand>& commands) {
@@ -274,6 +310,10 @@ ScriptRunner::Step ScriptRunner::Execute(const ScriptCommand& c) {
     case CommandKind::ExpectHidden:
         if (engine::GameObject* object = engine::Scene::Current().Find(c.text))
             return Step::Failed(Quoted(c.text) + ": " + Quoted(object->Path()) + " is active");
+        return {};
+    case CommandKind::ExpectPixel:
+        if (auto mismatch = PixelMismatch(static_cast<int>(c.x), static_cast<int>(c.y), c.word, c.tolerance))
+            return Step::Failed(*mismatch);
         return {};
     case CommandKind::Sim:
         platform::SimSettings::Set(c.word, c.text);
