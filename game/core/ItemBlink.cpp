@@ -82,6 +82,8 @@ void ItemBlink::Start() {
 
 void ItemBlink::Update() {
     _age += engine::Time::DeltaTime();
+    // A piece taken off or covered since stops shining at once: no star over nothing.
+    if (!_stars.empty() && _age < _settings.lifetime && FindArea().width <= 0) _age = _settings.lifetime;
     Animate();
 }
 

@@ -3,8 +3,9 @@
 // it finds where the slot shows something: the visible pixels of every other active sprite under its
 // parent (the worn piece and its attachments). There it puts a few stars, which light up one after
 // another over Lifetime seconds of scaled time, each growing, turning a quarter and shrinking away. When
-// the slot shows nothing (the piece is hidden under another one) no star is made. It never destroys
-// itself: the doll destroys its copies.
+// the slot shows nothing (the piece is hidden under another one) no star is made, and once it shows
+// nothing any more (taken off or covered) the stars go out. It never destroys itself: the doll destroys
+// its copies.
 #include <vector>
 
 #include "engine/core/Component.h"

@@ -84,6 +84,21 @@ TEST_F(ItemBlinkTest, StarsShineOneAfterAnotherOverWhatTheSlotShows) {
     }
 }
 
+TEST_F(ItemBlinkTest, StarsGoOutWhenThePieceIsTakenOff) {
+    auto* hat = Piece("Hat", slot->GetTransform(), testing_pictures::SolidSprite(20, 20, PPU, Red));
+    ItemBlink* blink = Blink();
+    Frames(6);
+    ASSERT_TRUE(blink->Stars().at(0)->GetGameObject().ActiveSelf());
+    hat->GetGameObject().SetActive(false);
+    Frames(1);
+    for (const engine::SpriteRenderer* star : blink->Stars())
+        EXPECT_FALSE(star->GetGameObject().ActiveSelf());
+    hat->GetGameObject().SetActive(true);
+    Frames(12);
+    for (const engine::SpriteRenderer* star : blink->Stars())
+        EXPECT_FALSE(star->GetGameObject().ActiveSelf()) << "a blink that went out stays out";
+}
+
 TEST_F(ItemBlinkTest, ASlotShowingNothingGetsNoStars) {
     Piece("Hidden", slot->GetTransform(), testing_pictures::SolidSprite(20, 20, PPU, Red))
         ->GetGameObject()
