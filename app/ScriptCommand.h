@@ -26,7 +26,8 @@ enum class CommandKind {
     ExpectNoEvent,
     ExpectVisible, // text = name
     ExpectHidden,
-    Sim, // word = key, text = value
+    ExpectPixel, // x, y, word = RRGGBB, tolerance
+    Sim,         // word = key, text = value
     Restart,
     Quit,
 };
@@ -40,4 +41,5 @@ struct ScriptCommand {
     float x2 = 0, y2 = 0;
     std::string word;
     std::string text;
+    int tolerance = 0; // expect-pixel: the largest difference allowed in each of red, green and blue
 };

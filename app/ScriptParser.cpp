@@ -22,7 +22,7 @@ struct Grammar {
     std::string_view usage;
 };
 
-const std::array<Grammar, 25> COMMANDS{{
+const std::array<Grammar, 26> COMMANDS{{
     {"wait", CommandKind::Wait, "n", "wait SECONDS"},
     {"frames", CommandKind::Frames, "n", "frames N"},
     {"tap", CommandKind::Tap, "nn", "tap X Y"},
@@ -45,6 +45,7 @@ const std::array<Grammar, 25> COMMANDS{{
     {"expect-no-event", CommandKind::ExpectNoEvent, "T", "expect-no-event NAME"},
     {"expect-visible", CommandKind::ExpectVisible, "T", "expect-visible NAME"},
     {"expect-hidden", CommandKind::ExpectHidden, "T", "expect-hidden NAME"},
+    {"expect-pixel", CommandKind::ExpectPixel, "nnwn", "expect-pixel X Y RRGGBB TOLERANCE"},
     {"sim", CommandKind::Sim, "wT", "sim KEY VALUE"},
     {"restart", CommandKind::Restart, "", "restart"},
     {"quit", CommandKind::Quit, "", "quit"},
@@ -136,6 +137,21 @@ std::optional<std::string> Interpret(ScriptCommand& c, const std::vector<double>
     case CommandKind::Focus:
         if (c.word == "lost" || c.word == "gained") return std::nullopt;
         return "focus takes lost or gained, not " + Quoted(c.word);
+    case CommandKind::ExpectPixel: {
+        if (numbers[0] < 0 || numbers[1] < 0 || numbers[0] != std::floor(numbers[0]) ||
+            numbers[1] != std::floor(numbers[1]) || numbers[0] > MAX_COORDINATE ||
+            numbers[1] > MAX_COORDINATE)
+            return "expect-pixel needs a pixel: whole numbers, 0 or more";
+        c.x = static_cast<float>(numbers[0]);
+        c.y = static_cast<float>(numbers[1]);
+        const bool hex =
+            c.word.size() == 6 && c.word.find_first_not_of("0123456789abcdefABCDEF") == std::string::npos;
+        if (!hex) return "expect-pixel needs a colour RRGGBB, not " + Quoted(c.word);
+        if (numbers[2] < 0 || numbers[2] > 255 || numbers[2] != std::floor(numbers[2]))
+            return "expect-pixel needs a tolerance from 0 to 255";
+        c.tolerance = static_cast<int>(numbers[2]);
+        return std::nullopt;
+    }
     case CommandKind::Sim:
         return CheckSimSetting(c.word, c.text);
     default:

@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "app/Quoted.h"
 #include "app/SceneProbe.h"
@@ -157,16 +161,48 @@ std::string ShownTexts(const std::string& expected) {
 // What was sent instead of expected: the near misses first (one name holding the other), then the
 // latest events.
 std::string SentNames(const std::vector<SentEvents::Event>& events, const std::string& expected) {
-    constexpr std::size_t MaxListed = 12;
+    constexpr std::size_t MAX_LISTED = 12;
     if (events.empty()) return "no event was sent";
     std::string near, latest;
     for (const SentEvents::Event& event : events)
         if (event.name.find(expected) != std::string::npos || expected.find(event.name) != std::string::npos)
             near += (near.empty() ? "" : ", ") + Quoted(event.name);
-    const std::size_t first = events.size() > MaxListed ? events.size() - MaxListed : 0;
+    const std::size_t first = events.size() > MAX_LISTED ? events.size() - MAX_LISTED : 0;
     for (std::size_t i = first; i < events.size(); ++i)
         latest += (latest.empty() ? "" : ", ") + Quoted(events[i].name);
     return (near.empty() ? "" : "near: " + near + "; ") + (first ? "latest sent: ..., " : "sent: ") + latest;
+}
+
+// "RRGGBB" of a pixel, upper case.
+std::string HexColour(const std::uint8_t* rgb) {
+    static constexpr char DIGITS[] = "0123456789ABCDEF";
+    std::string hex;
+    for (int i = 0; i < 3; ++i) {
+        hex += DIGITS[rgb[i] >> 4];
+        hex += DIGITS[rgb[i] & 15];
+    }
+    return hex;
+}
+
+// Empty when the screen's pixel at (x, y), as the next shot would show it, is within tolerance of
+// RRGGBB in each channel; else what was found.
+std::optional<std::string> PixelMismatch(int x, int y, const std::string& expected, int tolerance) {
+    if (!engine::RenderDevice::HasCurrent()) return "there is no screen to read";
+    engine::RenderDevice& device = engine::RenderDevice::Current();
+    if (x >= device.Width() || y >= device.Height())
+        return "(" + std::to_string(x) + ", " + std::to_string(y) + ") lies outside the " +
+               std::to_string(device.Width()) + "x" + std::to_string(device.Height()) + " screen";
+    const std::vector<std::uint8_t> pixels = device.ReadScreenPixels();
+    if (pixels.empty()) return "the screen could not be read";
+    const std::uint8_t* found = &pixels[(static_cast<std::size_t>(y) * device.Width() + x) * 4];
+    const unsigned long wanted = std::stoul(expected, nullptr, 16);
+    for (int i = 0; i < 3; ++i) {
+        const int channel = static_cast<int>((wanted >> (16 - 8 * i)) & 255);
+        if (std::abs(found[i] - channel) > tolerance)
+            return "(" + std::to_string(x) + ", " + std::to_string(y) + "): expected " + expected +
+                   " within " + std::to_string(tolerance) + ", found " + HexColour(found);
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -302,6 +338,10 @@ ScriptRunner::Step ScriptRunner::Execute(const ScriptCommand& c) {
     case CommandKind::ExpectHidden:
         if (engine::GameObject* object = engine::Scene::Current().Find(c.text))
             return Step::Failed(Quoted(c.text) + ": " + Quoted(object->Path()) + " is active");
+        return {};
+    case CommandKind::ExpectPixel:
+        if (auto mismatch = PixelMismatch(static_cast<int>(c.x), static_cast<int>(c.y), c.word, c.tolerance))
+            return Step::Failed(*mismatch);
         return {};
     case CommandKind::Sim:
         platform::SimSettings::Set(c.word, c.text);

@@ -13,6 +13,7 @@ GameObject* Template::Instantiate(Transform* parent) const {
         GameObject* object = GameObject::Create(_name, parent);
         root = object->AsRef();
         _build(*object);
+        if (!_active) object->SetActive(false);
     } // Awake and OnEnable of the whole tree run here
     return root.Get();
 }

@@ -18,7 +18,13 @@ public:
     const std::string& Name() const { return _name; }
     explicit operator bool() const { return static_cast<bool>(_build); }
 
-    // Builds a copy at the origin of parent (or of the scene), active. Returns null for an empty template.
+    // Whether copies are built active (the default). An inactive template builds inactive copies, which
+    // wake when they are activated, as an inactive prefab's copies do.
+    bool ActiveSelf() const { return _active; }
+    void SetActive(bool active) { _active = active; }
+
+    // Builds a copy at the origin of parent (or of the scene), active unless the template is inactive.
+    // Returns null for an empty template.
     GameObject* Instantiate(Transform* parent = nullptr) const;
     // The same, answering the root's component T (null when the root has none).
     template <class T> T* Instantiate(Transform* parent = nullptr) const {
@@ -29,6 +35,7 @@ public:
 private:
     std::string _name;
     std::function<void(GameObject& root)> _build;
+    bool _active = true;
 };
 
 } // namespace engine

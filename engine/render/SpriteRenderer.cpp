@@ -46,12 +46,8 @@ void DrawSprite(RenderDevice& device, const Camera& camera, const Sprite& sprite
                        {pivotX - offsetX, pivotY - offsetY}, flipX, flipY);
 }
 
-Rect SpriteRenderer::WorldBounds() const {
-    if (!_sprite) return {};
-    Vector2 size = _sprite->WorldSize();
-    Vector2 pivot = _sprite->Pivot();
-    float x0 = -pivot.x * size.x, x1 = (1 - pivot.x) * size.x;
-    float y0 = -pivot.y * size.y, y1 = (1 - pivot.y) * size.y;
+// The world bounds of a rect in sprite-local units (origin at the pivot, y up), mirrored by the flips.
+Rect SpriteRenderer::LocalToWorldBounds(float x0, float x1, float y0, float y1) const {
     // A flip mirrors the picture about its pivot.
     if (_flipX) x0 = -x0, x1 = -x1;
     if (_flipY) y0 = -y0, y1 = -y1;
@@ -63,6 +59,27 @@ Rect SpriteRenderer::WorldBounds() const {
         minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
     }
     return {minX, minY, maxX - minX, maxY - minY};
+}
+
+Rect SpriteRenderer::WorldBounds() const {
+    if (!_sprite) return {};
+    Vector2 size = _sprite->WorldSize();
+    Vector2 pivot = _sprite->Pivot();
+    return LocalToWorldBounds(-pivot.x * size.x, (1 - pivot.x) * size.x, -pivot.y * size.y,
+                              (1 - pivot.y) * size.y);
+}
+
+Rect SpriteRenderer::VisibleWorldBounds() const {
+    if (!_sprite) return {};
+    Rect visible = _sprite->VisibleRect();
+    if (visible.width <= 0 || visible.height <= 0) return {};
+    Vector2 size = _sprite->WorldSize();
+    Vector2 pivot = _sprite->Pivot();
+    float ppu = _sprite->PixelsPerUnit();
+    // The visible rect counts from the picture's top-left corner, y down.
+    float left = -pivot.x * size.x + visible.x / ppu;
+    float top = (1 - pivot.y) * size.y - visible.y / ppu;
+    return LocalToWorldBounds(left, left + visible.width / ppu, top - visible.height / ppu, top);
 }
 
 Vector2 SpriteRenderer::WorldToSpriteLocal(Vector3 world) const {

@@ -21,8 +21,12 @@ public:
     bool FlipY() const { return _flipY; }
     void SetFlipY(bool flip) { _flipY = flip; }
 
-    // World-space bounds of the drawn picture (axis-aligned), empty without a sprite.
+    // World-space bounds of the drawn picture (axis-aligned, y up: (x, y) is the lower-left corner),
+    // empty without a sprite.
     Rect WorldBounds() const;
+    // The same for the part of the picture holding visible pixels (Sprite::VisibleRect); empty when none
+    // is visible.
+    Rect VisibleWorldBounds() const;
     // The point in sprite-local world units (origin at the pivot, y up, flips undone) under a world
     // point; colliders shaped from the picture test its alpha there.
     Vector2 WorldToSpriteLocal(Vector3 world) const;
@@ -30,6 +34,8 @@ public:
     void Draw(RenderDevice& device, const Camera& camera) override;
 
 private:
+    Rect LocalToWorldBounds(float x0, float x1, float y0, float y1) const;
+
     SpritePtr _sprite;
     Color _color = Color::White();
     bool _flipX = false;

@@ -94,10 +94,7 @@ void ModelController::UpdateItem(const ItemSO* itemData) {
     }
 
     if (itemData->IsNone()) {
-        if (current) {
-            engine::Destroy(&current->GetGameObject());
-            _slotCache.Remove(s);
-        }
+        if (current) TakeOff(s);
         return;
     }
 
@@ -189,7 +186,23 @@ void ModelController::ClearSlotInModelClickNone(SLOT_ID slot) {
     else if (slot == SLOT_ID::HAIR_FRONT)
         UpdateItem(_hairDefault);
     else
-        DestroySlot(slot);
+        TakeOff(slot);
+}
+
+bool ModelController::Covers(const ItemModel* model) const {
+    if (!model) return false;
+    for (const engine::Ref<ItemModel>& coverer : _conflictCache.Values())
+        if (coverer.Get() == model) return true;
+    return false;
+}
+
+void ModelController::TakeOff(SLOT_ID slot) {
+    const auto* entry = _slotCache.Find(slot);
+    // Asked before the object goes: a destroyed object's handles answer none at once.
+    const bool covering = entry && Covers(entry->Get());
+    DestroySlot(slot);
+    // What the piece hid shows again; left hidden, it would be lost the next time its tab opens.
+    if (covering) CheckConflict();
 }
 
 void ModelController::ClearAllSlot() {

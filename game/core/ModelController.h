@@ -51,8 +51,9 @@ public:
     // Dressing.
     // Wears one item: hand visibility, skin, none item, wear (reusing the slot's object), eviction of the
     // item covering this slot, conflict check, hair colour and the garment rule, in that order. Nested
-    // UpdateItem calls for default items run whole before the outer call goes on. An item without a
-    // catalog cannot be worn: it is refused with a warning.
+    // UpdateItem calls for default items run whole before the outer call goes on. A none item takes the
+    // slot's piece off and stops there, with a conflict check only when that piece covered others, so
+    // what it hid shows again. An item without a catalog cannot be worn: it is refused with a warning.
     void UpdateItem(const ItemSO* itemData);
     // Despite the names these check nothing: they put the default underwear and the default bra on.
     void CheckUnderwear() { UpdateItem(_underwear); }
@@ -67,12 +68,13 @@ public:
     // every slot is cleared and the items are worn in list order.
     void SetItemsInRewardOnline(const std::vector<const ItemSO*>* listItemSO);
 
-    // Clearing. None of these touches the conflict cache, which keeps its entries until the next
-    // CheckConflict.
+    // Clearing. ClearSlot, DestroySlot, ClearSlotInModel and ClearAllSlot leave the conflict cache as it
+    // is until the next CheckConflict, so pieces they uncover stay hidden until then.
     void ClearSlot(SLOT_ID slotID);   // hides the slot's object and forgets it
     void DestroySlot(SLOT_ID slotID); // destroys the slot's object (at frame end) and forgets it
     void ClearSlotInModel(SLOT_ID slot) { ClearSlot(slot); }
-    // The "wear nothing" choice of a tab: EYES and HAIR_FRONT get their defaults back, others are destroyed.
+    // The "wear nothing" choice of a tab: EYES and HAIR_FRONT get their defaults back, others are taken
+    // off as a none item takes them off (the pieces they covered show again).
     void ClearSlotInModelClickNone(SLOT_ID slot);
     void ClearAllSlot();
     void ClearCache(); // both caches, without touching any drawing object
@@ -89,9 +91,9 @@ public:
 
     // Effects.
     void ShowEff(); // a copy of the appear effect under the doll, active
-    // Puts the appear-effect template away. A template is no scene object and its copies are made active
-    // anyway, so nothing changes on screen: copies already playing keep playing.
-    void SetActiveEffect() {}
+    // Makes the appear-effect template inactive. ShowEff activates its copies all the same, and copies
+    // already playing keep playing, so nothing changes on screen.
+    void SetActiveEffect() { _effect.SetActive(false); }
 
     // Read access for the save flow and the screen.
     const SlotMap& SlotCache() const { return _slotCache; }
@@ -110,6 +112,10 @@ private:
     static std::optional<SLOT_ID> SlotOf(const ItemSO* item);
     void SetBodyColor(engine::Color color);
     void PlayBlink(SLOT_ID slot);
+    // Whether the last conflict check recorded model as the coverer of some slot.
+    bool Covers(const ItemModel* model) const;
+    // Destroys the slot's piece; when it covered other slots, the conflict check runs again.
+    void TakeOff(SLOT_ID slot);
 
     engine::Template _templateItem;
     std::vector<engine::Ref<engine::Transform>> _slots;

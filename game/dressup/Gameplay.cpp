@@ -183,20 +183,31 @@ void Gameplay::UpdatePreviewContent(const CatalogSO* catalog) {
     _listItemData.clear();
     if (catalog) _listItemData = _itemSource ? _itemSource(*catalog) : ShippedItems(*catalog);
 
-    // The worn item, not its drawing object: the clicks below may replace the object.
+    // The worn item, not its drawing object: the clicks below may replace the object. A piece hidden
+    // under another one counts as worn too: clicking the none thumbnail instead would take it off.
     const ItemSO* worn = nullptr;
+    bool wornHidden = false;
     const TabItem* tab = _selectedTab.Get();
     ModelController* model = Model();
     if (tab && tab->Catalog() && model) {
-        if (ItemModel* object = model->GetActiveItemAtSlot(tab->Catalog()->SlotID()))
-            worn = object->ItemData();
+        if (const auto* entry = model->SlotCache().Find(tab->Catalog()->SlotID())) {
+            if (const ItemModel* object = entry->Get()) {
+                worn = object->ItemData();
+                wornHidden = !object->GetGameObject().ActiveSelf();
+            }
+        }
     }
 
     bool found = false;
     for (std::size_t i = 0; i < _listItemData.size(); ++i) {
         AddPreviewContent(_listItemData[i], static_cast<int>(i), false);
         if (worn && _listItemData[i] == worn) {
-            if (ItemPreview* preview = _listPreview[i].Get()) preview->OnClickItem();
+            if (ItemPreview* preview = _listPreview[i].Get()) {
+                if (wornHidden)
+                    SelectWornHidden(preview);
+                else
+                    preview->OnClickItem();
+            }
             found = true;
         }
     }
@@ -242,6 +253,13 @@ void Gameplay::SelectPreview(ItemPreview* preview) {
     preview->SelectPreview(true);
     _selectedPreview = preview->AsRef<ItemPreview>();
     UpdateModel(preview->ItemData());
+}
+
+void Gameplay::SelectWornHidden(ItemPreview* preview) {
+    // Wearing it again would evict the piece that covers it, so it is only selected; a hair tab still
+    // shows its palette.
+    SelectPreviewNone(preview);
+    if (CheckTabHasColor()) preview->DisplayColorPicker(true);
 }
 
 void Gameplay::SelectPreviewNone(ItemPreview* preview) {

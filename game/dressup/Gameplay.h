@@ -141,6 +141,8 @@ protected:
 private:
     ModelController* Model() const;
     void ScrollPreviewToTop();
+    // The thumbnail of a worn piece that another piece hides: selected, the doll left as it is.
+    void SelectWornHidden(ItemPreview* preview);
 
     ItemSource _itemSource;
     ToastHook _toast;

@@ -43,6 +43,13 @@ void ItemPreview::SelectPreview(bool isSelected) {
     if (isSelected) ResetIcon();
     _isSelected = isSelected;
     SetActive(_icSelected, isSelected);
+    // The none marker is the thumbnail's face and the way to wear nothing again: it is back as soon as
+    // another thumbnail is chosen.
+    if (!isSelected && ShowsNone()) SetActive(_icNone, true);
+}
+
+bool ItemPreview::ShowsNone() const {
+    return !_itemData || _itemData->IsNone();
 }
 
 void ItemPreview::ResetIcon() {
@@ -55,7 +62,7 @@ void ItemPreview::UpdateVisual() {
     ResetIcon();
     engine::Image* image = _imgPreview.Get();
     if (image) {
-        if (_itemData && !_itemData->MainTexture().empty()) {
+        if (!ShowsNone()) {
             image->GetGameObject().SetActive(true);
             const std::string& path = _itemData->PreviewTexture().empty() ? _itemData->MainTexture().front()
                                                                           : _itemData->PreviewTexture();
@@ -70,7 +77,7 @@ void ItemPreview::UpdateVisual() {
         const float largest = std::max(size.x, size.y);
         const float scale = largest <= FIT_SIZE ? 1 : FIT_SIZE / largest;
         image->GetTransform().SetLocalScale({scale, scale, scale});
-    } else if (!_itemData || _itemData->MainTexture().empty()) {
+    } else if (ShowsNone()) {
         SetActive(_icNone, true);
     }
     SetState();

@@ -34,7 +34,8 @@ public:
     bool IsSelected() const { return _isSelected; }
 
     void InitItem(const ItemSO* data);
-    // Selecting hides the lock, advertisement and none markers first; deselecting brings none of them back.
+    // Selecting hides the lock, advertisement and none markers first; deselecting brings back only the
+    // none marker of a none item.
     void SelectPreview(bool isSelected);
     void UpdateVisual();
     void ResetIcon();
@@ -44,9 +45,13 @@ public:
     void OnclickItemNone();
     void DisplayColorPicker(bool isDisplay);
 
-private:
+protected:
     // Asks for a rewarded advertisement; onDone(true) once the reward was earned, else onDone(false).
-    void ShowRewardedAd(std::function<void(bool)> onDone);
+    virtual void ShowRewardedAd(std::function<void(bool)> onDone);
+
+private:
+    // A none item (or no item): its thumbnail shows the none marker instead of a picture.
+    bool ShowsNone() const;
 
     bool _isLock = false;
     const ItemSO* _itemData = nullptr;

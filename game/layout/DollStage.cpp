@@ -5,6 +5,7 @@
 #include "engine/render/ParticleBurst.h"
 #include "engine/render/Pictures.h"
 #include "game/core/DollBuilder.h"
+#include "game/core/ItemBlink.h"
 #include "game/core/ItemDatabase.h"
 #include "game/core/ModelController.h"
 
@@ -13,8 +14,9 @@ namespace DollStage {
 namespace {
 // The soft pink of the wardrobe's palette, behind everything.
 constexpr engine::Color STAGE_BACKGROUND{0.98f, 0.93f, 0.95f, 1};
-// The doll's appear effect sparkles over every worn piece.
+// The doll's appear effect sparkles over every worn piece, and so does the blink of a piece just worn.
 constexpr int APPEAR_EFFECT_ORDER = 900;
+constexpr int BLINK_EFFECT_ORDER = 890;
 
 engine::Template AppearEffect() {
     return engine::Template("EffAppear", [](engine::GameObject& root) {
@@ -22,6 +24,13 @@ engine::Template AppearEffect() {
         burst->SetSprite(engine::Pictures::Load("Pictures/UI/Sparkle.svg"));
         burst->SetSettings({.count = 14, .speed = 4, .lifetime = 0.8f, .startScale = 1.4f, .endScale = 0.3f});
         burst->SetSortingOrder(APPEAR_EFFECT_ORDER);
+    });
+}
+engine::Template BlinkEffect() {
+    return engine::Template("EffectBlink", [](engine::GameObject& root) {
+        auto* blink = root.AddComponent<Vestiary::ItemBlink>();
+        blink->SetSprite(engine::Pictures::Load("Pictures/Effects/Blink.svg"));
+        blink->SetSettings({.count = 4, .lifetime = 0.8f, .scale = 1.4f, .sortingOrder = BLINK_EFFECT_ORDER});
     });
 }
 } // namespace
@@ -35,7 +44,7 @@ Vestiary::ModelController* Build() {
 
     // Undressed: every dress-up visit puts the defaults on itself.
     return Vestiary::DollBuilder::Build(Vestiary::ItemDatabase::Shared(), nullptr,
-                                        {.appear = AppearEffect(), .blink = {}});
+                                        {.appear = AppearEffect(), .blink = BlinkEffect()});
 }
 
 } // namespace DollStage

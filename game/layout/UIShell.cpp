@@ -20,7 +20,9 @@
 #include "game/layout/LayoutKit.h"
 #include "game/localization/Language.h"
 #include "game/localization/TextIds.h"
+#include "game/widgets/ChangeScene.h"
 #include "game/widgets/PanelDelete.h"
+#include "game/widgets/TextLoading.h"
 #include "game/widgets/Toast.h"
 #include "game/widgets/Transition.h"
 #include "game/widgets/UIScaler.h"
@@ -124,6 +126,7 @@ LoadingScreen* BuildLoadingScreen(engine::Transform& parent) {
 
     engine::RectTransform* word =
         Element("LoadingText", root->GetTransform(), LOADING_WORD_AT, LOADING_WORD_SIZE);
+    word->GetGameObject().AddComponent<TextLoading>();
     word->SetPivot({0, 0.5f});
     engine::Text* wordText = Label(*word, "", LOADING_WORD_STYLE);
     wordText->SetAlignment(engine::TextAnchor::MiddleLeft);
@@ -212,6 +215,10 @@ UIManager* Build(engine::GameObject* doll) {
 
     engine::GameObject* tapToPlay = BuildTapToPlay(canvas);
     LoadingScreen* loadingScreen = BuildLoadingScreen(canvas);
+    // At launch the title alone stands for a second before the loading bar shows under it.
+    engine::RectTransform* splash = FullScreen("ChangeScene", canvas);
+    AddTitle(splash->GetTransform());
+    splash->GetGameObject().AddComponent<ChangeScene>();
     Transition* curtain = BuildCurtain(canvas);
 
     engine::RectTransform* cover = FullScreen("_transitionAds", canvas);

@@ -67,7 +67,10 @@ TEST(Program, FailedExpectExits1NamingTheLineAndStops) {
                    Case{"expect-no-file vestiary.log", "vestiary.log exists"},
                    Case{"expect-text Hello", "\"Hello\": no active text shows it"},
                    Case{"expect-visible Nowhere", "found no active object named \"Nowhere\""},
-                   Case{"tap-name Nowhere", "found no active object named \"Nowhere\""}}) {
+                   Case{"tap-name Nowhere", "found no active object named \"Nowhere\""},
+                   // The title's pale backdrop fills the corner.
+                   Case{"expect-pixel 10 10 000000 3", "(10, 10): expected 000000 within 3, found "},
+                   Case{"expect-pixel 720 10 FFFFFF 0", "(720, 10) lies outside the 720x1280 screen"}}) {
         ProgramRun run;
         ProgramResult r =
             run.RunScript(std::string("wait 0.1\n# comment\n") + c.expect + "\nshot after.png\n");

@@ -59,6 +59,17 @@ TEST(ScriptParser, WindowsLineEndingsAndByteOrderMarkAreAccepted) {
     EXPECT_EQ(parsed.commands[1].text, "Hello");
 }
 
+TEST(ScriptParser, ExpectPixelTakesAPointAColourAndATolerance) {
+    ParsedScript parsed = ParseScript("expect-pixel 12 30 f2a0C2 8\n");
+    ASSERT_FALSE(parsed.error) << parsed.error->message;
+    const ScriptCommand& c = parsed.commands.at(0);
+    EXPECT_EQ(c.kind, CommandKind::ExpectPixel);
+    EXPECT_FLOAT_EQ(c.x, 12);
+    EXPECT_FLOAT_EQ(c.y, 30);
+    EXPECT_EQ(c.word, "f2a0C2");
+    EXPECT_EQ(c.tolerance, 8);
+}
+
 struct BadLine {
     const char* script;
     int line;
@@ -95,6 +106,11 @@ INSTANTIATE_TEST_SUITE_P(
                     BadLine{"sim clock 2024-02-30T00:00:00\n", 1, "YYYY-MM-DDTHH:MM:SS"},
                     BadLine{"sim clock 2023-02-29T12:00:00\n", 1, "YYYY-MM-DDTHH:MM:SS"},
                     BadLine{"sim disk-free lots\n", 1, "number"}, BadLine{"sim remote. 3\n", 1, "remote key"},
-                    BadLine{"Wait 1\n", 1, "unknown command"}));
+                    BadLine{"Wait 1\n", 1, "unknown command"},
+                    BadLine{"expect-pixel 1.5 2 FFFFFF 3\n", 1, "needs a pixel"},
+                    BadLine{"expect-pixel 1 -2 FFFFFF 3\n", 1, "needs a pixel"},
+                    BadLine{"expect-pixel 1 2 FFF 3\n", 1, "colour RRGGBB, not \"FFF\""},
+                    BadLine{"expect-pixel 1 2 FFFFFF 256\n", 1, "tolerance from 0 to 255"},
+                    BadLine{"expect-pixel 1 2 FFFFFF\n", 1, "usage: expect-pixel X Y RRGGBB TOLERANCE"}));
 
 } // namespace

@@ -80,6 +80,20 @@ TEST_F(LifecycleTest, InactivePartOfATemplateWakesWhenActivatedLater) {
     EXPECT_EQ(Take(), (Events{"panel:Start", "root:Update", "panel:Update"}));
 }
 
+TEST_F(LifecycleTest, AnInactiveTemplateBuildsCopiesThatWakeWhenActivated) {
+    Template effect("Effect", [&](GameObject& root) { Record(&root, "copy"); });
+    effect.SetActive(false);
+    GameObject* copy = effect.Instantiate();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_FALSE(copy->ActiveSelf());
+    Frames(1);
+    EXPECT_TRUE(Take().empty());
+    copy->SetActive(true);
+    EXPECT_EQ(Take(), (Events{"copy:Awake", "copy:OnEnable"}));
+    effect.SetActive(true);
+    EXPECT_TRUE(effect.Instantiate()->ActiveSelf());
+}
+
 TEST_F(LifecycleTest, ObjectMadeDuringAHandlerStartsNextFrame) {
     struct Maker : Component {
         std::function<void()> make;

@@ -98,6 +98,27 @@ TEST_F(SpriteDrawing, MostlyTransparentPicturesLandWhereTheWholePictureWould) {
     }
 }
 
+TEST_F(SpriteDrawing, VisibleBoundsHoldOnlyTheVisiblePixels) {
+    // The 2 x 2 unit canvas again, its 0.5 unit red block in the top-left corner.
+    auto canvas = testing_pictures::MakeSprite(40, 40, PixelsPerUnit, [](int x, int y) {
+        return x < 10 && y < 10 ? Red : Rgba{0, 0, 0, 0};
+    });
+    auto* renderer = AddSprite("Canvas", canvas, {1, 0, 0});
+    EXPECT_EQ(renderer->WorldBounds(), (Rect{0, -1, 2, 2}));
+    struct Case {
+        bool flipX, flipY;
+        Rect expected;
+    };
+    for (Case c : {Case{false, false, {0, 0.5f, 0.5f, 0.5f}}, Case{true, false, {1.5f, 0.5f, 0.5f, 0.5f}},
+                   Case{false, true, {0, -1, 0.5f, 0.5f}}}) {
+        renderer->SetFlipX(c.flipX);
+        renderer->SetFlipY(c.flipY);
+        EXPECT_EQ(renderer->VisibleWorldBounds(), c.expected) << c.flipX << c.flipY;
+    }
+    renderer->SetSprite(SolidSprite(8, 8, PixelsPerUnit, Rgba{0, 0, 0, 0}));
+    EXPECT_EQ(renderer->VisibleWorldBounds().width, 0) << "nothing visible";
+}
+
 TEST_F(SpriteDrawing, CamerasDrawOnlyTheLayersInTheirMask) {
     auto* model = AddSprite("Doll", SolidSprite(20, 20, PixelsPerUnit, Red), {-1, 0, 0});
     model->GetGameObject().SetLayer(LayerFromName("Model"));

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "WardrobeFixture.h"
 
 namespace gamecoretest {
@@ -113,6 +115,48 @@ TEST_F(ModelControllerTest, DressOverTopAndSkirtThenANewTop) {
     EXPECT_EQ(Worn(*doll), (std::vector<Entry>{{S::UPPER, "NewTop", true},
                                                {S::INNER_LOWER, "Underwear", true},
                                                {S::LOWER, "Skirt", true}}));
+}
+
+TEST_F(ModelControllerTest, TakingOffACovererShowsWhatItHid) {
+    const ItemSO* back = Item("LongBack", S::HAIR_BACK, 1);
+    const ItemSO* beanie = Item("Beanie", S::HAT, 1, {S::HAIR_BACK});
+    const ItemSO* noHat = Item("NoHat", S::HAT, 0, {}, {}, /*none=*/true);
+    const ItemSO* top = Item("Top", S::UPPER, 1);
+    const ItemSO* skirt = Item("Skirt", S::LOWER, 1);
+    const ItemSO* dress = Item("Dress", S::DRESS, 1, {S::UPPER, S::LOWER});
+    const ItemSO* boots = Item("Boots", S::SHOE, 1);
+    struct Case {
+        const char* name;
+        std::vector<const ItemSO*> worn;
+        std::function<void()> takeOff;
+        std::vector<Entry> expected;
+    };
+    const std::vector<Case> cases = {
+        {"the none hat",
+         {back, beanie},
+         [&] { doll->UpdateItem(noHat); },
+         {{S::HAIR_BACK, "LongBack", true}}},
+        {"the hat tab's nothing",
+         {back, beanie},
+         [&] { doll->ClearSlotInModelClickNone(S::HAT); },
+         {{S::HAIR_BACK, "LongBack", true}}},
+        {"the dress tab's nothing",
+         {top, skirt, dress},
+         [&] { doll->ClearSlotInModelClickNone(S::DRESS); },
+         {{S::UPPER, "Top", true}, {S::INNER_LOWER, "Underwear", true}, {S::LOWER, "Skirt", true}}},
+        {"a piece that covers nothing",
+         {back, beanie, boots},
+         [&] { doll->ClearSlotInModelClickNone(S::SHOE); },
+         {{S::HAIR_BACK, "LongBack", false}, {S::HAT, "Beanie", true}}},
+    };
+    for (const Case& c : cases) {
+        doll->ClearAllSlot();
+        doll->ClearCache();
+        for (const ItemSO* item : c.worn)
+            doll->UpdateItem(item);
+        c.takeOff();
+        EXPECT_EQ(Worn(*doll), c.expected) << c.name;
+    }
 }
 
 TEST_F(ModelControllerTest, EvictingAnUpperCovererWearsTheBraFirst) {
@@ -299,7 +343,7 @@ TEST_F(ModelControllerTest, FirstFrameTakesTheHandColourAsSkinAndEffectsPlay) {
     engine::Transform* appear = doll->GetTransform().Find("Appear");
     ASSERT_NE(appear, nullptr);
     EXPECT_TRUE(appear->GetGameObject().ActiveSelf());
-    doll->SetActiveEffect(); // puts the template away; the copy already playing goes on
+    doll->SetActiveEffect(); // the template goes inactive; the copy already playing goes on
     EXPECT_TRUE(appear->GetGameObject().ActiveSelf());
     doll->ShowEff();
     int copies = 0;

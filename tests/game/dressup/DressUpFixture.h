@@ -43,18 +43,7 @@ protected:
         gameplay->_model = doll->AsRef<Vestiary::ModelController>();
         gameplay->_previewContent = ScrollView("_previewContent");
         gameplay->_tabCatalogContent = ScrollView("_tabCatalogContent");
-        gameplay->_templateItemPreviewVertical =
-            engine::Template("ItemPreview", [](engine::GameObject& root) {
-                root.AddComponent<engine::RectTransform>();
-                auto* preview = root.AddComponent<ItemPreview>();
-                auto* picture = engine::GameObject::Create("_imgPreview", &root.GetTransform());
-                picture->AddComponent<engine::RectTransform>();
-                preview->_imgPreview = picture->AddComponent<engine::Image>()->AsRef<engine::Image>();
-                preview->_icLock = Marker("_icLock", root);
-                preview->_icAds = Marker("_icAds", root);
-                preview->_icNone = Marker("_icNone", root);
-                preview->_icSelected = Marker("_icSelected", root);
-            });
+        gameplay->_templateItemPreviewVertical = ThumbnailTemplate<ItemPreview>();
         gameplay->_templateTabCatalogVertical = engine::Template("TabItem", [](engine::GameObject& root) {
             root.AddComponent<engine::RectTransform>();
             root.AddComponent<TabItem>()->_selected = Marker("_selected", root);
@@ -70,6 +59,20 @@ protected:
         std::filesystem::remove_all(dir, ignored);
     }
 
+    // Thumbnails whose root carries a Preview (an ItemPreview or a test's own kind).
+    template <class Preview> static engine::Template ThumbnailTemplate() {
+        return engine::Template("ItemPreview", [](engine::GameObject& root) {
+            root.AddComponent<engine::RectTransform>();
+            auto* preview = root.AddComponent<Preview>();
+            auto* picture = engine::GameObject::Create("_imgPreview", &root.GetTransform());
+            picture->AddComponent<engine::RectTransform>();
+            preview->_imgPreview = picture->AddComponent<engine::Image>()->AsRef<engine::Image>();
+            preview->_icLock = Marker("_icLock", root);
+            preview->_icAds = Marker("_icAds", root);
+            preview->_icNone = Marker("_icNone", root);
+            preview->_icSelected = Marker("_icSelected", root);
+        });
+    }
     static engine::Ref<engine::GameObject> Marker(const char* name, engine::GameObject& root) {
         engine::GameObject* marker = engine::GameObject::Create(name, &root.GetTransform());
         marker->SetActive(false);

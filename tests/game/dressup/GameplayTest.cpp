@@ -67,6 +67,38 @@ TEST_F(GameplayTest, TheWornItemIsClickedWhenItsTabOpens) {
     EXPECT_FALSE(Thumb(2)->GetGameObject().ActiveSelf());
 }
 
+TEST_F(GameplayTest, AWornItemHiddenByAnotherIsSelectedWhenItsTabOpens) {
+    const ItemSO* back = Item("LongBack", S::HAIR_BACK, 1);
+    const ItemSO* top = Item("Top", S::UPPER, 1);
+    folders[Catalog(S::HAIR_BACK)] = {NoneItem("NoBack", S::HAIR_BACK), back};
+    folders[Catalog(S::UPPER)] = {NoneItem("NoTop", S::UPPER), top};
+    struct Case {
+        SLOT_ID tab;
+        std::vector<const ItemSO*> worn;
+        bool palette;
+    };
+    const std::vector<Case> cases = {
+        {S::HAIR_BACK, {back, Item("Beanie", S::HAT, 3, {S::HAIR_BACK})}, true},
+        {S::UPPER, {top, Item("Dress", S::DRESS, 1, {S::UPPER, S::LOWER})}, false},
+    };
+    for (const Case& c : cases) {
+        const char* name = CatalogSO::SlotName(c.tab).data();
+        doll->ClearAllSlot();
+        doll->ClearCache();
+        for (const ItemSO* item : c.worn)
+            doll->UpdateItem(item);
+        const std::vector<Entry> before = Worn(*doll);
+        ASSERT_FALSE(At(*doll, c.tab)->GetGameObject().ActiveSelf()) << name;
+        panel->SetActive(false);
+        auto* tab = engine::GameObject::Create("Tab")->AddComponent<TabItem>();
+        tab->InitTab(Catalog(c.tab));
+        gameplay->OnSelectCatalog(tab);
+        EXPECT_EQ(gameplay->SelectedPreview(), Thumb(1)) << name;
+        EXPECT_EQ(Worn(*doll), before) << name << ": neither the hidden piece nor its coverer goes";
+        EXPECT_EQ(panel->ActiveSelf(), c.palette) << name;
+    }
+}
+
 TEST_F(GameplayTest, TheSelectedTabAgainKeepsItsThumbnailsAsTheyAre) {
     gameplay->StartGameplay();
     Thumb(1)->OnClickItem();

@@ -1,19 +1,72 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/render/AttentionAnimator.h"
-
+#include "engine/ui/Text.h"
 #include "game/core/ModelController.h"
 #include "game/persistence/UserData.h"
+#include "game/coordinator/UIManager.h"
 #include "game/widgets/NoInternet.h"
+#include "game/widgets/Toast.h"
 #include "tests/game/dressup/DressUpFixture.h"
 
 namespace dressuptest {
 namespace {
 
+// A thumbnail whose rewarded advertisement answers when the test says, once asked.
+class ScriptedPreview : public ItemPreview {
+public:
+    int asked = 0;
+    // Answers the request still waiting; false when there is none.
+    bool Answer(bool rewarded) {
+        if (!pending) return false;
+        std::exchange(pending, nullptr)(rewarded);
+        return true;
+    }
+
+protected:
+    void ShowRewardedAd(std::function<void(bool)> onDone) override {
+        ++asked;
+        pending = std::move(onDone);
+    }
+
+private:
+    std::function<void(bool)> pending;
+};
+
 class ItemPreviewTest : public DressUpTest {
 protected:
+    ItemPreviewTest() {
+        gameplay->_templateItemPreviewVertical = ThumbnailTemplate<ScriptedPreview>();
+        // Toasts land in the scene, where the tests read them.
+        engine::GameObject* root = engine::GameObject::Create("UIManager");
+        root->AddComponent<engine::RectTransform>();
+        root->SetActive(false);
+        auto* ui = root->AddComponent<UIManager>();
+        ui->_toast = engine::Template("Toast", [](engine::GameObject& toast) {
+            toast.AddComponent<engine::RectTransform>();
+            auto* component = toast.AddComponent<Toast>();
+            component->_text = engine::GameObject::Create("Text", &toast.GetTransform())
+                                   ->AddComponent<engine::Text>()
+                                   ->AsRef<engine::Text>();
+        });
+        root->SetActive(true);
+        gameplay->SetToast([](const std::string& message) { UIManager::Instance()->ShowToast(message); });
+    }
+    std::vector<std::string> Toasts() const {
+        std::vector<std::string> texts;
+        for (Toast* toast : scene.FindObjectsOfType<Toast>())
+            texts.push_back(toast->_text->GetText());
+        return texts;
+    }
+    ScriptedPreview* Scripted(std::size_t index) const {
+        return dynamic_cast<ScriptedPreview*>(Thumb(index));
+    }
     // A thumbnail of the pool showing item, as the screen makes it.
     ItemPreview* Show(const ItemSO* item) {
         gameplay->AddPreviewContent(item, 0, false);
@@ -72,12 +125,31 @@ TEST_F(ItemPreviewTest, MarkersFollowTheLockAndItsRecord) {
 }
 
 TEST_F(ItemPreviewTest, ALockedItemIsNotWornUntilItsRecordNamesIt) {
+    struct Case {
+        LOCK_TYPE lock;
+        std::vector<std::string> toasts; // once the click has had its answer
+    };
+    const std::vector<Case> cases = {
+        {LOCK_TYPE::SHOP, {}},
+        {LOCK_TYPE::BONUS, {"This is a bonus item: look for it among the gifts!"}},
+        {LOCK_TYPE::ADS, {"No Ads Available"}},
+    };
     int id = 1;
-    for (LOCK_TYPE lock : {LOCK_TYPE::SHOP, LOCK_TYPE::BONUS, LOCK_TYPE::ADS}) {
+    for (const Case& c : cases) {
+        const LOCK_TYPE lock = c.lock;
         const ItemSO* item = Locked("Hat" + std::to_string(id), S::HAT, id, lock);
         ++id;
         ItemPreview* thumb = Show(item);
-        thumb->OnClickItem(); // no advertisement to be had
+        ScriptedPreview* ads = Scripted(0);
+        thumb->OnClickItem();
+        const bool advertised = lock == LOCK_TYPE::ADS;
+        EXPECT_EQ(ads->asked, advertised ? 1 : 0) << static_cast<int>(lock);
+        if (advertised) {
+            EXPECT_EQ(At(*doll, S::HAT), nullptr) << "nothing is worn while the video plays";
+            ASSERT_TRUE(ads->Answer(false));
+            EXPECT_TRUE(Shows(thumb->_icAds));
+        }
+        EXPECT_EQ(Toasts(), c.toasts) << static_cast<int>(lock);
         EXPECT_EQ(At(*doll, S::HAT), nullptr) << static_cast<int>(lock);
         EXPECT_TRUE(thumb->IsLock());
         EXPECT_FALSE(thumb->IsSelected());
@@ -86,12 +158,41 @@ TEST_F(ItemPreviewTest, ALockedItemIsNotWornUntilItsRecordNamesIt) {
         // Unlocked elsewhere since the thumbnail was built: the click only selects and wears it.
         Vestiary::UserData::Instance()->SaveUnlockData(*item);
         thumb->OnClickItem();
+        EXPECT_EQ(ads->asked, advertised ? 1 : 0);
         ASSERT_NE(At(*doll, S::HAT), nullptr);
         EXPECT_EQ(At(*doll, S::HAT)->ItemData(), item);
         EXPECT_TRUE(thumb->IsSelected());
         EXPECT_FALSE(Shows(thumb->_icLock) || Shows(thumb->_icAds));
         doll->DestroySlot(S::HAT);
+        Frames(150); // the toast has gone, and the next may show
     }
+}
+
+TEST_F(ItemPreviewTest, AnEarnedRewardWearsTheItemAndRecordsItsUnlock) {
+    const ItemSO* crown = Locked("Crown", S::HAT, 1, LOCK_TYPE::ADS);
+    ItemPreview* thumb = Show(crown);
+    thumb->OnClickItem();
+    ASSERT_TRUE(Scripted(0)->Answer(true));
+    ASSERT_NE(At(*doll, S::HAT), nullptr);
+    EXPECT_EQ(At(*doll, S::HAT)->ItemData(), crown);
+    EXPECT_TRUE(thumb->IsSelected());
+    EXPECT_FALSE(thumb->IsLock());
+    EXPECT_FALSE(Shows(thumb->_icAds));
+    EXPECT_TRUE(Vestiary::UserData::Instance()->CheckUnlockData(*crown));
+    EXPECT_TRUE(Toasts().empty());
+
+    // The pooled thumbnail shows another item by the time the reward comes: the unlock still goes to the
+    // item that was asked for, and the item now shown is neither worn nor unlocked.
+    const ItemSO* tiara = Locked("Tiara", S::HAT, 2, LOCK_TYPE::ADS);
+    const ItemSO* veil = Locked("Veil", S::HAT, 3, LOCK_TYPE::ADS);
+    Show(tiara)->OnClickItem();
+    Show(veil);
+    ASSERT_TRUE(Scripted(0)->Answer(true));
+    EXPECT_TRUE(Vestiary::UserData::Instance()->CheckUnlockData(*tiara));
+    EXPECT_FALSE(Vestiary::UserData::Instance()->CheckUnlockData(*veil));
+    EXPECT_EQ(At(*doll, S::HAT)->ItemData(), crown);
+    EXPECT_TRUE(thumb->IsLock());
+    EXPECT_FALSE(thumb->IsSelected());
 }
 
 TEST_F(ItemPreviewTest, PickingADressOrJacketCountsForTheConnectionCheck) {
@@ -110,6 +211,22 @@ TEST_F(ItemPreviewTest, TheNoneMarkerSelectsWithoutTouchingTheDoll) {
     EXPECT_TRUE(none->IsSelected());
     EXPECT_EQ(gameplay->SelectedPreview(), none);
     EXPECT_NE(At(*doll, S::HAT), nullptr);
+}
+
+TEST_F(ItemPreviewTest, TheNoneMarkerIsBackWheneverAnotherThumbnailIsChosen) {
+    gameplay->AddPreviewContent(NoneItem("NoHat", S::HAT), 0, false);
+    gameplay->AddPreviewContent(Item("Cap", S::HAT, 1), 1, false);
+    ItemPreview* none = Thumb(0);
+    ItemPreview* cap = Thumb(1);
+    none->OnClickItem(); // as a tab opens with nothing worn
+    EXPECT_FALSE(Shows(none->_icNone));
+    cap->OnClickItem();
+    EXPECT_TRUE(Shows(none->_icNone)) << "not an empty box";
+    none->OnclickItemNone(); // the marker's own control
+    EXPECT_FALSE(Shows(none->_icNone));
+    EXPECT_FALSE(Shows(cap->_icNone)) << "a thumbnail with a picture has no none marker";
+    cap->OnClickItem();
+    EXPECT_TRUE(Shows(none->_icNone));
 }
 
 TEST_F(ItemPreviewTest, OnlyTheFirstDressTabOfTheInstallationDrawsAttention) {
