@@ -26,8 +26,8 @@ namespace Vestiary {
 
 namespace {
 
-// Slid out, the list and the panel leave the screen and the doll stands in the middle.
-constexpr engine::Vector2 ListHidden{350, -667};
+// Slid out, the list and the panel leave the screen, wholly, and the doll stands in the middle.
+constexpr engine::Vector2 ListHidden{20, -667};
 constexpr engine::Vector2 LeftHidden{-50, 0};
 constexpr float CameraHiddenX = 0;
 constexpr float SelectedTabScale = 1.1f;
@@ -174,6 +174,10 @@ void Gameplay::OnSelectCatalog(TabItem* tab) {
         previous->GetTransform().SetLocalScale(engine::Vector3::One());
     }
     _selectedTab = tab->AsRef<TabItem>();
+    // Grown, a tab at the row's end would be cut by it.
+    engine::ScrollRect* row = _tabCatalogContent.Get();
+    if (auto* rect = tab->GetGameObject().GetComponent<engine::RectTransform>(); row && rect)
+        row->ScrollToShow(*rect);
     UpdatePreviewContent(tab->Catalog());
 }
 
