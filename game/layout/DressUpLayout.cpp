@@ -285,7 +285,7 @@ void BuildShuffle(engine::Transform& panel) {
     shuffle->_iconShuffle = icon->GetGameObject().AsRef();
 }
 
-// The gift: it falls from above the screen to just over the tab row, where the gift button then waits;
+// The gift: it falls from above the screen to rest under the left panel, where the gift button then waits;
 // the countdown to the online reward sits under a gift icon at the top left, which opens the list.
 void BuildGift(engine::Transform& screen, Gameplay& gameplay) {
     auto self = gameplay.AsRef<Gameplay>();
