@@ -22,6 +22,7 @@
 #include "engine/render/Pictures.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderPipeline.h"
+#include "engine/ui/CanvasScaler.h"
 #include "game/layout/GameScene.h"
 #include "platform/device/Device.h"
 #include "platform/device/SimSettings.h"
@@ -168,7 +169,8 @@ int App::Run(const std::optional<std::vector<ScriptCommand>>& script) {
         return 1;
     }
     engine::RenderPipeline::SetOnDemand(_options.headless);
-    engine::Pictures::SetScreenScale(static_cast<float>(_options.height) / 1280.0f);
+    engine::Pictures::SetScreenScale(static_cast<float>(_options.height) /
+                                     engine::CanvasScaler::DEFAULT_REFERENCE.y);
     engine::Audio::Open(_options.headless);
     std::signal(SIGINT, OnInterrupt);
     std::signal(SIGTERM, OnInterrupt);

@@ -1,6 +1,8 @@
-// daily_reward_shot <assets dir> <out.png>: opens the daily reward popup headless at 720 x 1280 over the
-// dressed doll, with day 1 claimed and day 2 claimable, and writes a PNG.
+// daily_reward_shot <assets dir> <out.png> [WxH] [language]: opens the daily reward popup headless (720 x
+// 1280 and the environment's language unless given) over the dressed doll, with day 1 claimed and day 2
+// claimable, and writes a PNG.
 // For looking at the popup without the rest of the game's screens.
+#include <cstdio>
 #include <filesystem>
 #include <iostream>
 #include <system_error>
@@ -8,6 +10,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/render/Pictures.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/ui/Canvas.h"
@@ -18,19 +21,24 @@
 #include "game/layout/DollStage.h"
 #include "game/localization/LanguageEvent.h"
 #include "game/localization/Localization.h"
+#include "game/localization/Test.h"
 #include "game/persistence/GameConst.h"
 #include "game/rewards/DailyRewardSO.h"
 #include "game/rewards/ManagerDailyReward.h"
 #include "platform/device/Device.h"
+#include "platform/device/SimSettings.h"
 #include "platform/storage/Prefs.h"
 
 int main(int argc, char** argv) {
-    if (argc < 3) {
-        std::cerr << "usage: daily_reward_shot <assets dir> <out.png>\n";
+    int width = 720, height = 1280;
+    if (argc < 3 || (argc > 3 && std::sscanf(argv[3], "%dx%d", &width, &height) != 2)) {
+        std::cerr << "usage: daily_reward_shot <assets dir> <out.png> [WxH] [language]\n";
         return 2;
     }
+    if (argc > 4) platform::SimSettings::Set("language", argv[4]);
     engine::Assets::SetRoot(argv[1]);
-    auto device = engine::RenderDevice::CreateHeadless(720, 1280);
+    auto device = engine::RenderDevice::CreateHeadless(width, height);
+    engine::Pictures::SetScreenScale(static_cast<float>(height) / engine::CanvasScaler::DEFAULT_REFERENCE.y);
     if (!device) return 1;
 
     // A throw-away store holding the second day's progress.
@@ -48,6 +56,7 @@ int main(int argc, char** argv) {
         engine::Scene scene;
         engine::UISystem::Install(scene.Loop());
         engine::RenderPipeline::Install(scene.Loop());
+        engine::GameObject::Create("Test")->AddComponent<Test>();
         engine::GameObject::Create("LanguageEvent")->AddComponent<LanguageEvent>();
         engine::GameObject::Create("Localization")->AddComponent<Localization>();
         DollStage::Build();

@@ -40,4 +40,16 @@ Rect Sprite::VisibleRect() const {
     return _visible;
 }
 
+SpritePtr CropToVisible(const SpritePtr& sprite) {
+    if (!sprite) return nullptr;
+    Rect visible = sprite->VisibleRect();
+    Rect whole = sprite->PixelRect();
+    if (visible.width <= 0 || visible.height <= 0 ||
+        (visible.width == whole.width && visible.height == whole.height))
+        return sprite;
+    return std::make_shared<Sprite>(
+        sprite->GetTexture(), Rect{whole.x + visible.x, whole.y + visible.y, visible.width, visible.height},
+        sprite->PixelsPerUnit(), Vector2{0.5f, 0.5f}, sprite->Name());
+}
+
 } // namespace engine

@@ -47,4 +47,9 @@ private:
 
 using SpritePtr = std::shared_ptr<Sprite>;
 
+// The visible part of sprite as a sprite of its own (the same texture, pixels per unit and name, pivot
+// centred), for showing what a picture draws rather than its whole canvas; sprite itself when all of it
+// is visible or none is, and null for null.
+SpritePtr CropToVisible(const SpritePtr& sprite);
+
 } // namespace engine

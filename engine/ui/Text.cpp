@@ -59,6 +59,31 @@ int Text::FittedPixelSize(int areaWidth, int areaHeight, float pixelsPerUnit) co
     return best;
 }
 
+Text::Fit Text::FitIn(int areaWidth, int areaHeight, float pixelsPerUnit) const {
+    return {_bestFit ? FittedPixelSize(areaWidth, areaHeight, pixelsPerUnit)
+                     : PixelSizeOf(static_cast<float>(_fontSize), pixelsPerUnit),
+            _wrap ? areaWidth : 0};
+}
+
+Vector2 Text::PlaceIn(const Rect& area, float width, float height) const {
+    return {std::round(area.x + (area.width - width) * HorizontalFraction(_alignment)),
+            std::round(area.y + (area.height - height) * VerticalFractionFromTop(_alignment))};
+}
+
+Text::Drawn Text::DrawnIn(const Rect& area) const {
+    Drawn none{{area.x, area.y, 0, 0}, 0};
+    if (_text.empty()) return none;
+    int areaWidth = std::max(1, static_cast<int>(std::lround(area.width)));
+    int areaHeight = std::max(1, static_cast<int>(std::lround(area.height)));
+    Fit fit = FitIn(areaWidth, areaHeight, CanvasPixelsPerUnit());
+    auto size = Fonts::Measure(_text, fit.pixelSize, fit.wrapWidth);
+    int lineHeight = Fonts::LineHeight(fit.pixelSize);
+    if (!size || lineHeight <= 0) return none;
+    Vector2 at = PlaceIn(area, size->x, size->y);
+    return {{at.x, at.y, size->x, size->y},
+            static_cast<int>(std::lround(size->y / static_cast<float>(lineHeight)))};
+}
+
 void Text::DrawGraphic(const UIDrawContext& context) {
     Color tint = DrawTint(GetColor(), context.alpha);
     if (tint.a <= 0 || _text.empty()) return;
@@ -71,9 +96,7 @@ void Text::DrawGraphic(const UIDrawContext& context) {
                    _cache.areaWidth == areaWidth && _cache.areaHeight == areaHeight &&
                    _cache.wrapWidth == (_wrap ? areaWidth : 0);
     if (!sameAsk) {
-        int pixelSize = _bestFit ? FittedPixelSize(areaWidth, areaHeight, context.pixelsPerUnit)
-                                 : PixelSizeOf(static_cast<float>(_fontSize), context.pixelsPerUnit);
-        int wrapWidth = _wrap ? areaWidth : 0;
+        auto [pixelSize, wrapWidth] = FitIn(areaWidth, areaHeight, context.pixelsPerUnit);
         bool sameTexture = _cache.texture && _cache.text == _text && _cache.pixelSize == pixelSize &&
                            _cache.wrapWidth == wrapWidth && _cache.alignment == _alignment;
         if (!sameTexture)
@@ -91,9 +114,8 @@ void Text::DrawGraphic(const UIDrawContext& context) {
     Texture* texture = _cache.texture.get();
     if (!texture) return;
     float width = static_cast<float>(texture->Width()), height = static_cast<float>(texture->Height());
-    float x = std::round(area.x + (area.width - width) * HorizontalFraction(_alignment));
-    float y = std::round(area.y + (area.height - height) * VerticalFractionFromTop(_alignment));
-    context.device.DrawTexture(*texture, {0, 0, width, height}, {x, y, width, height}, tint);
+    Vector2 at = PlaceIn(area, width, height);
+    context.device.DrawTexture(*texture, {0, 0, width, height}, {at.x, at.y, width, height}, tint);
 }
 
 } // namespace engine

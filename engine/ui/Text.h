@@ -33,12 +33,28 @@ public:
     // Size the text needs in canvas units: its width on one line per line break, and its height at that
     // width. (0, 0) without a font.
     Vector2 PreferredSize() const;
+    // How the text is drawn inside area (screen pixels, top-left origin, the element's screen rectangle):
+    // the rendered block at the size and wrap width drawing picks, placed by the alignment, and its
+    // number of lines. Without text or a font: zero size at the area's origin, no lines.
+    struct Drawn {
+        Rect rect;
+        int lines = 0;
+    };
+    Drawn DrawnIn(const Rect& area) const;
 
     void DrawGraphic(const UIDrawContext& context) override;
 
 private:
     float CanvasPixelsPerUnit() const;
     int FittedPixelSize(int areaWidth, int areaHeight, float pixelsPerUnit) const;
+    // The pixel size and wrap width the text is drawn at in an area of that many pixels.
+    struct Fit {
+        int pixelSize;
+        int wrapWidth;
+    };
+    Fit FitIn(int areaWidth, int areaHeight, float pixelsPerUnit) const;
+    // Where a block of that size sits in area, by the alignment.
+    Vector2 PlaceIn(const Rect& area, float width, float height) const;
 
     std::string _text;
     int _fontSize = 28;

@@ -26,6 +26,7 @@ void ColorPicker::Awake() {
 
 void ColorPicker::SetRGB(std::string_view rgb) {
     ReadColorInto(rgb, _selectColor);
+    MarkSelected();
 }
 
 void ColorPicker::SetRGBForSkin(std::string_view rgb) {
@@ -63,6 +64,19 @@ void ColorPicker::InitColor() {
         if (isCustom) swatch->SetImage(_palette.spriteRGB);
         itemColors.push_back(swatch->AsRef<ItemColor>());
     }
+    MarkSelected();
+}
+
+void ColorPicker::MarkSelected() {
+    // A palette colour marks its swatch, the custom dialog's colour the custom swatch; the untinted
+    // hair of a new doll marks none.
+    const bool custom = _selectColor == _customColor;
+    ItemColor* marked = nullptr;
+    for (const engine::Ref<ItemColor>& ref : itemColors)
+        if (ItemColor* swatch = ref.Get())
+            if (swatch->_isColorGPR ? custom : swatch->Color() == _selectColor) marked = swatch;
+    for (const engine::Ref<ItemColor>& ref : itemColors)
+        if (ItemColor* swatch = ref.Get()) swatch->SetSelected(swatch == marked);
 }
 
 void ColorPicker::SelectColor(const ItemColor& itemColor) {
@@ -71,6 +85,7 @@ void ColorPicker::SelectColor(const ItemColor& itemColor) {
 
 void ColorPicker::SetGameColor(engine::Color color) {
     _selectColor = color;
+    MarkSelected();
     if (ModelController* model = _palette.model.Get()) model->UpdateHairColor(_selectColor);
 }
 

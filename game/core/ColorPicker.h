@@ -54,6 +54,8 @@ public:
     void SelectColor(const ItemColor& itemColor);
     // The selected colour, put on every visible hair of the dress-up doll.
     void SetGameColor(engine::Color color);
+    // Shows the mark on the swatch of the selected colour (the custom one for a colour of its own).
+    void MarkSelected();
     void SetCustomColor(engine::Color color);
     void OpenCustomColor();
 

@@ -1,5 +1,6 @@
 #include "game/core/ItemColor.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "game/core/ColorPicker.h"
 
@@ -13,6 +14,10 @@ void ItemColor::InitColor(engine::Color color, bool isColorGPR) {
 
 void ItemColor::SetImage(engine::SpritePtr sprite) {
     if (engine::Image* image = _image.Get()) image->SetSprite(std::move(sprite));
+}
+
+void ItemColor::SetSelected(bool selected) {
+    if (engine::GameObject* mark = _selected.Get()) mark->SetActive(selected);
 }
 
 void ItemColor::OnclickColor() {

@@ -7,14 +7,16 @@
 #include "engine/render/Sprite.h"
 
 namespace engine {
+class GameObject;
 class Image;
-}
+} // namespace engine
 
 namespace Vestiary {
 
 class ItemColor : public engine::Component {
 public:
     engine::Ref<engine::Image> _image;
+    engine::Ref<engine::GameObject> _selected; // shown while this swatch's colour is the hair's; may be unset
     engine::Color _color = engine::Color::White();
     bool _isColorGPR = false;
 
@@ -22,6 +24,7 @@ public:
 
     void InitColor(engine::Color color, bool isColorGPR);
     void SetImage(engine::SpritePtr sprite);
+    void SetSelected(bool selected);
     void OnclickColor();
 };
 

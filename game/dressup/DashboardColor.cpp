@@ -38,7 +38,8 @@ void DashboardColor::SetData(ItemModel* item, engine::Color color) {
     if (swatch) swatch->GetGameObject().SetActive(false);
     if (preview) {
         preview->GetGameObject().SetActive(true);
-        preview->SetSprite(item->GetSprite());
+        // The hair's own shape, not the doll-sized canvas it is drawn on.
+        preview->SetSprite(engine::CropToVisible(item->GetSprite()));
         preview->SetPreserveAspect(true);
     }
     itemModel = item->AsRef<ItemModel>();

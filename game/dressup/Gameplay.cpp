@@ -25,8 +25,8 @@ namespace Vestiary {
 
 namespace {
 
-// Slid out, the list and the panel leave the screen and the doll stands in the middle.
-constexpr engine::Vector2 LIST_HIDDEN{350, -667};
+// Slid out, the list and the panel leave the screen, wholly, and the doll stands in the middle.
+constexpr engine::Vector2 LIST_HIDDEN{20, -667};
 constexpr engine::Vector2 LEFT_HIDDEN{-50, 0};
 constexpr float CAMERA_HIDDEN_X = 0;
 constexpr float SELECTED_TAB_SCALE = 1.1f;
@@ -173,6 +173,10 @@ void Gameplay::OnSelectCatalog(TabItem* tab) {
         previous->GetTransform().SetLocalScale(engine::Vector3::One());
     }
     _selectedTab = tab->AsRef<TabItem>();
+    // Grown, a tab at the row's end would be cut by it.
+    engine::ScrollRect* row = _tabCatalogContent.Get();
+    if (auto* rect = tab->GetGameObject().GetComponent<engine::RectTransform>(); row && rect)
+        row->ScrollToShow(*rect);
     UpdatePreviewContent(tab->Catalog());
 }
 

@@ -46,7 +46,7 @@ constexpr engine::Vector2 CLAIM_SIZE{160, 72};
 constexpr engine::Vector2 CLAIM_TEXT_AT{0, 2};
 constexpr engine::Vector2 CLAIM_TEXT_SIZE{150, 60};
 
-constexpr TextStyle TITLE_STYLE{.size = 44, .color = WHITE_TEXT};
+constexpr TextStyle TITLE_STYLE{.size = 44, .color = WHITE_TEXT, .shrinkTo = 24};
 constexpr TextStyle DAY_STYLE{.size = 34, .color = PLUM_TEXT};
 constexpr TextStyle CLAIM_STYLE{.size = 30, .color = WHITE_TEXT};
 

@@ -30,6 +30,7 @@
 #include "game/dressup/ShuffleSO.h"
 #include "game/dressup/TabItem.h"
 #include "game/layout/CoordinatorHooks.h"
+#include "game/layout/DollFrame.h"
 #include "game/layout/LayoutKit.h"
 
 namespace DressUpLayout {
@@ -54,12 +55,17 @@ constexpr std::array<std::string_view, 20> TAB_ORDER = {
 constexpr float TAB_BAR_MARGIN = 8; // from the bottom and each side of the screen
 constexpr float TAB_BAR_HEIGHT = 136;
 constexpr float TAB_SPACING = 10;
-constexpr float TAB_PADDING = 14;
+// Tabs scroll inside the bar's straight edges, clear of its rounded ends; the padding leaves room for
+// the selected tab, which grows by a tenth.
+constexpr engine::Vector2 TAB_VIEWPORT_INSET{24, 8};
+constexpr float TAB_PADDING = 6;
 constexpr engine::Vector2 TAB_SIZE{104, 104};
 constexpr engine::Vector2 TAB_ICON_SIZE{78, 78};
 
 constexpr engine::Vector2 LIST_SIZE{250, 960};
-constexpr float LIST_PADDING = 20;
+// Thumbnails scroll inside the panel's straight edges, clear of its rounded top and bottom.
+constexpr engine::Vector2 LIST_VIEWPORT_INSET{8, 30};
+constexpr float LIST_PADDING = 0;
 constexpr float THUMB_SPACING = 14;
 constexpr engine::Vector2 THUMB_SIZE{208, 208};
 // ItemPreview fits each picture into FIT_SIZE units; this scale makes that most of a thumbnail.
@@ -73,29 +79,41 @@ constexpr engine::Vector2 THUMB_ADS_SIZE{68, 56};
 constexpr engine::Vector2 LEFT_SIZE{92, 224};
 constexpr engine::Vector2 UNDRESS_AT{0, 50};
 constexpr engine::Vector2 SHUFFLE_AT{0, -50};
+// The count sits inside the button's lower right corner, clear of the panel's border.
+constexpr engine::Vector2 SHUFFLE_COUNT_AT{22, -22};
+constexpr engine::Vector2 SHUFFLE_COUNT_SIZE{36, 36};
 constexpr engine::Vector2 SHUFFLE_BADGE_AT{30, -30};
-constexpr engine::Vector2 SHUFFLE_COUNT_SIZE{40, 40};
 constexpr engine::Vector2 SHUFFLE_ADS_SIZE{44, 36};
 constexpr engine::Vector2 ROUND_BUTTON_SIZE{84, 84};
 // From the top-left corner.
 constexpr engine::Vector2 MOVE_AT{56, -60};
-constexpr engine::Vector2 GIFT_DISPLAY_AT{56, -170};
-constexpr engine::Vector2 GIFT_TIME_AT{0, -58};
-constexpr engine::Vector2 GIFT_TIME_SIZE{150, 40};
+constexpr engine::Vector2 GIFT_DISPLAY_AT{80, -170};
+// Under the icon, clear of it, and wide enough for "Open me!" in either language at a smaller size.
+constexpr engine::Vector2 GIFT_TIME_AT{0, -64};
+constexpr engine::Vector2 GIFT_TIME_SIZE{144, 40};
 
 // From the bottom-left corner.
 constexpr engine::Vector2 PALETTE_AT{10, TAB_BAR_HEIGHT + 20};
 constexpr engine::Vector2 PALETTE_SIZE{440, 88};
+// Swatches scroll inside the panel's straight edges, clear of its round ends.
+constexpr engine::Vector2 PALETTE_VIEWPORT_INSET{30, 6};
 constexpr float SWATCH_SPACING = 8;
-constexpr float SWATCH_PADDING = 16;
+constexpr float SWATCH_PADDING = 4;
 constexpr engine::Vector2 SWATCH_SIZE{60, 60};
-// The gift falls from just above the top edge to just over the tab row, centred on the canvas.
-constexpr engine::Vector2 GIFT_START_AT{-60, LayoutKit::REFERENCE_SIZE.y / 2 + 80};
-constexpr engine::Vector2 GIFT_END_AT{-60, -410};
+// From the middle of the left edge: the gift falls from above the top of the tallest screens to rest
+// under the left panel, over no control and beside the doll.
+constexpr engine::Vector2 GIFT_START_AT{60, LayoutKit::REFERENCE_SIZE.y / 2 + 300};
+constexpr engine::Vector2 GIFT_END_AT{60, -250};
 constexpr engine::Vector2 GIFT_SIZE{110, 110};
 
+// The stage the doll stands on, from the screen's edges: above the tab row and the palette, below the
+// top margin, between the left panel and the thumbnail list.
+constexpr engine::Vector2 DOLL_AREA_OFFSET_MIN{Gameplay::LEFT_SHOWN.x + LEFT_SIZE.x / 2 + 8,
+                                               PALETTE_AT.y + PALETTE_SIZE.y + 8};
+constexpr engine::Vector2 DOLL_AREA_OFFSET_MAX{Gameplay::LIST_SHOWN.x - 8, -16};
+
 constexpr LayoutKit::TextStyle SHUFFLE_COUNT_STYLE{.size = 30, .color = LayoutKit::PLUM_TEXT, .wrap = true};
-constexpr LayoutKit::TextStyle GIFT_TIME_STYLE{.size = 26, .color = LayoutKit::PLUM_TEXT};
+constexpr LayoutKit::TextStyle GIFT_TIME_STYLE{.size = 26, .color = LayoutKit::PLUM_TEXT, .shrinkTo = 14};
 
 // A marker drawn over the thumbnail and hidden until the thumbnail shows it.
 engine::Ref<engine::GameObject> Marker(const char* name, engine::Transform& parent, const char* path,
@@ -186,15 +204,17 @@ engine::ScrollRect* BuildTabRow(engine::Transform& screen) {
     bar->SetAnchors({0, 0}, {1, 0});
     bar->SetPivot({0.5f, 0});
     Picture(*bar, "Pictures/UI/DressTabBar.svg", Presses::Take);
-    return ScrollRow(*bar, TAB_SPACING, TAB_PADDING);
+    return ScrollRow(*bar, *Inset("Viewport", bar->GetTransform(), TAB_VIEWPORT_INSET), TAB_SPACING,
+                     TAB_PADDING);
 }
 
 engine::ScrollRect* BuildThumbnailList(engine::Transform& screen) {
     engine::RectTransform* panel = Element("_previewContent", screen, Gameplay::LIST_SHOWN, LIST_SIZE);
-    panel->SetAnchors({0.5f, 1}, {0.5f, 1});
+    panel->SetAnchors({1, 1}, {1, 1});
     panel->SetPivot({0, 0.5f});
     Picture(*panel, "Pictures/UI/DressListPanel.svg", Presses::Take);
-    return ScrollColumn(*panel, THUMB_SPACING, LIST_PADDING);
+    return ScrollColumn(*panel, *Inset("Viewport", panel->GetTransform(), LIST_VIEWPORT_INSET), THUMB_SPACING,
+                        LIST_PADDING);
 }
 
 // Hair colours of the palette, in panel order; the last entry is the custom swatch's (white, so its
@@ -211,6 +231,8 @@ engine::Template SwatchTemplate() {
         image->SetPreserveAspect(true);
         auto* swatch = root.AddComponent<Vestiary::ItemColor>();
         swatch->_image = image->AsRef<engine::Image>();
+        swatch->_selected =
+            Marker("_selected", root.GetTransform(), "Pictures/UI/SwatchSelected.svg", {0, 0}, SWATCH_SIZE);
         root.AddComponent<engine::Button>()->onClick.AddListener(
             [target = swatch->AsRef<Vestiary::ItemColor>()] {
                 if (Vestiary::ItemColor* item = target.Get()) item->OnclickColor();
@@ -224,7 +246,10 @@ void BuildPalette(engine::Transform& screen, Vestiary::ModelController* doll) {
     panel->SetAnchors({0, 0}, {0, 0});
     panel->SetPivot({0, 0});
     Picture(*panel, "Pictures/UI/PalettePanel.svg", Presses::Take);
-    engine::RectTransform* content = ScrollRow(*panel, SWATCH_SPACING, SWATCH_PADDING)->Content();
+    engine::RectTransform* content =
+        ScrollRow(*panel, *Inset("Viewport", panel->GetTransform(), PALETTE_VIEWPORT_INSET), SWATCH_SPACING,
+                  SWATCH_PADDING)
+            ->Content();
     panel->GetGameObject().SetActive(false);
 
     Vestiary::ColorPicker* picker = Vestiary::ColorPicker::Instance();
@@ -252,7 +277,7 @@ void BuildShuffle(engine::Transform& panel) {
                                                               s->OnclickShuffle();
                                                       });
     engine::RectTransform* count =
-        Element("_countOfShuffle", button->GetTransform(), SHUFFLE_BADGE_AT, SHUFFLE_COUNT_SIZE);
+        Element("_countOfShuffle", button->GetTransform(), SHUFFLE_COUNT_AT, SHUFFLE_COUNT_SIZE);
     shuffle->_countOfShuffle = Label(*count, "", SHUFFLE_COUNT_STYLE)->AsRef<engine::Text>();
     engine::RectTransform* icon =
         Element("_iconShuffle", button->GetTransform(), SHUFFLE_BADGE_AT, SHUFFLE_ADS_SIZE);
@@ -261,25 +286,30 @@ void BuildShuffle(engine::Transform& panel) {
     shuffle->_iconShuffle = icon->GetGameObject().AsRef();
 }
 
-// The gift: it falls from above the screen to just over the tab row, where the gift button then waits;
+// The gift: it falls from above the screen to rest under the left panel, where the gift button then waits;
 // the countdown to the online reward sits under a gift icon at the top left, which opens the list.
 void BuildGift(engine::Transform& screen, Gameplay& gameplay) {
     auto self = gameplay.AsRef<Gameplay>();
     auto open = [self] {
         if (Gameplay* g = self.Get()) g->OnclickGiftButton();
     };
-    engine::RectTransform* start = Element("_startPoint", screen, GIFT_START_AT, {0, 0});
-    engine::RectTransform* end = Element("lastPoint", screen, GIFT_END_AT, {0, 0});
+    // The points and both gifts share their anchors: the fall moves between anchored positions.
+    auto onLeftEdge = [](engine::RectTransform* rect) {
+        rect->SetAnchors({0, 0.5f}, {0, 0.5f});
+        return rect;
+    };
+    engine::RectTransform* start = onLeftEdge(Element("_startPoint", screen, GIFT_START_AT, {0, 0}));
+    engine::RectTransform* end = onLeftEdge(Element("lastPoint", screen, GIFT_END_AT, {0, 0}));
     gameplay._startPoint = start->GetGameObject().AsRef();
     gameplay.lastPoint = end->GetGameObject().AsRef();
 
-    engine::RectTransform* button =
-        LayoutKit::Button("btnGift", screen, GIFT_END_AT, GIFT_SIZE, "Pictures/UI/Gift.svg", open);
+    engine::RectTransform* button = onLeftEdge(
+        LayoutKit::Button("btnGift", screen, GIFT_END_AT, GIFT_SIZE, "Pictures/UI/Gift.svg", open));
     button->GetGameObject().SetActive(false);
     gameplay.btnGift = button->GetGameObject().AsRef();
 
-    engine::RectTransform* gift =
-        LayoutKit::Button("_gift", screen, GIFT_START_AT, GIFT_SIZE, "Pictures/UI/Gift.svg", open);
+    engine::RectTransform* gift = onLeftEdge(
+        LayoutKit::Button("_gift", screen, GIFT_START_AT, GIFT_SIZE, "Pictures/UI/Gift.svg", open));
     gift->GetGameObject().SetActive(false);
     gameplay._gift = gift->GetGameObject().AsRef();
 
@@ -294,6 +324,18 @@ void BuildGift(engine::Transform& screen, Gameplay& gameplay) {
     engine::RectTransform* text = Element("time", display->GetTransform(), GIFT_TIME_AT, GIFT_TIME_SIZE);
     timer->time = Label(*text, "", GIFT_TIME_STYLE)->AsRef<engine::Text>();
     gameplay._giftCoolDown = timer->AsRef<Vestiary::GiftCoolDown>();
+}
+
+// Keeps the whole doll inside its stage on every screen.
+void FrameDoll(engine::Transform& screen, Vestiary::ModelController& doll, engine::Camera& camera) {
+    engine::RectTransform* area = FullScreen("_dollArea", screen);
+    area->SetOffsetMin(DOLL_AREA_OFFSET_MIN);
+    area->SetOffsetMax(DOLL_AREA_OFFSET_MAX);
+    auto* frame = area->GetGameObject().AddComponent<DollFrame>();
+    frame->_area = area->AsRef<engine::RectTransform>();
+    frame->_doll = doll.GetTransform().AsRef();
+    frame->_camera = camera.AsRef<engine::Camera>();
+    frame->_cameraX = Gameplay::CAMERA_SHOWN_X;
 }
 
 } // namespace
@@ -343,6 +385,7 @@ Gameplay* Build(engine::GameObject& canvasInGameplay, Vestiary::ModelController*
         engine::Vector3 position = camera->GetTransform().Position();
         position.x = Gameplay::CAMERA_SHOWN_X;
         camera->GetTransform().SetPosition(position);
+        if (doll) FrameDoll(screen, *doll, *camera);
     }
     return gameplay;
 }

@@ -6,7 +6,8 @@
 // and tells the doll when a hair tab is selected. Objects are named after the fields and handlers they
 // serve (_previewContent, _tabCatalogContent, _functions_Left, OnClickMove, OnClickDelete,
 // OnclickShuffle, _gift, btnGift, OnClickButtonRewardOnline; the tabs
-// and thumbnails Gameplay makes are Tab0.. and Item0..).
+// and thumbnails Gameplay makes are Tab0.. and Item0..). The stage _dollArea frames the doll (DollFrame)
+// so the whole of it is seen on every screen.
 namespace engine {
 class GameObject;
 }

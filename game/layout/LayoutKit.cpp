@@ -31,6 +31,13 @@ engine::RectTransform* FullScreen(const std::string& name, engine::Transform& pa
     return rect;
 }
 
+engine::RectTransform* Inset(const std::string& name, engine::Transform& parent, engine::Vector2 inset) {
+    engine::RectTransform* rect = FullScreen(name, parent);
+    rect->SetOffsetMin(inset);
+    rect->SetOffsetMax({-inset.x, -inset.y});
+    return rect;
+}
+
 engine::Image* Picture(engine::RectTransform& rect, const char* path, Presses presses) {
     auto* image = rect.GetGameObject().AddComponent<engine::Image>();
     image->SetSprite(engine::Pictures::Load(path));
@@ -58,6 +65,10 @@ engine::Text* Label(engine::RectTransform& rect, std::string text, TextStyle sty
     label->SetColor(style.color);
     label->SetAlignment(engine::TextAnchor::MiddleCenter);
     label->SetWrap(style.wrap);
+    if (style.shrinkTo > 0) {
+        label->SetBestFit(true);
+        label->SetBestFitSizes(style.shrinkTo, style.size);
+    }
     label->SetRaycastTarget(false);
     return label;
 }
@@ -76,8 +87,9 @@ engine::RectTransform* Button(const std::string& name, engine::Transform& parent
     return rect;
 }
 
-engine::ScrollRect* ScrollRow(engine::RectTransform& viewport, float spacing, float padding) {
-    auto* scroll = viewport.GetGameObject().AddComponent<engine::ScrollRect>();
+engine::ScrollRect* ScrollRow(engine::RectTransform& scroller, engine::RectTransform& viewport, float spacing,
+                              float padding) {
+    auto* scroll = scroller.GetGameObject().AddComponent<engine::ScrollRect>();
     scroll->SetHorizontal(true);
     scroll->SetVertical(false);
     scroll->SetMovement(engine::ScrollRect::MovementType::Clamped);
@@ -95,8 +107,9 @@ engine::ScrollRect* ScrollRow(engine::RectTransform& viewport, float spacing, fl
     return scroll;
 }
 
-engine::ScrollRect* ScrollColumn(engine::RectTransform& viewport, float spacing, float padding) {
-    auto* scroll = viewport.GetGameObject().AddComponent<engine::ScrollRect>();
+engine::ScrollRect* ScrollColumn(engine::RectTransform& scroller, engine::RectTransform& viewport,
+                                 float spacing, float padding) {
+    auto* scroll = scroller.GetGameObject().AddComponent<engine::ScrollRect>();
     scroll->SetHorizontal(false);
     scroll->SetVertical(true);
     scroll->SetMovement(engine::ScrollRect::MovementType::Elastic);

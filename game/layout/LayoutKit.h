@@ -40,6 +40,8 @@ engine::RectTransform* Element(const std::string& name, engine::Transform& paren
                                engine::Vector2 size);
 // A child rectangle that fills its parent.
 engine::RectTransform* FullScreen(const std::string& name, engine::Transform& parent);
+// A child rectangle that fills its parent less inset on each side.
+engine::RectTransform* Inset(const std::string& name, engine::Transform& parent, engine::Vector2 inset);
 
 // The picture at path stretched over rect.
 engine::Image* Picture(engine::RectTransform& rect, const char* path, Presses presses);
@@ -53,6 +55,8 @@ struct TextStyle {
     engine::Color color = INK_TEXT;
     // Off: one line, as long as it is. On: lines break at the rectangle's width.
     bool wrap = false;
+    // Above 0: the text shrinks to fit its rectangle, down to this size at the smallest.
+    int shrinkTo = 0;
 };
 // A centred text over rect that takes no presses.
 engine::Text* Label(engine::RectTransform& rect, std::string text, TextStyle style);
@@ -63,11 +67,13 @@ engine::Text* LocalizedLabel(engine::RectTransform& rect, std::string text, int 
 engine::RectTransform* Button(const std::string& name, engine::Transform& parent, engine::Vector2 position,
                               engine::Vector2 size, const char* picture, std::function<void()> onClick);
 
-// Makes viewport a clamped horizontal scroll view whose content lays its children out in a row, the
-// content as wide as its children with padding at both ends.
-engine::ScrollRect* ScrollRow(engine::RectTransform& viewport, float spacing, float padding);
-// Makes viewport an elastic vertical scroll view whose content stacks its children from the top, as tall
-// as they are with padding above and below.
-engine::ScrollRect* ScrollColumn(engine::RectTransform& viewport, float spacing, float padding);
+// Makes scroller a clamped horizontal scroll view, seen through viewport (scroller itself or a child of
+// it), whose content lays its children out in a row, as wide as they are with padding at both ends.
+engine::ScrollRect* ScrollRow(engine::RectTransform& scroller, engine::RectTransform& viewport, float spacing,
+                              float padding);
+// Makes scroller an elastic vertical scroll view, seen through viewport, whose content stacks its
+// children from the top, as tall as they are with padding above and below.
+engine::ScrollRect* ScrollColumn(engine::RectTransform& scroller, engine::RectTransform& viewport,
+                                 float spacing, float padding);
 
 } // namespace LayoutKit

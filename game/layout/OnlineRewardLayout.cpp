@@ -60,7 +60,7 @@ constexpr engine::Vector2 CELL_LOCK_SIZE{36, 42};
 constexpr engine::Vector2 CELL_DONE_AT{30, -24};
 constexpr engine::Vector2 CELL_DONE_SIZE{48, 48};
 
-constexpr TextStyle TITLE_STYLE{.size = 44, .color = WHITE_TEXT};
+constexpr TextStyle TITLE_STYLE{.size = 44, .color = WHITE_TEXT, .shrinkTo = 24};
 constexpr TextStyle COUNTDOWN_STYLE{.size = 30, .color = PLUM_TEXT};
 constexpr TextStyle ADS_STYLE{.size = 18, .color = WHITE_TEXT};
 constexpr TextStyle STATE_STYLE{.size = 28, .color = WHITE_TEXT};
@@ -199,7 +199,7 @@ engine::Template PopupTemplate(const RewardOnlineSO* rewards) {
 
         engine::RectTransform* viewport = Element("_scrollRectListReward", body, LIST_AT, LIST_SIZE);
         popup->_scrollRectListReward =
-            ScrollColumn(*viewport, LIST_SPACING, LIST_PADDING)->AsRef<engine::ScrollRect>();
+            ScrollColumn(*viewport, *viewport, LIST_SPACING, LIST_PADDING)->AsRef<engine::ScrollRect>();
     });
 }
 

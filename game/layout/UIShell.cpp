@@ -61,7 +61,10 @@ constexpr TextStyle CURTAIN_LOGO_STYLE{.size = 96, .wrap = true};
 constexpr TextStyle TITLE_STYLE{.size = 110, .wrap = true};
 constexpr TextStyle PERCENT_STYLE{.size = 34, .wrap = true};
 constexpr TextStyle LOADING_WORD_STYLE{.size = 38, .wrap = true};
-constexpr TextStyle TAP_TO_PLAY_STYLE{.size = 26, .color = WHITE_TEXT, .wrap = true};
+// One line on the button's lower half, below its gloss, shrinking for the longer languages.
+constexpr engine::Vector2 TAP_TO_PLAY_CAPTION_OFFSET_MIN{14, 4};
+constexpr engine::Vector2 TAP_TO_PLAY_CAPTION_OFFSET_MAX{-14, -4};
+constexpr TextStyle TAP_TO_PLAY_STYLE{.size = 26, .color = WHITE_TEXT, .shrinkTo = 12};
 constexpr TextStyle VERSION_STYLE{.size = 20, .wrap = true};
 constexpr TextStyle TOAST_STYLE{.size = 30, .wrap = true};
 // The tap effect sits over the doll and the placed objects.
@@ -155,7 +158,10 @@ engine::GameObject* BuildTapToPlay(engine::Transform& parent) {
     pulse->SetAmplitude(0.06f);
     pulse->SetPeriod(1.2f);
     pulse->Play("pulse");
-    LocalizedLabel(*FullScreen("Text", button->GetTransform()), "", TextId::TAP_TO_PLAY, TAP_TO_PLAY_STYLE);
+    engine::RectTransform* caption = FullScreen("Text", button->GetTransform());
+    caption->SetOffsetMin(TAP_TO_PLAY_CAPTION_OFFSET_MIN);
+    caption->SetOffsetMax(TAP_TO_PLAY_CAPTION_OFFSET_MAX);
+    LocalizedLabel(*caption, "", TextId::TAP_TO_PLAY, TAP_TO_PLAY_STYLE);
     return &root->GetGameObject();
 }
 

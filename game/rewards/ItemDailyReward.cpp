@@ -59,6 +59,8 @@ void ItemDailyReward::ShowState(int index) {
     if (engine::GameObject* mark = _markClaimed.Get()) mark->SetActive(claimed);
     if (engine::GameObject* mark = _markLocked.Get()) mark->SetActive(index < _id);
     if (!button) return;
+    // A claimed day shows its mark instead of a button that no longer does anything.
+    button->GetGameObject().SetActive(!claimed);
     if (auto* image = button->GetGameObject().GetComponent<engine::Image>())
         image->SetColor(enabled ? BUTTON_ENABLED : BUTTON_DISABLED);
 }

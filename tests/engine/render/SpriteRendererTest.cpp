@@ -239,3 +239,19 @@ TEST(HeadlessFrames, AreIdenticalRunToRun) {
 }
 
 } // namespace
+
+TEST(SpriteCrop, KeepsOnlyTheVisiblePartOfThePicture) {
+    auto canvas = testing_pictures::MakeSprite(40, 30, 10, [](int x, int y) {
+        return x >= 5 && x < 15 && y >= 10 && y < 30 ? Rgba{255, 0, 0, 255} : Rgba{0, 0, 0, 0};
+    });
+    engine::SpritePtr cropped = engine::CropToVisible(canvas);
+    ASSERT_TRUE(cropped);
+    EXPECT_EQ((engine::Rect{5, 10, 10, 20}), cropped->PixelRect());
+    EXPECT_EQ(canvas->PixelsPerUnit(), cropped->PixelsPerUnit());
+    EXPECT_EQ(255, cropped->AlphaAt({0, 0})) << "its centre is the block's";
+    // Nothing to cut away, or nothing visible: the picture itself.
+    EXPECT_EQ(cropped, engine::CropToVisible(cropped));
+    auto empty = testing_pictures::MakeSprite(4, 4, 10, [](int, int) { return Rgba{0, 0, 0, 0}; });
+    EXPECT_EQ(empty, engine::CropToVisible(empty));
+    EXPECT_EQ(nullptr, engine::CropToVisible(nullptr));
+}

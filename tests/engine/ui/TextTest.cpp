@@ -42,3 +42,37 @@ TEST_F(UIFixture, TextKeepsItsCanvasSizeOnALargerScreenAndAToastFitsItsMessage) 
     canvasObject->AddComponent<CanvasScaler>()->SetReferenceResolution({360, 640});
     EXPECT_NEAR(preferred.x, text->PreferredSize().x, preferred.x * 0.05f);
 }
+
+// Where a text lands in its box decides whether it fits: the block as drawn, placed by the alignment,
+// on as many lines as the wrap makes, and shrunk by best fit.
+TEST_F(UIFixture, TextTellsWhereAndOnHowManyLinesItIsDrawn) {
+    auto* rect = Element("Text", nullptr, 0, 0, 200, 100);
+    auto* text = rect->GetGameObject().AddComponent<Text>();
+    const Rect area{10, 20, 200, 100};
+    Text::Drawn none = text->DrawnIn(area);
+    EXPECT_EQ(0, none.lines);
+    EXPECT_EQ(0, none.rect.width);
+
+    text->SetText("Нажми, чтобы играть");
+    text->SetFontSize(28);
+    text->SetWrap(false);
+    text->SetAlignment(TextAnchor::LowerRight);
+    Text::Drawn line = text->DrawnIn(area);
+    EXPECT_EQ(1, line.lines);
+    EXPECT_GT(line.rect.width, area.width) << "one line overflows a narrow box";
+    EXPECT_NEAR(area.x + area.width, line.rect.x + line.rect.width, 1);
+    EXPECT_NEAR(area.y + area.height, line.rect.y + line.rect.height, 1);
+
+    text->SetWrap(true);
+    Text::Drawn wrapped = text->DrawnIn(area);
+    EXPECT_EQ(2, wrapped.lines);
+    EXPECT_LE(wrapped.rect.width, area.width);
+
+    text->SetWrap(false);
+    text->SetBestFit(true);
+    text->SetBestFitSizes(8, 28);
+    Text::Drawn fitted = text->DrawnIn(area);
+    EXPECT_EQ(1, fitted.lines);
+    EXPECT_LE(fitted.rect.width, area.width);
+    EXPECT_GT(fitted.rect.width, area.width * 0.8f) << "shrunk no more than it takes";
+}

@@ -180,7 +180,8 @@ TEST_F(GameplayTest, ASecondSlideReversesFromWhereTheFirstHasGot) {
     camera->GetTransform().SetPosition({0.6f, 0, -10});
     gameplay->cam = camera->AsRef<engine::Camera>();
     auto* list = gameplay->_previewContent->GetGameObject().GetComponent<engine::RectTransform>();
-    list->SetAnchoredPosition({100, -667});
+    const float shown = Gameplay::LIST_SHOWN.x;
+    list->SetAnchoredPosition(Gameplay::LIST_SHOWN);
     auto* left = engine::GameObject::Create("_functions_Left")->AddComponent<engine::RectTransform>();
     left->SetAnchoredPosition({50, 0});
     gameplay->_functions_Left = left->AsRef<engine::RectTransform>();
@@ -190,8 +191,9 @@ TEST_F(GameplayTest, ASecondSlideReversesFromWhereTheFirstHasGot) {
     Frames(30);
     const float listHalfway = list->AnchoredPosition().x;
     const float cameraHalfway = camera->GetTransform().Position().x;
-    EXPECT_GT(listHalfway, 100);
-    EXPECT_LT(listHalfway, 350);
+    // On its way out past the right edge, a list's width (250) beyond where it rests.
+    EXPECT_GT(listHalfway, shown);
+    EXPECT_LT(listHalfway, shown + 250);
     EXPECT_LT(cameraHalfway, 0.6f);
 
     gameplay->OnClickMove(1);
@@ -199,9 +201,9 @@ TEST_F(GameplayTest, ASecondSlideReversesFromWhereTheFirstHasGot) {
     EXPECT_FALSE(engine::Tweens::IsTweening("moveOut"));
     Frames(2);
     EXPECT_LT(list->AnchoredPosition().x, listHalfway) << "back from where it was, not from the end";
-    EXPECT_GT(list->AnchoredPosition().x, 100);
+    EXPECT_GT(list->AnchoredPosition().x, shown);
     Frames(60);
-    EXPECT_FLOAT_EQ(list->AnchoredPosition().x, 100);
+    EXPECT_FLOAT_EQ(list->AnchoredPosition().x, shown);
     EXPECT_FLOAT_EQ(left->AnchoredPosition().x, 50);
     EXPECT_FLOAT_EQ(camera->GetTransform().Position().x, 0.6f);
 }
