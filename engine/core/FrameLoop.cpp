@@ -33,6 +33,7 @@ void FrameLoop::RunFrame() {
     scene.RunDelayedCallPass();
     RunHooks(FramePhase::Tweens);
     scene.RunDestructionPass();
+    RunHooks(FramePhase::Layout);
     RunHooks(FramePhase::Render);
     scene.RunEndOfFramePass();
 }

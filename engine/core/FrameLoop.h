@@ -8,8 +8,9 @@
 //   6. DelayedCalls Invoke calls that are due run, in due-time order
 //   7. Tweens      (hook)
 //   8. Destruction objects and components destroyed "at frame end" or whose delay ran out are removed
-//   9. Render      (hook)
-//  10. EndOfFrame  routines waiting for EndOfFrame resume
+//   9. Layout      (hook) layouts take in what this frame changed, whether or not the frame is drawn
+//  10. Render      (hook)
+//  11. EndOfFrame  routines waiting for EndOfFrame resume
 // Work added during a pass (a new object, routine, tween or call) runs from the next pass on.
 #include <functional>
 #include <memory>
@@ -19,7 +20,7 @@
 
 namespace engine {
 
-enum class FramePhase { Input, Tweens, Render };
+enum class FramePhase { Input, Tweens, Layout, Render };
 
 class FrameLoop {
 public:
