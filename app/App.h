@@ -12,6 +12,7 @@
 namespace engine {
 class RenderDevice;
 }
+class FrameLog;
 class GameSession;
 
 class App final : public ScriptHost {
@@ -35,5 +36,6 @@ private:
     AppOptions _options;
     std::unique_ptr<engine::RenderDevice> _device;
     std::unique_ptr<GameSession> _session;
+    std::unique_ptr<FrameLog> _frameLog;
     double _nextFrameAt = 0; // steady-clock seconds at which the next window frame is due
 };

@@ -12,6 +12,7 @@
 //  10. Render      (hook)
 //  11. EndOfFrame  routines waiting for EndOfFrame resume
 // Work added during a pass (a new object, routine, tween or call) runs from the next pass on.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -32,6 +33,15 @@ public:
     // Runs one whole frame of the current scene.
     void RunFrame();
 
+    // CPU time the calling thread spent on the last frame: in the Render phase, and in the rest.
+    struct FrameCost {
+        std::int64_t updateMicroseconds = 0;
+        std::int64_t renderMicroseconds = 0;
+    };
+    const FrameCost& LastFrameCost() const { return _lastCost; }
+    // CPU time used so far by the calling thread (not wall time: waiting costs nothing).
+    static std::int64_t ThreadCpuMicroseconds();
+
     using HookId = int;
     HookId AddHook(FramePhase phase, std::function<void()> hook);
     void RemoveHook(HookId id);
@@ -47,6 +57,7 @@ private:
     std::vector<Hook> _hooks;
     HookId _nextHook = 1;
     int _runningHooks = 0; // while hooks run, removal only blanks an entry
+    FrameCost _lastCost;
 };
 
 } // namespace engine

@@ -5,9 +5,9 @@
 namespace {
 
 TEST(CommandLine, ReadsEveryOption) {
-    CommandLineResult r =
-        ParseCommandLine({"--data-dir", "/tmp/d", "--gallery-dir", "/tmp/g", "--headless", "--size",
-                          "360x640", "--script", "-", "--sim", "s.json", "--assets", "a", "--demo"});
+    CommandLineResult r = ParseCommandLine({"--data-dir", "/tmp/d", "--gallery-dir", "/tmp/g", "--headless",
+                                            "--size", "360x640", "--script", "-", "--sim", "s.json",
+                                            "--assets", "a", "--demo", "--frame-log", "f.txt"});
     ASSERT_TRUE(r.options) << r.error;
     EXPECT_EQ(r.options->dataDir, "/tmp/d");
     EXPECT_EQ(r.options->galleryDir, "/tmp/g");
@@ -18,6 +18,7 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(r.options->simFile, "s.json");
     EXPECT_EQ(r.options->assetsDir, "a");
     EXPECT_TRUE(r.options->demo);
+    EXPECT_EQ(r.options->frameLog, "f.txt");
 }
 
 TEST(CommandLine, DefaultsToAPortraitWindow) {
