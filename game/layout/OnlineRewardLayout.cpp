@@ -30,11 +30,20 @@ using PopupParts::LocalizedLabel;
 using PopupParts::Picture;
 using PopupParts::TitleText;
 
+// OnlinePanel.svg draws the list's well exactly behind ListAt / ListSize.
 constexpr engine::Vector2 PanelSize{640, 1040};
+constexpr engine::Vector2 ListAt{0, -50};
+constexpr engine::Vector2 ListSize{584, 880};
 constexpr engine::Vector2 CardSize{560, 300};
 constexpr engine::Vector2 CellSize{104, 92};
 constexpr engine::Vector2 StateSize{360, 70};
 constexpr engine::Vector2 StateAt{85, -108};
+// The watch-video state: the countdown on the left, the button filling the rest of the state's width.
+constexpr engine::Vector2 CountdownAt{-132, 0};
+constexpr engine::Vector2 CountdownSize{96, 60};
+constexpr engine::Vector2 WatchButtonAt{50, 0};
+constexpr engine::Vector2 WatchButtonSize{260, 64};
+constexpr engine::Vector2 WatchLabelSize{236, 56};
 
 engine::RectTransform* Button(const char* name, engine::Transform& parent, engine::Vector2 at,
                               engine::Vector2 size, const char* picture, std::function<void()> onClick) {
@@ -102,15 +111,21 @@ void BuildCard(engine::GameObject& root) {
     auto* countdown = watch->GetGameObject().AddComponent<CoolDownRewardOnline>();
     countdown->_reward = self;
     countdown->_textCoolDown =
-        Label(*Element("_textCoolDown", watch->GetTransform(), {-124, 0}, {108, 60}), "02:00", 30, BodyText)
+        Label(*Element("_textCoolDown", watch->GetTransform(), CountdownAt, CountdownSize), "02:00", 28,
+              BodyText)
             ->AsRef<engine::Text>();
     engine::RectTransform* ads =
-        Button("OnclickAds", watch->GetTransform(), {60, 0}, {240, 62}, "Pictures/UI/ButtonLilac.svg",
-               [widget = countdown->AsRef<CoolDownRewardOnline>()] {
+        Button("OnclickAds", watch->GetTransform(), WatchButtonAt, WatchButtonSize,
+               "Pictures/UI/ButtonLilac.svg", [widget = countdown->AsRef<CoolDownRewardOnline>()] {
                    if (CoolDownRewardOnline* w = widget.Get()) w->OnclickAds();
                });
-    LocalizedLabel(*Element("Label", ads->GetTransform(), {0, 2}, {230, 56}), "Watch", TextId::WatchToUnlock,
-                   18, TitleText);
+    engine::RectTransform* watchLabel = Element("Label", ads->GetTransform(), {0, 2}, WatchLabelSize);
+    LocalizedLabel(*watchLabel, "Watch", TextId::WatchToUnlock, 18, TitleText);
+    // Longer in Russian: it takes two lines, and a smaller size if need be, rather than leave the button.
+    auto* watchText = watchLabel->GetGameObject().GetComponent<engine::Text>();
+    watchText->SetWrap(true);
+    watchText->SetBestFit(true);
+    watchText->SetBestFitSizes(12, 18);
     card->_watchVideo = watch->GetGameObject().AsRef();
 
     engine::RectTransform* receive = State("_recieve", t);
@@ -165,7 +180,7 @@ engine::Template PopupTemplate(const RewardOnlineSO* rewards) {
         popup->_mask = maskImage->AsRef<engine::Image>();
 
         engine::RectTransform* panel = Element("_panel", t, {0, 0}, PanelSize);
-        Picture(*panel, "Pictures/UI/DailyPanel.svg");
+        Picture(*panel, "Pictures/UI/OnlinePanel.svg");
         popup->_panel =
             panel->GetGameObject().AddComponent<engine::CanvasGroup>()->AsRef<engine::CanvasGroup>();
         engine::Transform& body = panel->GetTransform();
@@ -179,7 +194,7 @@ engine::Template PopupTemplate(const RewardOnlineSO* rewards) {
                    if (OnlineRewardAds* p = self.Get()) p->Disable();
                });
 
-        engine::RectTransform* viewport = Element("_scrollRectListReward", body, {0, -50}, {584, 880});
+        engine::RectTransform* viewport = Element("_scrollRectListReward", body, ListAt, ListSize);
         auto* scroll = viewport->GetGameObject().AddComponent<engine::ScrollRect>();
         scroll->SetHorizontal(false);
         scroll->SetVertical(true);
