@@ -18,5 +18,11 @@ std::string Commons::ChangeFloatToCoolDown(float temp) {
         t = static_cast<std::int32_t>(temp);
     const std::int32_t m = t / 60;
     const std::int32_t s = t % 60;
-    return "0" + std::to_string(m) + ":" + (s <= 9 ? "0" : "") + std::to_string(s);
+    // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) about a chain of string sums.
+    std::string text = "0";
+    text += std::to_string(m);
+    text += ':';
+    if (s <= 9) text += '0';
+    text += std::to_string(s);
+    return text;
 }
