@@ -30,20 +30,20 @@ using PopupParts::LocalizedLabel;
 using PopupParts::Picture;
 using PopupParts::TitleText;
 
-// OnlinePanel.svg draws the list's well exactly behind ListAt / ListSize.
-constexpr engine::Vector2 PanelSize{640, 1040};
-constexpr engine::Vector2 ListAt{0, -50};
-constexpr engine::Vector2 ListSize{584, 880};
-constexpr engine::Vector2 CardSize{560, 300};
-constexpr engine::Vector2 CellSize{104, 92};
-constexpr engine::Vector2 StateSize{360, 70};
-constexpr engine::Vector2 StateAt{85, -108};
+// OnlinePanel.svg draws the list's well exactly behind LIST_AT / LIST_SIZE.
+constexpr engine::Vector2 PANEL_SIZE{640, 1040};
+constexpr engine::Vector2 LIST_AT{0, -50};
+constexpr engine::Vector2 LIST_SIZE{584, 880};
+constexpr engine::Vector2 CARD_SIZE{560, 300};
+constexpr engine::Vector2 CELL_SIZE{104, 92};
+constexpr engine::Vector2 STATE_SIZE{360, 70};
+constexpr engine::Vector2 STATE_AT{85, -108};
 // The watch-video state: the countdown on the left, the button filling the rest of the state's width.
-constexpr engine::Vector2 CountdownAt{-132, 0};
-constexpr engine::Vector2 CountdownSize{96, 60};
-constexpr engine::Vector2 WatchButtonAt{50, 0};
-constexpr engine::Vector2 WatchButtonSize{260, 64};
-constexpr engine::Vector2 WatchLabelSize{236, 56};
+constexpr engine::Vector2 COUNTDOWN_AT{-132, 0};
+constexpr engine::Vector2 COUNTDOWN_SIZE{96, 60};
+constexpr engine::Vector2 WATCH_BUTTON_AT{50, 0};
+constexpr engine::Vector2 WATCH_BUTTON_SIZE{260, 64};
+constexpr engine::Vector2 WATCH_LABEL_SIZE{236, 56};
 
 engine::RectTransform* Button(const char* name, engine::Transform& parent, engine::Vector2 at,
                               engine::Vector2 size, const char* picture, std::function<void()> onClick) {
@@ -55,14 +55,14 @@ engine::RectTransform* Button(const char* name, engine::Transform& parent, engin
 
 // A state object of the card, hidden until the card shows it.
 engine::RectTransform* State(const char* name, engine::Transform& card) {
-    engine::RectTransform* state = Element(name, card, StateAt, StateSize);
+    engine::RectTransform* state = Element(name, card, STATE_AT, STATE_SIZE);
     state->GetGameObject().SetActive(false);
     return state;
 }
 
 void BuildCell(engine::GameObject& root) {
     auto* rect = root.AddComponent<engine::RectTransform>();
-    rect->SetSizeDelta(CellSize);
+    rect->SetSizeDelta(CELL_SIZE);
     Picture(*rect, "Pictures/UI/OnlineCell.svg")->SetRaycastTarget(false);
     auto* cell = root.AddComponent<ItemInShopReward>();
     engine::Transform& t = root.GetTransform();
@@ -81,7 +81,7 @@ void BuildCell(engine::GameObject& root) {
 
 void BuildCard(engine::GameObject& root) {
     auto* rect = root.AddComponent<engine::RectTransform>();
-    rect->SetSizeDelta(CardSize);
+    rect->SetSizeDelta(CARD_SIZE);
     Picture(*rect, "Pictures/UI/OnlineCard.svg")->SetRaycastTarget(false);
     auto* card = root.AddComponent<RewardOnlineData>();
     card->_templateReward = CellTemplate();
@@ -99,7 +99,7 @@ void BuildCard(engine::GameObject& root) {
     scroll->SetVertical(false);
     engine::RectTransform* content = Element("Content", strip->GetTransform(), {0, 0}, {360, 196});
     auto* grid = content->GetGameObject().AddComponent<engine::GridLayoutGroup>();
-    grid->SetCellSize(CellSize);
+    grid->SetCellSize(CELL_SIZE);
     grid->SetSpacing({12, 12});
     grid->SetConstraint(engine::GridLayoutGroup::Constraint::FixedColumnCount, 3);
     grid->SetChildAlignment(engine::TextAnchor::MiddleCenter);
@@ -111,15 +111,15 @@ void BuildCard(engine::GameObject& root) {
     auto* countdown = watch->GetGameObject().AddComponent<CoolDownRewardOnline>();
     countdown->_reward = self;
     countdown->_textCoolDown =
-        Label(*Element("_textCoolDown", watch->GetTransform(), CountdownAt, CountdownSize), "02:00", 28,
+        Label(*Element("_textCoolDown", watch->GetTransform(), COUNTDOWN_AT, COUNTDOWN_SIZE), "02:00", 28,
               BodyText)
             ->AsRef<engine::Text>();
     engine::RectTransform* ads =
-        Button("OnclickAds", watch->GetTransform(), WatchButtonAt, WatchButtonSize,
+        Button("OnclickAds", watch->GetTransform(), WATCH_BUTTON_AT, WATCH_BUTTON_SIZE,
                "Pictures/UI/ButtonLilac.svg", [widget = countdown->AsRef<CoolDownRewardOnline>()] {
                    if (CoolDownRewardOnline* w = widget.Get()) w->OnclickAds();
                });
-    engine::RectTransform* watchLabel = Element("Label", ads->GetTransform(), {0, 2}, WatchLabelSize);
+    engine::RectTransform* watchLabel = Element("Label", ads->GetTransform(), {0, 2}, WATCH_LABEL_SIZE);
     LocalizedLabel(*watchLabel, "Watch", TextId::WatchToUnlock, 18, TitleText);
     // Longer in Russian: it takes two lines, and a smaller size if need be, rather than leave the button.
     auto* watchText = watchLabel->GetGameObject().GetComponent<engine::Text>();
@@ -179,7 +179,7 @@ engine::Template PopupTemplate(const RewardOnlineSO* rewards) {
         maskImage->SetColor(PopupParts::MaskColor);
         popup->_mask = maskImage->AsRef<engine::Image>();
 
-        engine::RectTransform* panel = Element("_panel", t, {0, 0}, PanelSize);
+        engine::RectTransform* panel = Element("_panel", t, {0, 0}, PANEL_SIZE);
         Picture(*panel, "Pictures/UI/OnlinePanel.svg");
         popup->_panel =
             panel->GetGameObject().AddComponent<engine::CanvasGroup>()->AsRef<engine::CanvasGroup>();
@@ -194,7 +194,7 @@ engine::Template PopupTemplate(const RewardOnlineSO* rewards) {
                    if (OnlineRewardAds* p = self.Get()) p->Disable();
                });
 
-        engine::RectTransform* viewport = Element("_scrollRectListReward", body, ListAt, ListSize);
+        engine::RectTransform* viewport = Element("_scrollRectListReward", body, LIST_AT, LIST_SIZE);
         auto* scroll = viewport->GetGameObject().AddComponent<engine::ScrollRect>();
         scroll->SetHorizontal(false);
         scroll->SetVertical(true);

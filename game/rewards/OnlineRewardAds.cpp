@@ -14,7 +14,7 @@
 #include "platform/storage/Prefs.h"
 
 namespace {
-constexpr int UnlockableCards = 2;
+constexpr int UNLOCKABLE_CARDS = 2;
 }
 
 void OnlineRewardAds::SetData() {
@@ -51,7 +51,7 @@ void OnlineRewardAds::Disable() {
 
 void OnlineRewardAds::SetUnLockItem(std::int32_t id) {
     const int card = platform::Prefs::GetInt(GameConst::INDEX_ONLINE_REWARD, 0);
-    if (card > UnlockableCards || card < 0 || !_rewardAdsSO) return;
+    if (card > UNLOCKABLE_CARDS || card < 0 || !_rewardAdsSO) return;
     const auto& cards = _rewardAdsSO->RewardAds;
     if (static_cast<std::size_t>(card) >= cards.size()) return;
     const auto& items = cards[static_cast<std::size_t>(card)].item;
