@@ -10,6 +10,7 @@
 
 #include "app/AssetsFolder.h"
 #include "app/DemoScene.h"
+#include "app/FrameLog.h"
 #include "app/GameSession.h"
 #include "app/Quoted.h"
 #include "app/ScriptParser.h"
@@ -130,6 +131,11 @@ int App::Main(const std::vector<std::string>& args) {
         return 2;
     }
     std::error_code ec;
+    std::unique_ptr<FrameLog> frameLog;
+    if (options.frameLog && !(frameLog = FrameLog::Open(*options.frameLog))) {
+        std::cerr << "vestiary: cannot write --frame-log " << options.frameLog->string() << "\n";
+        return 2;
+    }
     if (options.dataDir) {
         fs::create_directories(*options.dataDir, ec);
         if (!fs::is_directory(*options.dataDir, ec)) {
@@ -140,6 +146,7 @@ int App::Main(const std::vector<std::string>& args) {
     }
 
     App app(std::move(options), JoinArguments(args));
+    app._frameLog = std::move(frameLog);
     return app.Run(script);
 }
 
@@ -168,7 +175,8 @@ int App::Run(const std::optional<std::vector<ScriptCommand>>& script) {
         platform::Prefs::Close();
         return 1;
     }
-    engine::RenderPipeline::SetOnDemand(_options.headless);
+    // A frame log times the drawing of every frame, as a window draws them.
+    engine::RenderPipeline::SetOnDemand(_options.headless && !_frameLog);
     engine::Pictures::SetScreenScale(static_cast<float>(_options.height) /
                                      engine::CanvasScaler::DEFAULT_REFERENCE.y);
     engine::Audio::Open(_options.headless);
@@ -194,6 +202,7 @@ int App::Run(const std::optional<std::vector<ScriptCommand>>& script) {
     }
 
     _session.reset();
+    _frameLog.reset();
     engine::Audio::Close();
     platform::Prefs::Close();
     _device.reset();
@@ -212,7 +221,13 @@ bool App::RunFrame() {
     if (g_interruptedBy) return false;
     _device->PollEvents();
     _session->RunFrame();
+    const std::int64_t presentBegan = engine::FrameLoop::ThreadCpuMicroseconds();
     _device->Present();
+    if (_frameLog) {
+        const engine::FrameLoop::FrameCost& cost = _session->LastFrameCost();
+        _frameLog->Write(cost.updateMicroseconds,
+                         cost.renderMicroseconds + engine::FrameLoop::ThreadCpuMicroseconds() - presentBegan);
+    }
     // Headless scripts run as fast as they can; anything a person watches (or waits on) runs at the
     // game's frame rate.
     if (!_options.headless || !_options.script) Pace();

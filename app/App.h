@@ -13,6 +13,7 @@
 namespace engine {
 class RenderDevice;
 }
+class FrameLog;
 class GameSession;
 
 class App final : public ScriptHost {
@@ -37,5 +38,6 @@ private:
     std::string _commandLine; // the options as typed, for the log
     std::unique_ptr<engine::RenderDevice> _device;
     std::unique_ptr<GameSession> _session;
+    std::unique_ptr<FrameLog> _frameLog;
     double _nextFrameAt = 0; // steady-clock seconds at which the next window frame is due
 };

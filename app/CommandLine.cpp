@@ -46,7 +46,7 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
         } else if (arg == "--version") {
             options.showVersion = true;
         } else if (arg == "--data-dir" || arg == "--gallery-dir" || arg == "--assets" || arg == "--sim" ||
-                   arg == "--script" || arg == "--size") {
+                   arg == "--script" || arg == "--size" || arg == "--frame-log") {
             const std::string* v = value();
             if (!v) return missing();
             if (v->empty()) return {std::nullopt, arg + " needs a non-empty value"};
@@ -60,6 +60,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
                 options.simFile = *v;
             else if (arg == "--script")
                 options.script = *v;
+            else if (arg == "--frame-log")
+                options.frameLog = *v;
             else if (!ParseSize(*v, options))
                 return {std::nullopt, "--size wants WIDTHxHEIGHT in pixels (1 to " +
                                           std::to_string(MAX_SCREEN_SIDE) + "), not \"" + *v + "\""};
@@ -80,6 +82,8 @@ std::string CommandLineUsage() {
            "  --script FILE      run the commands of FILE, then quit; \"-\" reads standard input\n"
            "  --sim FILE         start-up settings of the simulated services (a JSON object)\n"
            "  --assets DIR       authored data (default: the installed or in-tree assets folder)\n"
+           "  --frame-log FILE   draw every frame even headless and write one line a frame:\n"
+           "                     FRAME UPDATE_US RENDER_US (CPU microseconds of its update and drawing)\n"
            "  --demo             the engine demo scene instead of the game\n"
            "  --verbose          debug lines on stderr too (by default warnings and errors only;\n"
            "                     the log file gets every line)\n"

@@ -35,6 +35,10 @@ void GameSession::RunFrame() {
     _scene->Loop().RunFrame();
 }
 
+const engine::FrameLoop::FrameCost& GameSession::LastFrameCost() const {
+    return _scene->Loop().LastFrameCost();
+}
+
 void GameSession::SetFocus(bool hasFocus) {
     if (hasFocus) {
         SendPause(false);

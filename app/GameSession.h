@@ -9,6 +9,8 @@
 #include <functional>
 #include <memory>
 
+#include "engine/core/FrameLoop.h"
+
 namespace engine {
 class Scene;
 }
@@ -22,6 +24,7 @@ public:
     GameSession& operator=(const GameSession&) = delete;
 
     void RunFrame();
+    const engine::FrameLoop::FrameCost& LastFrameCost() const;
     // Leaving (false) or coming back to (true) the application: focus and pause together.
     void SetFocus(bool hasFocus);
     // The player closed the window.

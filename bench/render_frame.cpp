@@ -21,6 +21,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -80,8 +81,10 @@ void BM_SixtySprites(benchmark::State& state) {
     auto* camera = GameObject::Create("Camera")->AddComponent<Camera>();
     camera->GetTransform().SetPosition({0, 0, -10});
     AddSixtySprites();
-    for (auto _ : state)
+    for (auto _ : state) {
+        LayoutRebuilder::RebuildAll();
         RenderPipeline::RenderFrame();
+    }
     state.SetItemsProcessed(state.iterations() * 60);
 }
 BENCHMARK(BM_SixtySprites)->Unit(benchmark::kMillisecond);
@@ -121,7 +124,8 @@ BENCHMARK(BM_DollLayers)->Unit(benchmark::kMillisecond);
 
 // A dress-up screen's worth of UI: a full-screen panel under a group alpha, a scroll view with its
 // content, a grid of 40 soft-edged thumbnails, and a bar of 4 tab buttons, 3 with text labels: 50
-// elements, laid out and drawn by the UI overlay every frame over the floor's full-screen picture.
+// elements, laid out by the frame's layout pass and drawn by the UI overlay every frame over the floor's
+// full-screen picture.
 struct FiftyElementScreen {
     static constexpr int Elements = 50;
 
@@ -183,8 +187,11 @@ void BM_FiftyUIElements(benchmark::State& state) {
     auto device = RenderDevice::CreateHeadless(ScreenWidth, ScreenHeight);
     Scene scene;
     FiftyElementScreen screen(scene);
-    for (auto _ : state)
+    for (auto _ : state) {
+        LayoutRebuilder::RebuildAll();
         RenderPipeline::RenderFrame();
+    }
+    RenderPipeline::ClearOverlays();
     state.SetItemsProcessed(state.iterations() * FiftyElementScreen::Elements);
 }
 BENCHMARK(BM_FiftyUIElements)->Unit(benchmark::kMillisecond);
@@ -196,8 +203,11 @@ void BM_SixtySpritesAndFiftyUIElements(benchmark::State& state) {
     Scene scene;
     FiftyElementScreen screen(scene);
     AddSixtySprites();
-    for (auto _ : state)
+    for (auto _ : state) {
+        LayoutRebuilder::RebuildAll();
         RenderPipeline::RenderFrame();
+    }
+    RenderPipeline::ClearOverlays();
     state.SetItemsProcessed(state.iterations() * (60 + FiftyElementScreen::Elements));
 }
 BENCHMARK(BM_SixtySpritesAndFiftyUIElements)->Unit(benchmark::kMillisecond);

@@ -1,6 +1,7 @@
 #include "engine/core/FrameLoop.h"
 
 #include <algorithm>
+#include <ctime>
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -25,6 +26,7 @@ void FrameLoop::RunFrame() {
         return;
     }
     Scene& scene = Scene::Current();
+    const std::int64_t began = ThreadCpuMicroseconds();
     Time::BeginFrame(_clock->NextDelta());
     RunHooks(FramePhase::Input);
     scene.RunStartPass();
@@ -33,8 +35,19 @@ void FrameLoop::RunFrame() {
     scene.RunDelayedCallPass();
     RunHooks(FramePhase::Tweens);
     scene.RunDestructionPass();
+    RunHooks(FramePhase::Layout);
+    const std::int64_t renderBegan = ThreadCpuMicroseconds();
     RunHooks(FramePhase::Render);
+    const std::int64_t renderEnded = ThreadCpuMicroseconds();
     scene.RunEndOfFramePass();
+    _lastCost.renderMicroseconds = renderEnded - renderBegan;
+    _lastCost.updateMicroseconds = ThreadCpuMicroseconds() - began - _lastCost.renderMicroseconds;
+}
+
+std::int64_t FrameLoop::ThreadCpuMicroseconds() {
+    timespec now{};
+    if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now) != 0) return 0;
+    return static_cast<std::int64_t>(now.tv_sec) * 1'000'000 + now.tv_nsec / 1000;
 }
 
 FrameLoop::HookId FrameLoop::AddHook(FramePhase phase, std::function<void()> hook) {

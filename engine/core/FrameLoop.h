@@ -8,9 +8,11 @@
 //   6. DelayedCalls Invoke calls that are due run, in due-time order
 //   7. Tweens      (hook)
 //   8. Destruction objects and components destroyed "at frame end" or whose delay ran out are removed
-//   9. Render      (hook)
-//  10. EndOfFrame  routines waiting for EndOfFrame resume
+//   9. Layout      (hook) layouts take in what this frame changed, whether or not the frame is drawn
+//  10. Render      (hook)
+//  11. EndOfFrame  routines waiting for EndOfFrame resume
 // Work added during a pass (a new object, routine, tween or call) runs from the next pass on.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -19,7 +21,7 @@
 
 namespace engine {
 
-enum class FramePhase { Input, Tweens, Render };
+enum class FramePhase { Input, Tweens, Layout, Render };
 
 class FrameLoop {
 public:
@@ -30,6 +32,15 @@ public:
 
     // Runs one whole frame of the current scene.
     void RunFrame();
+
+    // CPU time the calling thread spent on the last frame: in the Render phase, and in the rest.
+    struct FrameCost {
+        std::int64_t updateMicroseconds = 0;
+        std::int64_t renderMicroseconds = 0;
+    };
+    const FrameCost& LastFrameCost() const { return _lastCost; }
+    // CPU time used so far by the calling thread (not wall time: waiting costs nothing).
+    static std::int64_t ThreadCpuMicroseconds();
 
     using HookId = int;
     HookId AddHook(FramePhase phase, std::function<void()> hook);
@@ -46,6 +57,7 @@ private:
     std::vector<Hook> _hooks;
     HookId _nextHook = 1;
     int _runningHooks = 0; // while hooks run, removal only blanks an entry
+    FrameCost _lastCost;
 };
 
 } // namespace engine

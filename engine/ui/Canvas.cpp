@@ -4,7 +4,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/ui/CanvasScaler.h"
-#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
 
@@ -63,8 +62,6 @@ std::optional<Vector2> Canvas::ScreenToCanvas(Vector2 s, const Camera* camera) c
 
 void Canvas::Draw(RenderDevice& device, const Camera& camera) {
     if (_mode != Mode::WorldSpace || !IsRootCanvas()) return;
-    if (auto* rect = GetGameObject().GetComponent<RectTransform>())
-        LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
     UISystem::DrawCanvas(*this, &camera, device);
 }
 

@@ -9,6 +9,8 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/PointerHandlers.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/UITree.h"
 
 namespace engine {
@@ -32,14 +34,22 @@ Ref<InputField> g_focused;
 [[maybe_unused]] const bool g_resetRegistered =
     ProcessState::Register(ResetStage::EventSystem, &EventSystem::Reset);
 
+template <class I> bool Accepts(const I&) {
+    return true;
+}
+bool Accepts(const IDragHandler& handler) {
+    return handler.WantsDrag();
+}
+
 // The nearest active, enabled component handling I, from object up to its root canvas.
 template <class I> Component* FindHandler(GameObject* object) {
     for (Transform* t = object ? &object->GetTransform() : nullptr; t; t = t->Parent()) {
         GameObject& go = t->GetGameObject();
-        for (const auto& component : go.Components())
-            if (!component->IsDestroyed() && component->IsActiveAndEnabled() &&
-                dynamic_cast<I*>(component.get()))
+        for (const auto& component : go.Components()) {
+            if (component->IsDestroyed() || !component->IsActiveAndEnabled()) continue;
+            if (auto* handler = dynamic_cast<I*>(component.get()); handler && Accepts(*handler))
                 return component.get();
+        }
         if (auto* canvas = go.GetComponent<Canvas>(); canvas && canvas->IsRootCanvas()) break;
     }
     return nullptr;
@@ -55,6 +65,16 @@ template <class I> I* As(const Ref<Component>& handler) {
 
 UIPointerEvent EventAt(Vector2 position, Vector2 delta = {0, 0}) {
     return {position, g_press.pressPosition, delta};
+}
+
+// A scroll view's viewport, which takes the pointer whether or not it draws anything.
+bool IsScrollViewport(const UINode& node) {
+    auto* rect = node.object->GetComponent<RectTransform>();
+    if (!rect) return false;
+    for (ScrollRect* scroll : {node.object->GetComponent<ScrollRect>(), node.scrollRect})
+        if (scroll && scroll->IsActiveAndEnabled() && scroll->WantsDrag() && scroll->Viewport() == rect)
+            return true;
+    return false;
 }
 
 void Release(Vector2 position);
@@ -159,7 +179,7 @@ GameObject* EventSystem::RaycastUI(Vector2 point) {
             if (!node.blocksRaycasts || !node.screenRect.Contains(point)) return;
             if (node.clip && !node.clip->Contains(point)) return;
             auto* graphic = node.object->GetComponent<Graphic>();
-            if (graphic && graphic->Enabled() && graphic->RaycastTarget())
+            if ((graphic && graphic->Enabled() && graphic->RaycastTarget()) || IsScrollViewport(node))
                 top = node.object; // later draws on top
         });
         if (top) return top;

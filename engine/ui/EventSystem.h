@@ -1,11 +1,11 @@
 #pragma once
 // EventSystem: routes the pointer and typed text each frame.
-//   Press    the UI ray cast first: the topmost raycast-target graphic under the point, in draw order,
-//            skipping inactive objects, disabled graphics, branches whose CanvasGroup does not block
-//            raycasts, and what a RectMask2D (a scroll viewport) clips away. A hit element gets the
-//            press, then the drag, release and click (see PointerHandlers.h). When nothing is hit, the
-//            press goes to the 2D colliders (Physics2D::DeliverPress), which then get the drag and the
-//            release.
+//   Press    the UI ray cast first: the topmost raycast-target graphic or scroll viewport under the
+//            point, in draw order, skipping inactive objects, disabled graphics, branches whose
+//            CanvasGroup does not block raycasts, and what a RectMask2D (a scroll viewport) clips
+//            away. A hit element gets the press, then the drag, release and click (see
+//            PointerHandlers.h). When nothing is hit, the press goes to the 2D colliders
+//            (Physics2D::DeliverPress), which then get the drag and the release.
 //   Focus    a press takes the focus away from the focused InputField unless it lands on that field.
 //   Typing   Text events, Backspace and Enter go to the focused InputField.
 // The drag threshold is DRAG_THRESHOLD screen pixels from the press.

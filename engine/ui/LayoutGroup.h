@@ -2,7 +2,7 @@
 // LayoutGroup: places the active children (those with a RectTransform) of its element, in sibling
 // order, inside its rectangle less the padding. Placed children are anchored at the parent's top-left
 // corner; their own scale is not taken into account. Groups are applied by the LayoutRebuilder: every
-// frame before input and drawing, or at once through ForceRebuildLayoutImmediate.
+// frame (UISystem) and before the pointer is routed, or at once through ForceRebuildLayoutImmediate.
 #include <vector>
 
 #include "engine/core/Component.h"

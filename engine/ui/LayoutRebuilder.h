@@ -12,7 +12,8 @@ class LayoutRebuilder {
 public:
     // The branch under root, now.
     static void ForceRebuildLayoutImmediate(RectTransform& root);
-    // Every active root canvas of the current scene (the UI system does this before input and drawing).
+    // Every active root canvas of the current scene (the UI system does this once a frame, and the
+    // EventSystem before it routes the pointer).
     static void RebuildAll();
     // An element's preferred size: its layout group's, else its Text's, else its current size.
     static Vector2 PreferredSize(const RectTransform& element);

@@ -35,7 +35,8 @@ public:
 };
 
 // A drag starts once the pointer has moved beyond the drag threshold from the press (or at the first
-// move, for handlers that do not use the threshold); a drag cancels the click.
+// move, for handlers that do not use the threshold); a drag cancels the click. A handler that cannot use
+// a drag now (a scroll view that scrolls on neither axis) declines it, and it goes to the next one up.
 class IDragHandler {
 public:
     virtual ~IDragHandler() = default;
@@ -43,6 +44,7 @@ public:
     virtual void OnDrag(const UIPointerEvent& event) = 0;
     virtual void OnEndDrag(const UIPointerEvent& event) = 0;
     virtual bool UsesDragThreshold() const { return true; }
+    virtual bool WantsDrag() const { return true; }
 };
 
 } // namespace engine

@@ -48,11 +48,14 @@ void EnsureMask(RectTransform* viewport) {
         viewport->GetGameObject().AddComponent<RectMask2D>();
 }
 
-// target's rectangle in the frame of frameOwner, when both lie on the same canvas.
+// target's rectangle in the frame of frameOwner, when both lie on the same canvas and that frame is not
+// squashed flat (a popup's panel opens from scale 0, and nothing can be measured in it then).
 std::optional<Rect> RectInFrameOf(const RectTransform& target, const RectTransform& frameOwner) {
     auto targetFrame = FrameOf(target.GetGameObject());
     auto ownerFrame = FrameOf(frameOwner.GetGameObject());
     if (!targetFrame || !ownerFrame || targetFrame->canvas != ownerFrame->canvas) return std::nullopt;
+    if (ownerFrame->canvasFromLocal.scale.x == 0 || ownerFrame->canvasFromLocal.scale.y == 0)
+        return std::nullopt;
     Rect inCanvas = targetFrame->canvasFromLocal.ApplyRect(targetFrame->rect);
     Vector2 a = ownerFrame->canvasFromLocal.Unapply({inCanvas.x, inCanvas.y});
     Vector2 b =
@@ -93,12 +96,12 @@ ScrollRect::Bounds ScrollRect::ViewBounds() const {
     return {{r.x, r.y}, {r.x + r.width, r.y + r.height}};
 }
 
-ScrollRect::Bounds ScrollRect::ContentBounds() const {
+std::optional<ScrollRect::Bounds> ScrollRect::ContentBounds() const {
     RectTransform* content = _content.Get();
     RectTransform* viewport = Viewport();
-    if (!content || !viewport) return {};
+    if (!content || !viewport) return std::nullopt;
     auto r = RectInFrameOf(*content, *viewport);
-    if (!r) return {};
+    if (!r) return std::nullopt;
     Bounds bounds{{r->x, r->y}, {r->x + r->width, r->y + r->height}};
     // Content smaller than the view behaves as if it were the view's size, grown about its pivot, so a
     // short list rests where its pivot puts it instead of at an end.
@@ -113,11 +116,10 @@ ScrollRect::Bounds ScrollRect::ContentBounds() const {
     return bounds;
 }
 
-Vector2 ScrollRect::CalculateOffset(Vector2 delta) const {
+Vector2 ScrollRect::CalculateOffset(const Bounds& content, Vector2 delta) const {
     Vector2 offset{0, 0};
     if (_movement == MovementType::Unrestricted) return offset;
     Bounds view = ViewBounds();
-    Bounds content = ContentBounds();
     Vector2 min = content.min, max = content.max;
     if (_horizontal) {
         min.x += delta.x;
@@ -151,7 +153,7 @@ void ScrollRect::SetContentPosition(Vector2 position) {
 
 void ScrollRect::OnBeginDrag(const UIPointerEvent& event) {
     RectTransform* viewport = Viewport();
-    if (!_content || !viewport || !IsActiveAndEnabled()) return;
+    if (!_content || !viewport || !IsActiveAndEnabled() || !ContentBounds()) return;
     // From the press, not from where the drag threshold was crossed, so the content stays under the finger.
     auto local = viewport->ScreenToLocalPoint(event.pressPosition);
     if (!local) return;
@@ -164,10 +166,11 @@ void ScrollRect::OnBeginDrag(const UIPointerEvent& event) {
 void ScrollRect::OnDrag(const UIPointerEvent& event) {
     RectTransform* viewport = Viewport();
     if (!_dragging || !_content || !viewport) return;
+    auto bounds = ContentBounds();
     auto local = viewport->ScreenToLocalPoint(event.position);
-    if (!local) return;
+    if (!bounds || !local) return;
     Vector2 position = _contentStart + (*local - _pointerStart);
-    Vector2 offset = CalculateOffset(position - _content->AnchoredPosition());
+    Vector2 offset = CalculateOffset(*bounds, position - _content->AnchoredPosition());
     position = position + offset;
     if (_movement == MovementType::Elastic) {
         Vector2 viewSize = ViewBounds().Size();
@@ -185,8 +188,9 @@ void ScrollRect::Update() {
     RectTransform* content = _content.Get();
     if (!content) return;
     float dt = Time::UnscaledDeltaTime();
-    if (dt <= 0) return;
-    Vector2 offset = CalculateOffset({0, 0});
+    auto bounds = ContentBounds();
+    if (dt <= 0 || !bounds) return;
+    Vector2 offset = CalculateOffset(*bounds, {0, 0});
     if (!_dragging && (offset != Vector2{0, 0} || _velocity != Vector2{0, 0})) {
         Vector2 position = content->AnchoredPosition();
         for (int axis = 0; axis < 2; ++axis) {
@@ -205,7 +209,7 @@ void ScrollRect::Update() {
             SetAxis(_velocity, axis, speed);
         }
         if (_movement == MovementType::Clamped) {
-            Vector2 clampOffset = CalculateOffset(position - content->AnchoredPosition());
+            Vector2 clampOffset = CalculateOffset(*bounds, position - content->AnchoredPosition());
             position = position + clampOffset;
             if (clampOffset.x != 0) _velocity.x = 0;
             if (clampOffset.y != 0) _velocity.y = 0;
@@ -223,7 +227,9 @@ void ScrollRect::Update() {
 
 float ScrollRect::NormalizedAxis(int axis) const {
     Bounds view = ViewBounds();
-    Bounds content = ContentBounds();
+    auto measured = ContentBounds();
+    if (!measured) return axis == 0 ? 0.f : 1.f; // at its start, as a view that cannot be measured rests
+    const Bounds& content = *measured;
     float hidden = Axis(content.Size(), axis) - Axis(view.Size(), axis);
     if (hidden <= 0) {
         // Nothing to scroll: report where the content sits relative to the view (0 or 1 at rest).
@@ -234,9 +240,10 @@ float ScrollRect::NormalizedAxis(int axis) const {
 
 void ScrollRect::SetNormalizedAxis(int axis, float value) {
     RectTransform* content = _content.Get();
-    if (!content) return;
+    auto measured = ContentBounds();
+    if (!content || !measured) return;
     Bounds view = ViewBounds();
-    Bounds contentBounds = ContentBounds();
+    const Bounds& contentBounds = *measured;
     float hidden = Axis(contentBounds.Size(), axis) - Axis(view.Size(), axis);
     float wantedMin = Axis(view.min, axis) - value * hidden;
     Vector2 position = content->AnchoredPosition();
@@ -296,7 +303,9 @@ bool ScrollRect::ScrollToShow(const RectTransform& target) {
             else if (r->y < view.min.y)
                 shift.y = view.min.y - r->y;
         }
-        shift = shift + CalculateOffset(shift);
+        auto bounds = ContentBounds();
+        if (!bounds) return false;
+        shift = shift + CalculateOffset(*bounds, shift);
         SetContentPosition(content->AnchoredPosition() + shift);
         r = shown();
         if (!r) return false;

@@ -8,7 +8,11 @@
 //   Clamped      the content stops at its ends;
 //   Unrestricted no ends.
 // Scrolling runs on unscaled time. The normalised position is 0..1 per axis: horizontal 0 shows the
-// left end, vertical 1 shows the top.
+// left end, vertical 1 shows the top. The viewport takes the pointer over its whole area, drawn or not,
+// so a drag between the items still scrolls; a view that scrolls on neither axis leaves its drags to the
+// view it lies in.
+#include <optional>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -63,6 +67,8 @@ public:
     void OnBeginDrag(const UIPointerEvent& event) override;
     void OnDrag(const UIPointerEvent& event) override;
     void OnEndDrag(const UIPointerEvent& event) override;
+    // Only a view with content and an axis to scroll takes drags (and the pointer over its viewport).
+    bool WantsDrag() const override { return _content && (_horizontal || _vertical); }
 
 protected:
     void Awake() override;
@@ -75,8 +81,11 @@ private:
         Vector2 Size() const { return max - min; }
     };
     Bounds ViewBounds() const;
-    Bounds ContentBounds() const; // in the viewport's frame, grown to the viewport's size when smaller
-    Vector2 CalculateOffset(Vector2 delta) const;
+    // In the viewport's frame, grown to the viewport's size when smaller; none while the viewport is
+    // scaled flat (a view that cannot be measured neither moves nor takes a drag).
+    std::optional<Bounds> ContentBounds() const;
+    // How far content, moved by delta, lies past the ends.
+    Vector2 CalculateOffset(const Bounds& content, Vector2 delta) const;
     void SetContentPosition(Vector2 position);
     void SetNormalizedAxis(int axis, float value);
     float NormalizedAxis(int axis) const;

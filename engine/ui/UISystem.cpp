@@ -17,6 +17,7 @@ namespace engine {
 namespace {
 struct Hooks {
     FrameLoop::HookId input = 0;
+    FrameLoop::HookId layout = 0;
     RenderPipeline::OverlayId overlay = 0;
 };
 std::map<const FrameLoop*, Hooks> g_hooks;
@@ -26,6 +27,7 @@ void UISystem::Install(FrameLoop& loop) {
     Uninstall(loop);
     Hooks hooks;
     hooks.input = loop.AddHook(FramePhase::Input, [] { EventSystem::ProcessEvents(Input::Events()); });
+    hooks.layout = loop.AddHook(FramePhase::Layout, [] { LayoutRebuilder::RebuildAll(); });
     hooks.overlay = RenderPipeline::AddOverlay([](RenderDevice& device) { DrawOverlays(device); });
     g_hooks[&loop] = hooks;
 }
@@ -34,12 +36,12 @@ void UISystem::Uninstall(FrameLoop& loop) {
     auto found = g_hooks.find(&loop);
     if (found == g_hooks.end()) return;
     loop.RemoveHook(found->second.input);
+    loop.RemoveHook(found->second.layout);
     RenderPipeline::RemoveOverlay(found->second.overlay);
     g_hooks.erase(found);
 }
 
 void UISystem::DrawOverlays(RenderDevice& device) {
-    LayoutRebuilder::RebuildAll();
     for (Canvas* canvas : UITree::RootCanvases())
         if (canvas->RenderMode() == Canvas::Mode::ScreenSpaceOverlay) DrawCanvas(*canvas, nullptr, device);
 }

@@ -1,8 +1,9 @@
 #pragma once
-// UISystem: hooks the toolkit into the frame. Install adds, to a frame loop, the input step (layouts are
-// rebuilt, then the EventSystem takes the frame's Input::Events) and, to the render pass, the overlay
-// that draws the screen-space canvases after every camera (layouts rebuilt first). World-space canvases
-// are drawn by the cameras themselves.
+// UISystem: hooks the toolkit into the frame. Install adds, to a frame loop, the input step (the
+// EventSystem takes the frame's Input::Events), the layout step (every root canvas's layouts are rebuilt
+// once a frame, after the frame's work and before drawing) and, to the render pass, the overlay that draws
+// the screen-space canvases after every camera. Drawing only reads the layout, so a frame plays the same
+// whether it is drawn or not. World-space canvases are drawn by the cameras themselves.
 #include "engine/core/FrameLoop.h"
 
 namespace engine {

@@ -42,11 +42,12 @@ constexpr engine::Vector2 CARD_STRIP_SPACING{12, 12};
 constexpr int CARD_STRIP_COLUMNS = 3;
 constexpr engine::Vector2 STATE_AT{85, -108};
 constexpr engine::Vector2 STATE_SIZE{360, 70};
-constexpr engine::Vector2 COUNTDOWN_AT{-124, 0};
-constexpr engine::Vector2 COUNTDOWN_SIZE{108, 60};
-constexpr engine::Vector2 ADS_AT{60, 0};
-constexpr engine::Vector2 ADS_SIZE{240, 62};
-constexpr engine::Vector2 ADS_TEXT_SIZE{230, 56};
+// The watch-video state: the countdown on the left, the button filling the rest of the state's width.
+constexpr engine::Vector2 COUNTDOWN_AT{-132, 0};
+constexpr engine::Vector2 COUNTDOWN_SIZE{96, 60};
+constexpr engine::Vector2 ADS_AT{50, 0};
+constexpr engine::Vector2 ADS_SIZE{260, 64};
+constexpr engine::Vector2 ADS_TEXT_SIZE{236, 56};
 constexpr engine::Vector2 STATE_BUTTON_SIZE{200, 66};
 constexpr engine::Vector2 STATE_TEXT_SIZE{190, 56};
 // Button captions sit a little above the middle, over the picture's lighter half.
@@ -61,7 +62,7 @@ constexpr engine::Vector2 CELL_DONE_AT{30, -24};
 constexpr engine::Vector2 CELL_DONE_SIZE{48, 48};
 
 constexpr TextStyle TITLE_STYLE{.size = 44, .color = WHITE_TEXT, .shrinkTo = 24};
-constexpr TextStyle COUNTDOWN_STYLE{.size = 30, .color = PLUM_TEXT};
+constexpr TextStyle COUNTDOWN_STYLE{.size = 28, .color = PLUM_TEXT};
 constexpr TextStyle ADS_STYLE{.size = 18, .color = WHITE_TEXT};
 constexpr TextStyle STATE_STYLE{.size = 28, .color = WHITE_TEXT};
 
@@ -131,8 +132,13 @@ void BuildCard(engine::GameObject& root) {
                [widget = countdown->AsRef<CoolDownRewardOnline>()] {
                    if (CoolDownRewardOnline* w = widget.Get()) w->OnclickAds();
                });
-    LocalizedLabel(*Element("Label", ads->GetTransform(), CAPTION_AT, ADS_TEXT_SIZE), "Watch",
-                   TextId::WATCH_TO_UNLOCK, ADS_STYLE);
+    engine::RectTransform* watchLabel = Element("Label", ads->GetTransform(), CAPTION_AT, ADS_TEXT_SIZE);
+    LocalizedLabel(*watchLabel, "Watch", TextId::WATCH_TO_UNLOCK, ADS_STYLE);
+    // Longer in Russian: it takes two lines, and a smaller size if need be, rather than leave the button.
+    auto* watchText = watchLabel->GetGameObject().GetComponent<engine::Text>();
+    watchText->SetWrap(true);
+    watchText->SetBestFit(true);
+    watchText->SetBestFitSizes(12, 18);
     card->_watchVideo = watch->GetGameObject().AsRef();
 
     engine::RectTransform* receive = State("_recieve", t);
@@ -183,7 +189,7 @@ engine::Template PopupTemplate(const RewardOnlineSO* rewards) {
         popup->_mask = Tint(*FullScreen("_mask", t), POPUP_MASK, Presses::Take)->AsRef<engine::Image>();
 
         engine::RectTransform* panel = Element("_panel", t, {0, 0}, PANEL_SIZE);
-        Picture(*panel, "Pictures/UI/DailyPanel.svg", Presses::Take);
+        Picture(*panel, "Pictures/UI/OnlinePanel.svg", Presses::Take);
         popup->_panel =
             panel->GetGameObject().AddComponent<engine::CanvasGroup>()->AsRef<engine::CanvasGroup>();
         engine::Transform& body = panel->GetTransform();

@@ -7,7 +7,7 @@ namespace {
 TEST(CommandLine, ReadsEveryOption) {
     CommandLineResult r = ParseCommandLine({"--data-dir", "/tmp/d", "--gallery-dir", "/tmp/g", "--headless",
                                             "--size", "360x640", "--script", "-", "--sim", "s.json",
-                                            "--assets", "a", "--demo", "--verbose"});
+                                            "--assets", "a", "--demo", "--verbose", "--frame-log", "f.txt"});
     ASSERT_TRUE(r.options) << r.error;
     EXPECT_EQ(r.options->dataDir, "/tmp/d");
     EXPECT_EQ(r.options->galleryDir, "/tmp/g");
@@ -19,6 +19,7 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(r.options->assetsDir, "a");
     EXPECT_TRUE(r.options->demo);
     EXPECT_TRUE(r.options->verbose);
+    EXPECT_EQ(r.options->frameLog, "f.txt");
 }
 
 TEST(CommandLine, DefaultsToAPortraitWindow) {

@@ -1,6 +1,7 @@
 // The driver against the demo scene: real input, layout, scrolling and drawing, end to end.
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include <gtest/gtest.h>
 
@@ -29,6 +30,36 @@ TEST(DemoScene, HeadlessRunsWriteIdenticalScreenshots) {
     std::string a = first.Read("frame.png"), b = second.Read("frame.png");
     ASSERT_GT(a.size(), 1000u);
     EXPECT_TRUE(a == b) << "two runs of one script drew different frames";
+}
+
+// --frame-log draws every frame, as a window does; what the game does, and so the shot, stays the same.
+TEST(DemoScene, FrameLogTimesEveryFrameAndDrawingThemChangesNothing) {
+    const char* script = "wait 0.3\n"
+                         "drag 300 1100 300 800 0.3\n" // a fling of the list, still moving at the shot
+                         "frames 5\n"
+                         "shot frame.png\n";
+    ProgramRun onDemand, everyFrame;
+    ASSERT_EQ(onDemand.RunScript(script, "--demo").status, 0) << onDemand.Read("stderr.txt");
+    ASSERT_EQ(everyFrame.RunScript(script, "--demo --frame-log frames.txt").status, 0)
+        << everyFrame.Read("stderr.txt");
+    EXPECT_TRUE(onDemand.Read("frame.png") == everyFrame.Read("frame.png"))
+        << "drawing every frame changed what the game did";
+
+    std::istringstream lines(everyFrame.Read("frames.txt"));
+    long frame = 0, update = 0, render = 0, count = 0;
+    std::string rest;
+    while (lines >> frame >> update >> render) {
+        std::getline(lines, rest);
+        EXPECT_EQ(frame, ++count);
+        EXPECT_TRUE(rest.empty()) << "line " << frame << " has more than three fields";
+        EXPECT_GE(update, 0);
+        EXPECT_GT(render, 0) << "frame " << frame << " was not drawn";
+    }
+    EXPECT_TRUE(lines.eof()) << "a line that is not three numbers after frame " << count;
+    // wait 0.3 s, then the drag's press, 18 moves and release, then 5 frames.
+    EXPECT_EQ(count, 18 + 1 + 18 + 1 + 5);
+
+    EXPECT_EQ(everyFrame.Run("--frame-log no/such/folder/frames.txt --demo").status, 2);
 }
 
 TEST(DemoScene, TapNameMatchesNamesAndWholePathEndings) {

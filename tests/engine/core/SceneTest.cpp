@@ -201,13 +201,16 @@ TEST_F(SceneTest, FramePhasesRunInOrder) {
     Ref<GameObject> probeObject = probe->GetGameObject().AsRef();
     scene.Loop().AddHook(FramePhase::Render,
                          [&] { log.push_back(probeObject ? "render" : "render, removed"); });
+    // Added after the render hook, run before it: hooks run by phase, not in the order added.
+    scene.Loop().AddHook(FramePhase::Layout,
+                         [&] { log.push_back(probeObject ? "layout" : "layout, removed"); });
     Frames(1);
-    EXPECT_EQ(log,
-              (Events{"input", "start", "update", "routine", "call", "tweens", "render", "end of frame"}));
+    EXPECT_EQ(log, (Events{"input", "start", "update", "routine", "call", "tweens", "layout", "render",
+                           "end of frame"}));
     log.clear();
     Destroy(&probe->GetGameObject());
     Frames(1);
-    EXPECT_EQ(log, (Events{"input", "tweens", "render, removed"}));
+    EXPECT_EQ(log, (Events{"input", "tweens", "layout, removed", "render, removed"}));
     EXPECT_EQ(scene.ObjectCount(), 0u);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/LinearLayoutGroup.h"
+#include "engine/ui/UISystem.h"
 #include "tests/engine/ui/UIFixture.h"
 
 using namespace engine;
@@ -138,4 +139,22 @@ TEST_F(UIFixture, GridFillsRowsWithAsManyColumnsAsFit) {
     LayoutRebuilder::ForceRebuildLayoutImmediate(*grid);
     ExpectRect({115, 180, 100, 80}, cells[5]->ScreenRect());
     EXPECT_FLOAT_EQ(4 * 80 + 3 * 10, layout->PreferredSize().y);
+}
+
+// Layouts follow the frame, not the drawing: a list filled during a frame is laid out by the end of that
+// frame with no draw and no input, and drawing it changes nothing.
+TEST_F(UIFixture, LayoutIsRebuiltEveryFrameWhetherDrawnOrNot) {
+    UISystem::Install(scene->Loop());
+    RectTransform* content = Element("Content", nullptr, 0, 0, 300, 0);
+    content->GetGameObject().AddComponent<VerticalLayoutGroup>();
+    content->GetGameObject().AddComponent<ContentSizeFitter>()->SetFit(
+        ContentSizeFitter::FitMode::Unconstrained, ContentSizeFitter::FitMode::PreferredSize);
+    scene->Loop().RunFrame();
+    std::vector<RectTransform*> rows;
+    for (int i = 0; i < 4; ++i)
+        rows.push_back(Element("Row" + std::to_string(i), &content->GetTransform(), 0, 0, 300, 50));
+    scene->Loop().RunFrame();
+    EXPECT_FLOAT_EQ(200, content->Size().y);
+    ExpectRect({0, 150, 300, 50}, rows[3]->ScreenRect());
+    UISystem::Uninstall(scene->Loop());
 }

@@ -133,3 +133,59 @@ TEST_F(ScrollRectTest, ScrollToTopAndNormalisedPositionAgree) {
     EXPECT_NEAR(0, content->AnchoredPosition().y, 0.01f);
     EXPECT_NEAR(1, scroll->VerticalNormalizedPosition(), 1e-4f);
 }
+
+// A list inside a panel that pops open from scale 0, as popups do: while the panel cannot be measured the
+// list must not move, and once open it rests at its top.
+TEST_F(ScrollRectTest, ListInAPanelOpeningFromScaleZeroStaysAtItsTop) {
+    // Pivoted at its centre, as a popup's list is: a view squashed to a point then lies mid-content.
+    auto* view = scroll->GetGameObject().GetComponent<RectTransform>();
+    view->SetPivot({0.5f, 0.5f});
+    view->SetAnchoredPosition({200, -300});
+    RectTransform* panel = Element("Panel", nullptr, 0, 0, 720, 1280);
+    view->GetTransform().SetParent(&panel->GetTransform(), false);
+    for (float scale : {0.f, 0.f, 0.25f, 0.6f, 1.1f, 1.f}) {
+        panel->GetTransform().SetLocalScale({scale, scale, 1});
+        Frames(1);
+    }
+    Frames(120);
+    EXPECT_NEAR(0, content->AnchoredPosition().y, 0.5f);
+    EXPECT_NEAR(1, scroll->VerticalNormalizedPosition(), 1e-3f);
+}
+
+// Where the press lands inside the list, the list takes the drag: on an item, on the list's bare
+// background (a viewport with no picture) and on a nested scroll view that scrolls on neither axis.
+TEST_F(ScrollRectTest, DragAnywhereInTheListMovesIt) {
+    scroll->GetGameObject().GetComponent<Image>()->SetEnabled(false); // a bare viewport
+    auto* item0 = scene->Find("Item0");
+    RectTransform* strip = Element("Strip", &item0->GetTransform(), 20, 20, 160, 60);
+    auto* inner = strip->GetGameObject().AddComponent<ScrollRect>();
+    inner->SetHorizontal(false);
+    inner->SetVertical(false);
+    RectTransform* cells = Element("Cells", &strip->GetTransform(), 0, 0, 160, 60);
+    inner->SetContent(cells);
+    Panel("Cell", &cells->GetTransform(), 0, 0, 50, 50);
+    // Item0's own picture takes no press: beside the strip the press finds only the viewport.
+    item0->GetComponent<Image>()->SetRaycastTarget(false);
+
+    struct Case {
+        const char* where;
+        Vector2 press;
+    };
+    const Case cases[] = {
+        {"an item", {200, 350}},
+        {"the bare viewport", {110, 190}},
+        {"a strip that scrolls on no axis", {150, 140}},
+    };
+    for (const Case& c : cases) {
+        content->SetAnchoredPosition({0, 0});
+        scroll->StopMovement();
+        Drag(c.press, c.press - Vector2{0, 100});
+        EXPECT_NEAR(100, content->AnchoredPosition().y, 0.01f) << c.where;
+        EXPECT_EQ(0, cells->AnchoredPosition().y) << c.where;
+    }
+    // A strip that scrolls keeps its own drag.
+    inner->SetVertical(true);
+    content->SetAnchoredPosition({0, 0});
+    Drag({150, 140}, {150, 120});
+    EXPECT_EQ(0, content->AnchoredPosition().y);
+}

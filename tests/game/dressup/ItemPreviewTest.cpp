@@ -8,9 +8,9 @@
 
 #include "engine/render/AttentionAnimator.h"
 #include "engine/ui/Text.h"
+#include "game/coordinator/UIManager.h"
 #include "game/core/ModelController.h"
 #include "game/persistence/UserData.h"
-#include "game/coordinator/UIManager.h"
 #include "game/widgets/NoInternet.h"
 #include "game/widgets/Toast.h"
 #include "tests/game/dressup/DressUpFixture.h"

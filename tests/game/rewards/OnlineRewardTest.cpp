@@ -16,8 +16,11 @@
 #include "engine/ui/Text.h"
 #include "game/core/CatalogSO.h"
 #include "game/core/Commons.h"
+#include "game/core/DollBuilder.h"
 #include "game/core/ItemDatabase.h"
+#include "game/core/ItemPictures.h"
 #include "game/core/ItemSO.h"
+#include "game/core/ModelController.h"
 #include "game/dressup/Gameplay.h"
 #include "game/layout/OnlineRewardLayout.h"
 #include "game/localization/LanguageEvent.h"
@@ -249,4 +252,22 @@ TEST_F(OnlineRewardTest, ShippedCardsNameSixWardrobeItemsWithPictures) {
     EXPECT_EQ(7u, authored.RewardAds[0].item.size()) << "items past the sixth are kept for try-it";
     EXPECT_EQ(1, CountProblemLines("no item named Nothing"));
     EXPECT_EQ(1, CountProblemLines("the card is left out"));
+}
+
+// Try it on undresses the doll first, so a card's own items must make a whole doll, face and hair
+// included; and its picture, the doll dressed so, must be there to show.
+TEST_F(OnlineRewardTest, EveryShippedCardTriesOnAWholeDollAndHasItsPicture) {
+    using Slot = CatalogSO::SLOT_ID;
+    const RewardOnlineSO shipped = RewardOnlineSO::Load(Vestiary::ItemDatabase::Shared());
+    ASSERT_FALSE(shipped.RewardAds.empty());
+    Vestiary::ModelController* doll = Vestiary::DollBuilder::Build(Vestiary::ItemDatabase::Shared(), nullptr);
+    Frames(1);
+    for (std::size_t c = 0; c < shipped.RewardAds.size(); ++c) {
+        const OnlineRewardData& card = shipped.RewardAds[c];
+        EXPECT_NE(nullptr, Vestiary::LoadItemPicture(card.Model)) << "card " << c << ": " << card.Model;
+        doll->SetItemsInRewardOnline(&card.item);
+        for (Slot slot : {Slot::EYES, Slot::EYE_BROW, Slot::LIP, Slot::HAIR_FRONT, Slot::HAIR_BACK})
+            EXPECT_NE(nullptr, doll->GetActiveItemAtSlot(slot))
+                << "card " << c << " leaves slot " << static_cast<int>(slot) << " bare";
+    }
 }
