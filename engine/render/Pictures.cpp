@@ -8,8 +8,10 @@
 #include <cmath>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "engine/assets/Assets.h"
@@ -62,10 +64,42 @@ struct Decoded {
     float scale = 1;
 };
 
+// Width and height from a PNG's header chunk, which the format puts first; nullopt for anything else.
+std::optional<std::pair<std::uint32_t, std::uint32_t>> PngSize(std::string_view bytes) {
+    constexpr std::string_view SIGNATURE = "\x89PNG\r\n\x1a\n";
+    constexpr std::size_t HEADER_END = 8 + 4 + 4 + 8; // signature, chunk length, "IHDR", width, height
+    if (bytes.size() < HEADER_END || !bytes.starts_with(SIGNATURE) || bytes.substr(12, 4) != "IHDR")
+        return std::nullopt;
+    auto big = [&](std::size_t at) {
+        std::uint32_t value = 0;
+        for (std::size_t i = 0; i < 4; ++i)
+            value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
+        return value;
+    };
+    return std::pair{big(16), big(20)};
+}
+
+// Raster pictures are PNG only, and their size is read from the header before anything is decoded, so
+// a small file that claims a huge picture (a decompression bomb) costs nothing.
+SDL_Surface* DecodePng(std::string_view bytes) {
+    const auto size = PngSize(bytes);
+    if (!size) {
+        SDL_SetError("not a PNG");
+        return nullptr;
+    }
+    if (size->first > MAX_PICTURE_SIDE || size->second > MAX_PICTURE_SIDE) {
+        SDL_SetError("%ux%u is over the %dx%d bound", static_cast<unsigned>(size->first),
+                     static_cast<unsigned>(size->second), MAX_PICTURE_SIDE, MAX_PICTURE_SIDE);
+        return nullptr;
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    return rw ? IMG_LoadTyped_RW(rw, 1, "PNG") : nullptr;
+}
+
 Decoded DecodeSurface(std::string_view bytes, bool svg) {
+    if (!svg) return {DecodePng(bytes), 1};
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!rw) return {};
-    if (!svg) return {IMG_Load_RW(rw, 1), 1};
     SDL_Surface* surface = IMG_LoadSVG_RW(rw);
     SDL_RWclose(rw);
     if (!surface || g_screenScale == 1) return {surface, 1};

@@ -7,6 +7,8 @@
 //   Preload  the pictures of Load not cached yet, rasterised on several threads at once and then cached, so
 //            a screen that loads many pictures at once waits for the slowest core's share, not for all.
 //   LoadPng  PNG bytes in memory, or a PNG file by absolute path, never cached.
+// A PNG wider or taller than MAX_PICTURE_SIDE pixels is refused before it is decoded; other raster
+// formats are not read at all.
 // The screen scale is the screen height / 1280 (set by the app from --size).
 #include <cstdint>
 #include <filesystem>
@@ -17,6 +19,8 @@
 #include "engine/render/Sprite.h"
 
 namespace engine::Pictures {
+
+inline constexpr int MAX_PICTURE_SIDE = 4096;
 
 SpritePtr Load(std::string_view path, float pixelsPerUnit = 128);
 void Preload(std::span<const std::string> paths, float pixelsPerUnit = 128);

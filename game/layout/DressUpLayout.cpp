@@ -31,6 +31,8 @@
 #include "game/dressup/TabItem.h"
 #include "game/layout/CoordinatorHooks.h"
 #include "game/layout/LayoutKit.h"
+#include "game/widgets/AudioManager.h"
+#include "game/widgets/ScreenEvents.h"
 
 namespace DressUpLayout {
 
@@ -304,6 +306,11 @@ Gameplay* Build(engine::GameObject& canvasInGameplay, Vestiary::ModelController*
     CoordinatorHooks::HookGameplay(*gameplay);
     engine::Transform& screen = canvasInGameplay.GetTransform();
     auto self = gameplay->AsRef<Gameplay>();
+    canvasInGameplay.AddComponent<ScreenEvents>()->SetHooks(
+        [] {
+            if (AudioManager* audio = AudioManager::Instance()) audio->PlayMusicGamePlay();
+        },
+        nullptr);
 
     gameplay->_previewContent = BuildThumbnailList(screen)->AsRef<engine::ScrollRect>();
     gameplay->_tabCatalogContent = BuildTabRow(screen)->AsRef<engine::ScrollRect>();
