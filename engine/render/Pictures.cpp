@@ -7,8 +7,10 @@
 #include <atomic>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "engine/assets/Assets.h"

@@ -2,7 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "game/coordinator/UIManager.h"
-#include "game/dressup/Gameplay.h"
 #include "game/widgets/AudioManager.h"
 
 void Loading::OnClickTapToPlay() {
@@ -11,11 +10,6 @@ void Loading::OnClickTapToPlay() {
     if (!ui) return;
     ui->DisplayTransition(true, [self = AsRef<Loading>()] {
         if (Loading* loading = self.Get()) loading->GetGameObject().SetActive(false);
-        UIManager* manager = UIManager::Instance();
-        if (!manager) return;
-        // Until the home screen exists the game opens on the dress-up screen with a new doll.
-        manager->ChangeToGamePlay();
-        if (Vestiary::Gameplay* gameplay = Vestiary::Gameplay::Instance()) gameplay->SetItemWhenCreateDoll();
-        manager->DisplayTutorial();
+        if (UIManager* manager = UIManager::Instance()) manager->DisplayTutorial();
     });
 }

@@ -19,6 +19,7 @@
 #include "game/core/ColorPicker.h"
 #include "game/dressup/DashboardColor.h"
 #include "game/dressup/Gameplay.h"
+#include "game/home/WarningDelete.h"
 #include "game/persistence/GameConst.h"
 #include "game/rewards/ManagerDailyReward.h"
 #include "game/rewards/OnlineRewardAds.h"
@@ -74,6 +75,7 @@ void UIManager::Awake() {
 void UIManager::LoadPopups() {
     _dashBoardColor = LoadPopup<Vestiary::DashboardColor>("Popup/DashboardColor", GetTransform());
     _onlineRewardAds = LoadPopup<OnlineRewardAds>("Popup/ShopOnlineReward", GetTransform());
+    _warningDelete = LoadPopup<WarningDelete>("Popup/WarningDelete", GetTransform());
     _dailyReward = LoadPopup<ManagerDailyReward>("Popup/DailyReward", GetTransform());
     _noInternet = LoadPopup<NoInternetPopup>("Popup/NoInternet", GetTransform());
 }
@@ -113,6 +115,18 @@ void UIManager::OnclickShowDailyReward() {
     popup->GetGameObject().SetActive(true);
     popup->OnShow();
     popup->ResetReward();
+}
+
+void UIManager::OnClickButtonDelete() {
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundClickButton();
+    WarningDelete* popup = _warningDelete.Get();
+    if (!popup) return;
+    popup->GetGameObject().SetActive(true);
+    popup->OnShow();
+}
+
+void UIManager::OnClickButtonShop() {
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundClickButton();
 }
 
 void UIManager::ShowNoInternetPopup() {

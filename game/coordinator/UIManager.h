@@ -25,6 +25,7 @@ class ManagerDailyReward;
 class NoInternetPopup;
 class OnlineRewardAds;
 class Transition;
+class WarningDelete;
 
 class UIManager : public engine::Singleton<UIManager> {
 public:
@@ -46,6 +47,7 @@ public:
     // Popups, made from their templates ("Popup/<name>") when the manager wakes, kept inactive under it.
     engine::Ref<Vestiary::DashboardColor> _dashBoardColor;
     engine::Ref<OnlineRewardAds> _onlineRewardAds;
+    engine::Ref<WarningDelete> _warningDelete;
     engine::Ref<ManagerDailyReward> _dailyReward;
     engine::Ref<NoInternetPopup> _noInternet;
 
@@ -74,6 +76,10 @@ public:
     // The gift of the dress-up screen: puts the gift back, shows the gift button, opens the online reward.
     void OnEnableRewardAds();
     void OnclickShowDailyReward();
+    // The home screen's clear-all button: asks before the home is cleared.
+    void OnClickButtonDelete();
+    // Plays the click and nothing else until the shop exists.
+    void OnClickButtonShop();
     void ShowNoInternetPopup();
 
     // Shows the first-run overlay while the "Tutorial" preference is 0.

@@ -53,6 +53,12 @@ void TabItem::OnClickTab() {
     SlectedTab();
 }
 
+void TabItem::OnClickTabItemInHome() {
+    if (!_catalog || _catalog->SlotID() != SLOT_ID::ITEM_MODEL) ShowInterstitialAd();
+    if (_homeSelection) _homeSelection(*this);
+    SelectedTab(true);
+}
+
 void TabItem::CheckTutorial() {
     ++indexSelected;
 }

@@ -4,7 +4,9 @@
 // interstitial, reports the tab to analytics and hands the selection to Gameplay. The layout sets the
 // fields; Gameplay creates the tabs once per run and reuses them on every visit.
 #include <cstdint>
+#include <functional>
 #include <string_view>
+#include <utility>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -36,6 +38,10 @@ public:
     // The first dress tab ever initialised on this installation draws attention to itself, once.
     void SetAnimForTab();
     void OnClickTab();
+    // The click of a home screen tab: an interstitial first unless it is the saved-dolls tab, then the
+    // home screen's selection (handed down by the layout; unset, only the highlight changes).
+    void OnClickTabItemInHome();
+    void SetHomeSelection(std::function<void(TabItem&)> select) { _homeSelection = std::move(select); }
     // Only counts the tab clicks in indexSelected; it checks nothing.
     void CheckTutorial();
     void SlectedTab();
@@ -50,6 +56,7 @@ private:
     void SetAnimation(bool enabled);
 
     const CatalogSO* _catalog = nullptr;
+    std::function<void(TabItem&)> _homeSelection;
 };
 
 } // namespace Vestiary

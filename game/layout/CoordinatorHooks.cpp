@@ -6,6 +6,7 @@
 
 #include "game/coordinator/UIManager.h"
 #include "game/dressup/Gameplay.h"
+#include "game/home/Home.h"
 #include "game/sdk/Interstitials.h"
 #include "game/sdk/Rewarded.h"
 #include "game/widgets/NoInternet.h"
@@ -44,6 +45,21 @@ void HookGameplay(Vestiary::Gameplay& gameplay) {
     gameplay.SetOpenRewardOnline([] {
         if (UIManager* ui = UIManager::Instance()) ui->OnEnableRewardAds();
     });
+}
+
+void HookHome(Home& home) {
+    home.SetScreenHooks({.toast = Toast,
+                         .displayTransition =
+                             [](std::function<void()> action) {
+                                 if (UIManager* ui = UIManager::Instance())
+                                     ui->DisplayTransition(true, std::move(action));
+                                 else if (action)
+                                     action();
+                             },
+                         .changeToGamePlay =
+                             [] {
+                                 if (UIManager* ui = UIManager::Instance()) ui->ChangeToGamePlay();
+                             }});
 }
 
 } // namespace CoordinatorHooks

@@ -32,6 +32,8 @@
 #include "game/layout/CoordinatorHooks.h"
 #include "game/layout/DollFrame.h"
 #include "game/layout/LayoutKit.h"
+#include "game/widgets/AudioManager.h"
+#include "game/widgets/ScreenEvents.h"
 
 namespace DressUpLayout {
 
@@ -346,6 +348,11 @@ Gameplay* Build(engine::GameObject& canvasInGameplay, Vestiary::ModelController*
     CoordinatorHooks::HookGameplay(*gameplay);
     engine::Transform& screen = canvasInGameplay.GetTransform();
     auto self = gameplay->AsRef<Gameplay>();
+    canvasInGameplay.AddComponent<ScreenEvents>()->SetHooks(
+        [] {
+            if (AudioManager* audio = AudioManager::Instance()) audio->PlayMusicGamePlay();
+        },
+        nullptr);
 
     gameplay->_previewContent = BuildThumbnailList(screen)->AsRef<engine::ScrollRect>();
     gameplay->_tabCatalogContent = BuildTabRow(screen)->AsRef<engine::ScrollRect>();

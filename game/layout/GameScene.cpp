@@ -9,6 +9,7 @@
 #include "game/layout/CoordinatorHooks.h"
 #include "game/layout/DollStage.h"
 #include "game/layout/DressUpLayout.h"
+#include "game/layout/HomeLayout.h"
 #include "game/layout/PopupTemplates.h"
 #include "game/layout/UIShell.h"
 #include "game/localization/LanguageEvent.h"
@@ -40,7 +41,7 @@ void BuildGameScene() {
 
     // First frames run in creation order: the home music starts after the loading bar and before the
     // mediation facade, analytics and the home screen take their first frame.
-    AudioLayout::Build();
+    AudioManager* audio = AudioLayout::Build();
 
     // After the persistence pieces, whose start-up defaults are written by then; their first frames
     // come after the music's, and analytics asks for its service before the home screen starts.
@@ -48,4 +49,9 @@ void BuildGameScene() {
     engine::GameObject::Create("AnalyticsManager")->AddComponent<KelvaneSDK::AnalyticsManager>();
     // After analytics, whose readiness the facade listens for; its first frame starts the consent flow.
     AdsLayout::Build();
+    // Last: its first frame schedules the tabs and the reload of the placed objects after analytics has
+    // asked for its service.
+    if (engine::GameObject* canvas = ui->_canvasInHome.Get()) {
+        if (engine::GameObject* placed = ui->_parent.Get()) HomeLayout::Build(*canvas, *placed, audio);
+    }
 }

@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "game/dressup/DashboardColor.h"
+#include "game/home/WarningDelete.h"
 #include "game/layout/DailyRewardLayout.h"
 #include "game/layout/DialogFrame.h"
 #include "game/layout/LayoutKit.h"
@@ -94,6 +95,20 @@ void BuildDashboardColor(engine::GameObject& root) {
                            });
 }
 
+void BuildWarningDelete(engine::GameObject& root) {
+    auto* popup = root.AddComponent<WarningDelete>();
+    engine::RectTransform* panel =
+        DialogFrame::Build(root, *popup, TextId::WARNING_DELETE_TITLE, TextId::WARNING_DELETE_MESSAGE);
+    auto dialog = popup->AsRef<WarningDelete>();
+    DialogFrame::AddButton(*panel, "OnclickCancel", TextId::NO, DialogFrame::ButtonStyle::Second, 0, 2,
+                           [dialog] {
+                               if (WarningDelete* d = dialog.Get()) d->OnclickCancel();
+                           });
+    DialogFrame::AddButton(*panel, "OnClickOK", TextId::YES, DialogFrame::ButtonStyle::Main, 1, 2, [dialog] {
+        if (WarningDelete* d = dialog.Get()) d->OnClickOK();
+    });
+}
+
 void BuildNoInternet(engine::GameObject& root) {
     auto* popup = root.AddComponent<NoInternetPopup>();
     engine::RectTransform* panel =
@@ -113,6 +128,8 @@ void RegisterAll() {
                                       OnlineRewardLayout::PopupTemplate(&RewardOnlineSO::Shared()));
     engine::TemplateLibrary::Register(DailyRewardLayout::TEMPLATE_PATH,
                                       DailyRewardLayout::PopupTemplate(&DailyRewardSO::Shared()));
+    engine::TemplateLibrary::Register("Popup/WarningDelete",
+                                      engine::Template("WarningDelete", BuildWarningDelete));
     engine::TemplateLibrary::Register("Popup/NoInternet",
                                       engine::Template("NoInternetPopup", BuildNoInternet));
 }

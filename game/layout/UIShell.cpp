@@ -202,9 +202,10 @@ UIManager* Build(engine::GameObject* doll) {
     auto* ui = root->AddComponent<UIManager>();
     engine::Transform& canvas = root->GetTransform();
 
+    // The game opens on the home screen; the dress-up screen and its timers wait for a visit.
     engine::RectTransform* home = FullScreen("_canvasInHome", canvas);
-    home->GetGameObject().SetActive(false);
     engine::RectTransform* gameplay = FullScreen("_canvasInGameplay", canvas);
+    gameplay->GetGameObject().SetActive(false);
 
     engine::RectTransform* bar = Element("_panelDelete", canvas);
     bar->SetAnchors({0.5f, 1}, {0.5f, 1});
@@ -235,12 +236,14 @@ UIManager* Build(engine::GameObject* doll) {
     cover->GetGameObject().SetActive(false);
 
     engine::GameObject* placed = engine::GameObject::Create("_parent");
-    placed->SetActive(false);
 
     ui->_canvasInHome = home->GetGameObject().AsRef();
     ui->_canvasInGameplay = gameplay->GetGameObject().AsRef();
     ui->_parent = placed->AsRef();
-    if (doll) ui->_model = doll->AsRef();
+    if (doll) {
+        ui->_model = doll->AsRef();
+        doll->SetActive(false);
+    }
     ui->_panelDelete = bar->GetGameObject().AsRef();
     ui->cam = engine::Camera::Main() ? engine::Camera::Main()->AsRef<engine::Camera>()
                                      : engine::Ref<engine::Camera>{};

@@ -9,7 +9,7 @@ class GameObject;
 
 namespace UIShell {
 
-// doll: the dress-up screen's doll. The dress-up screen shows first.
+// doll: the dress-up screen's doll, hidden until a visit. The home screen shows first.
 UIManager* Build(engine::GameObject* doll);
 
 } // namespace UIShell

@@ -1,7 +1,9 @@
 #include "game/persistence/GameDataManager.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <limits>
+#include <system_error>
 
 #include "engine/core/Log.h"
 #include "engine/render/Pictures.h"
@@ -194,8 +196,26 @@ bool GameDataManager::DeleteAllItemCreated() {
     return written;
 }
 
+bool GameDataManager::IsPreviewPath(const std::string& path) {
+    if (path.empty()) return false;
+    std::error_code error;
+    // Resolved on disk, so neither ".." nor a link inside the folder leads out of it.
+    const std::filesystem::path folder =
+        std::filesystem::weakly_canonical(platform::DataDirectory() / CAPTURE_FOLDER, error);
+    if (error) return false;
+    const std::filesystem::path file = std::filesystem::weakly_canonical(path, error);
+    if (error || file.parent_path() != folder) return false;
+    return true;
+}
+
 engine::SpritePtr GameDataManager::LoadSprite(const std::string& path) {
-    if (path.empty() || !platform::Files::Exists(path)) return nullptr;
+    if (path.empty()) return nullptr;
+    if (!IsPreviewPath(path)) {
+        engine::Debug::LogWarning("LoadSprite: not a preview picture under " + std::string(CAPTURE_FOLDER) +
+                                  ", not opened: " + path);
+        return nullptr;
+    }
+    if (!platform::Files::Exists(path)) return nullptr;
     const float screenScale =
         static_cast<float>(engine::RenderDevice::ScreenHeight()) / engine::CanvasScaler::DEFAULT_REFERENCE.y;
     return engine::Pictures::LoadPng(std::filesystem::path(path), 128.0f * screenScale);

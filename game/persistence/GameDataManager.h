@@ -67,9 +67,16 @@ public:
     // Everything; once the file is empty, "count_save_item_created" goes back to 0.
     [[nodiscard]] bool DeleteAllItemCreated();
 
+    // The folder of the preview pictures, under the data directory.
+    static constexpr const char* CAPTURE_FOLDER = "CaptureImage";
+
     // A saved PNG as a sprite pivoted at its centre, at 128 x (screen height / 1280) pixels per unit, so a
     // picture as tall as the screen is 10 units tall. None for an empty path or a missing or bad file.
+    // The paths come from the store files, which anyone can edit: only a file directly inside the data
+    // directory's CAPTURE_FOLDER is opened; any other path gives none and a warning line.
     static engine::SpritePtr LoadSprite(const std::string& path);
+    // Whether path names a file directly inside the preview folder (links and ".." resolved).
+    static bool IsPreviewPath(const std::string& path);
 
 protected:
     void Awake() override;

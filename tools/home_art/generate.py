@@ -58,6 +58,10 @@ def main():
         types.append({"Name": name, "Preview": preview,
                       "ItemsInHomes": [{"Lock_type": locks.get(stem, "NONE")} for stem in stems]})
     write_json(root, "Data/Home/ItemHomeSO.json", {"Items": types})
+    # The saved dolls' tab, first on the home screen: its tiles are the saved dolls, not a picture set.
+    write_json(root, "Data/Home/Catalog/Doll.json",
+               {"_catalogID": -1, "_catalogName": "Doll", "_layerIndex": 0, "_slotID": "ITEM_MODEL",
+                "_preview": "Pictures/UI/HomeTabDolls.svg"})
 
 
 if __name__ == "__main__":

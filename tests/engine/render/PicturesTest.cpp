@@ -61,6 +61,21 @@ TEST_F(PicturesTest, MissingOrBrokenPicturesGiveNullAndAWarning) {
     EXPECT_GE(warnings.size(), 7u);
 }
 
+// The bound is read from the header: one pixel past it on either side is refused, the bound itself is
+// decoded.
+TEST_F(PicturesTest, PngOverTheSizeBoundIsRefusedBeforeDecoding) {
+    constexpr int SIDE = static_cast<int>(Pictures::MAX_PICTURE_SIDE);
+    const struct {
+        int w, h;
+        bool decoded;
+    } cases[] = {{SIDE, 1, true}, {1, SIDE, true}, {SIDE + 1, 1, false}, {1, SIDE + 1, false}};
+    for (const auto& c : cases) {
+        auto png = Png(c.w, c.h, std::vector<std::uint8_t>(static_cast<std::size_t>(c.w) * c.h * 4, 255));
+        EXPECT_EQ(Pictures::LoadPng(png) != nullptr, c.decoded) << c.w << " x " << c.h;
+    }
+    EXPECT_EQ(warnings.size(), 2u);
+}
+
 TEST_F(PicturesTest, PngDecodesFromBytesAndFilesWithItsPixelsKept) {
     // 2 x 1: an opaque red pixel and a transparent one.
     auto png = Png(2, 1, {255, 0, 0, 255, 0, 0, 0, 0});

@@ -55,7 +55,7 @@ TEST_F(HomeTest, FaultyDefinitionsAreReportedByAssetAndField) {
 TEST_F(HomeTest, ShippedHomeCatalogsAndLocksPassTheCheck) {
     AssetProblems problems;
     const std::vector<Vestiary::CatalogSO> catalogs = HomeCatalogs::Load(problems);
-    ASSERT_EQ(catalogs.size(), 4u);
+    ASSERT_EQ(catalogs.size(), 5u); // the saved dolls and the four picture sets
     for (const AssetProblem& problem : CheckHomeAssets())
         ADD_FAILURE() << problem.Line();
 }

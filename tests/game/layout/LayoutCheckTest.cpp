@@ -435,9 +435,28 @@ const std::vector<Step>& Steps() {
     static const std::vector<Step> steps = {
         {"loading", [](Game& g) { g.Wait(1); }},
         {"tap to play", [](Game& g) { g.Wait(10); }},
-        {"dress-up, hair tab with its palette",
+        {"home, saved dolls",
          [](Game& g) {
              g.Tap("OnClickTapToPlay");
+             g.Wait(2);
+         }},
+        {"home, stickers",
+         [](Game& g) {
+             g.Tap("HomeTab2");
+             g.Wait(1);
+         }},
+        {"home, clear-all warning",
+         [](Game& g) {
+             g.Tap("OnClickButtonDelete");
+             g.Wait(1);
+         }},
+        {"dress-up, hair tab with its palette",
+         [](Game& g) {
+             g.Tap("OnclickCancel");
+             g.Wait(1);
+             g.Tap("HomeTab0");
+             g.Wait(1);
+             g.Tap("DollTile0");
              g.Wait(2);
          }},
         {"dress-up, shoes worn",

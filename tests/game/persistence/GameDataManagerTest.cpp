@@ -298,9 +298,9 @@ TEST_F(GameDataManagerTest, LoadSpriteMakesAScreenSizedPictureOrNone) {
 
     std::vector<std::uint8_t> pixels(4 * 72 * 128, 200);
     std::vector<std::uint8_t> png = platform::EncodePng(72, 128, 72 * 4, pixels.data());
-    ASSERT_TRUE(platform::Files::WriteAtomic(dir / "pic.png",
-                                             {reinterpret_cast<const char*>(png.data()), png.size()}));
-    engine::SpritePtr sprite = GameDataManager::LoadSprite((dir / "pic.png").string());
+    const std::string_view bytes{reinterpret_cast<const char*>(png.data()), png.size()};
+    ASSERT_TRUE(platform::Files::WriteAtomic(dir / "CaptureImage" / "pic.png", bytes));
+    engine::SpritePtr sprite = GameDataManager::LoadSprite((dir / "CaptureImage" / "pic.png").string());
     ASSERT_NE(sprite, nullptr);
     // Without a screen the reference 720 x 1280 is taken: 128 pixels per unit.
     EXPECT_FLOAT_EQ(sprite->PixelsPerUnit(), 128);
@@ -308,8 +308,26 @@ TEST_F(GameDataManagerTest, LoadSpriteMakesAScreenSizedPictureOrNone) {
     EXPECT_FLOAT_EQ(sprite->Pivot().x, 0.5f);
     EXPECT_FLOAT_EQ(sprite->Pivot().y, 0.5f);
 
-    WriteText(dir / "bad.png", "not a picture");
-    EXPECT_EQ(GameDataManager::LoadSprite((dir / "bad.png").string()), nullptr);
+    WriteText(dir / "CaptureImage" / "bad.png", "not a picture");
+    EXPECT_EQ(GameDataManager::LoadSprite((dir / "CaptureImage" / "bad.png").string()), nullptr);
+}
+
+// A path in a store file is outside input: the same good picture is not opened from anywhere but the
+// preview folder.
+TEST_F(GameDataManagerTest, LoadSpriteOpensOnlyPicturesInThePreviewFolder) {
+    std::vector<std::uint8_t> pixels(4 * 8 * 8, 200);
+    std::vector<std::uint8_t> png = platform::EncodePng(8, 8, 8 * 4, pixels.data());
+    const std::string_view bytes{reinterpret_cast<const char*>(png.data()), png.size()};
+    ASSERT_TRUE(platform::Files::WriteAtomic(dir / "pic.png", bytes));
+    ASSERT_TRUE(platform::Files::WriteAtomic(dir / "CaptureImage" / "Sub" / "pic.png", bytes));
+    ASSERT_TRUE(platform::Files::WriteAtomic(dir / "CaptureImage" / "pic.png", bytes));
+    fs::create_symlink(dir / "pic.png", dir / "CaptureImage" / "link.png");
+
+    ASSERT_NE(GameDataManager::LoadSprite((dir / "CaptureImage" / "pic.png").string()), nullptr);
+    for (const fs::path& refused :
+         {dir / "pic.png", dir / "CaptureImage" / ".." / "pic.png", dir / "CaptureImage" / "Sub" / "pic.png",
+          dir / "CaptureImage" / "link.png", fs::path("CaptureImage/pic.png")})
+        EXPECT_EQ(GameDataManager::LoadSprite(refused.string()), nullptr) << refused;
 }
 
 } // namespace

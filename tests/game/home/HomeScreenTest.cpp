@@ -1,0 +1,335 @@
+// The home screen as the layout builds it, over the shipped picture sets, a real store and preferences:
+// placing, the placement steps, the doll tiles, the backgrounds, the return from an edit and the reload
+// of what was placed.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "HomeFixture.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/core/CatalogSO.h"
+#include "game/dressup/TabItem.h"
+#include "game/home/DragAndDrop.h"
+#include "game/home/Home.h"
+#include "game/home/ItemModelInHome.h"
+#include "game/home/ItemPreviewInHome.h"
+#include "game/home/LoadDataInResources.h"
+#include "game/layout/HomeLayout.h"
+#include "game/localization/LanguageEvent.h"
+#include "game/localization/Localization.h"
+#include "game/localization/TextIds.h"
+#include "game/persistence/GameConst.h"
+#include "game/persistence/GameDataManager.h"
+#include "game/persistence/LocalDataInGame.h"
+#include "platform/storage/PngWriter.h"
+
+namespace {
+
+using platform::Prefs;
+
+// Tab order: saved dolls, backgrounds, stickers, chat boxes, letters.
+constexpr int DOLLS_TAB = 0;
+constexpr int BACKGROUNDS_TAB = 1;
+constexpr int STICKERS_TAB = 2;
+constexpr int CHAT_BOXES_TAB = 3;
+
+class HomeScreenTest : public hometest::HomeTest {
+protected:
+    void SetUp() override {
+        HomeTest::SetUp();
+        StartGame();
+    }
+
+    // One run of the game's home screen on the test's data directory.
+    void StartGame() {
+        scene->Loop().SetClock(std::make_unique<engine::FixedStepClock>(1.0 / 60.0));
+        engine::GameObject::Create("LocalDataInGame")->AddComponent<LocalDataInGame>();
+        engine::GameObject::Create("LanguageEvent")->AddComponent<LanguageEvent>();
+        engine::GameObject::Create("Localization")->AddComponent<Localization>();
+        engine::GameObject::Create("GameDataManager")->AddComponent<GameDataManager>();
+        engine::GameObject::Create("LoadDataInResources")->AddComponent<LoadDataInResources>();
+        engine::GameObject* canvas = engine::GameObject::Create("_canvasInHome");
+        canvas->AddComponent<engine::RectTransform>();
+        canvas->AddComponent<engine::Canvas>();
+        placedRoot = engine::GameObject::Create("_parent");
+        home = HomeLayout::Build(*canvas, *placedRoot, nullptr);
+        toasts.clear();
+        home->SetScreenHooks({.toast = [this](const std::string& text) { toasts.push_back(text); },
+                              .displayTransition = [](std::function<void()> action) { action(); },
+                              .changeToGamePlay = [this] { ++dressUpVisits; }});
+        Frames(10); // SetData runs 0.1 s after the first frame
+    }
+    void Restart() {
+        NewScene();
+        StartGame();
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i)
+            scene->Loop().RunFrame();
+    }
+
+    // A saved doll with a preview picture of the given height, through the store as the save flow does.
+    int SaveDoll(int height) {
+        const int id = Prefs::GetInt(GameConst::PLAYER_DATA_INDEX);
+        WritePreview(id, height);
+        UserDataInGame doll;
+        doll.Id = id;
+        doll.PreviewPath = Home::PreviewPath(id);
+        EXPECT_TRUE(GameDataManager::Instance()->WriteFile(doll));
+        Prefs::SetInt(GameConst::PLAYER_DATA_INDEX, id + 1);
+        Prefs::SetInt(GameConst::COUNT_SAVE_PLAYER, Prefs::GetInt(GameConst::COUNT_SAVE_PLAYER) + 1);
+        return id;
+    }
+    static void WritePreview(int id, int height) { WritePng(Home::PreviewPath(id), height); }
+    static void WritePng(const std::filesystem::path& file, int height) {
+        std::vector<std::uint8_t> pixels(static_cast<std::size_t>(4 * 8 * height), 220);
+        std::vector<std::uint8_t> png = platform::EncodePng(8, height, 8 * 4, pixels.data());
+        ASSERT_TRUE(
+            platform::Files::WriteAtomic(file, {reinterpret_cast<const char*>(png.data()), png.size()}));
+    }
+
+    void SelectTab(int tab) {
+        home->ListTab().at(static_cast<std::size_t>(tab))->OnClickTabItemInHome();
+        Frames(1);
+    }
+    ItemPreviewInHome* PictureTile(int index) const {
+        return home->ListItemPreviewInHome().at(static_cast<std::size_t>(index)).Get();
+    }
+    ItemModelInHome* DollTile(int index) const {
+        return home->ListItemModel().at(static_cast<std::size_t>(index)).Get();
+    }
+    DragAndDrop* Placed(int id) const {
+        engine::GameObject* found = scene->Find("Placed" + std::to_string(id));
+        return found ? found->GetComponent<DragAndDrop>() : nullptr;
+    }
+    const std::vector<ItemDataInHome>& Records() const {
+        return GameDataManager::Instance()->itemsDataInHome;
+    }
+    static std::string Text(int id) { return Localization::Instance()->GetStr(id); }
+    float PictureHeight(const DragAndDrop* placed) const {
+        const engine::SpritePtr sprite = placed ? placed->GetSprite() : nullptr;
+        return sprite ? sprite->WorldSize().y : 0;
+    }
+
+    engine::GameObject* placedRoot = nullptr;
+    Home* home = nullptr;
+    std::vector<std::string> toasts;
+    int dressUpVisits = 0;
+};
+
+// Doll, sticker, doll: ids 0, 1, 2 along the diagonal and one depth step back each; clearing gives the
+// next sticker id 0 again.
+TEST_F(HomeScreenTest, PlacedObjectsTakeIdsAndPlacementStepsInTurn) {
+    const int doll = SaveDoll(16);
+    home->CreateModelInHome(doll);
+    SelectTab(STICKERS_TAB);
+    PictureTile(0)->OnClickItem();
+    home->CreateModelInHome(doll);
+
+    ASSERT_EQ(Records().size(), 3u);
+    const float steps[] = {0.03f, 0.06f, 0.09f};
+    const float depths[] = {-0.1f, -0.2f, -0.3f};
+    for (int i = 0; i < 3; ++i) {
+        const ItemDataInHome& record = Records()[static_cast<std::size_t>(i)];
+        EXPECT_EQ(record.Id, i);
+        EXPECT_FLOAT_EQ(record.Position.x, steps[i]);
+        EXPECT_FLOAT_EQ(record.Position.y, steps[i]);
+        EXPECT_FLOAT_EQ(record.Position.z, depths[i]);
+        ASSERT_NE(Placed(i), nullptr);
+        EXPECT_EQ(Placed(i)->GetTransform().LocalPosition().z, record.Position.z);
+        EXPECT_EQ(Placed(i)->_spriteRenderer->SortingOrder(), i) << "a newer object draws over an older one";
+    }
+    EXPECT_EQ(Records()[1].IdDoll, -1);
+    EXPECT_EQ(Records()[1].CatalogID, 1);
+    EXPECT_EQ(Records()[2].PathImage, Home::PreviewPath(doll));
+    EXPECT_EQ(Prefs::GetInt(GameConst::INDEX_DOLL_IN_HOME), 2);
+    EXPECT_EQ(Prefs::GetInt(GameConst::ItemCreated), 1);
+    EXPECT_FLOAT_EQ(Placed(1)->GetTransform().LocalScale().x, Home::DECORATION_SCALE);
+    EXPECT_FLOAT_EQ(Placed(0)->GetTransform().LocalScale().x, 1);
+
+    home->OnClickDelete();
+    Frames(1);
+    EXPECT_EQ(placedRoot->GetTransform().ChildCount(), 0);
+    EXPECT_EQ(Prefs::GetInt(GameConst::INDEX_DOLL_IN_HOME), 0);
+    PictureTile(0)->OnClickItem();
+    ASSERT_EQ(Records().size(), 1u);
+    EXPECT_EQ(Records()[0].Id, 0);
+}
+
+// The steps in single precision: the 90th depth step leaves about -9, the 91st wraps to 0; the 11th
+// diagonal step wraps to 0.
+TEST_F(HomeScreenTest, PlacementStepsWrap) {
+    for (int step = 1; step <= 91; ++step) {
+        home->SetPosZ();
+        if (step == 90) {
+            EXPECT_NEAR(home->_posZ, -9.0f, 1e-4f);
+        }
+    }
+    EXPECT_EQ(home->_posZ, 0.0f);
+    for (int step = 1; step <= 11; ++step)
+        home->SetPos();
+    EXPECT_EQ(home->_pos, 0.0f);
+}
+
+TEST_F(HomeScreenTest, TheFourthDollAndTheNineteenthDecorationAreRefused) {
+    const int doll = SaveDoll(16);
+    for (int i = 0; i < Home::Max_Doll + 1; ++i)
+        home->CreateModelInHome(doll);
+    EXPECT_EQ(Prefs::GetInt(GameConst::INDEX_DOLL_IN_HOME), Home::Max_Doll);
+    EXPECT_EQ(toasts, std::vector<std::string>{Text(TextId::HOME_FULL_OF_DOLLS)});
+
+    SelectTab(STICKERS_TAB);
+    for (int i = 0; i < Home::Max_Item + 1; ++i)
+        PictureTile(0)->OnClickItem();
+    EXPECT_EQ(Prefs::GetInt(GameConst::ItemCreated), Home::Max_Item);
+    EXPECT_EQ(Records().size(), static_cast<std::size_t>(Home::Max_Doll + Home::Max_Item));
+    EXPECT_EQ(toasts.back(), Text(TextId::HOME_FULL_OF_ITEMS));
+    // After one is taken away (as a drop on the delete bar does) there is room for one more.
+    home->SetDataDeleteItem();
+    PictureTile(0)->OnClickItem();
+    EXPECT_EQ(Prefs::GetInt(GameConst::ItemCreated), Home::Max_Item);
+}
+
+// The label follows the doll's id, not the tile's place; the add tile comes first and starts a new doll.
+TEST_F(HomeScreenTest, DollTilesFollowTheSavedDolls) {
+    for (int id : {0, 2, 5}) {
+        Prefs::SetInt(GameConst::PLAYER_DATA_INDEX, id);
+        SaveDoll(16);
+    }
+    ASSERT_TRUE(GameDataManager::Instance()->DeleteModel(
+        0));                                  // one tile less than dolls ever saved, also after a restart
+    SaveDoll(16);                             // id 6
+    Prefs::SetInt(GameConst::TUTORIDAL_3, 1); // step 3 would hide the add tile
+    Restart();
+    ASSERT_EQ(home->ListItemModel().size(), 4u);
+    EXPECT_EQ(DollTile(0)->Id(), -1);
+    EXPECT_EQ(scene->Find("DollTile0"), &DollTile(0)->GetGameObject());
+    std::vector<std::string> labels;
+    for (std::size_t i = 1; i < home->ListItemModel().size(); ++i)
+        labels.push_back(DollTile(static_cast<int>(i))->_txtCharater->GetText());
+    const std::string doll = Text(TextId::DOLL_TILE_CAPTION) + " ";
+    EXPECT_EQ(labels, (std::vector<std::string>{doll + "3", doll + "6", doll + "7"}))
+        << "dolls 2, 5 and 6; the count says 3";
+
+    DollTile(0)->OnClickItemModel();
+    EXPECT_EQ(dressUpVisits, 1);
+    EXPECT_EQ(Prefs::GetInt(GameConst::PLAYER_DATA_CURRENT_EDIT), -1);
+}
+
+// Background 4 is shown and kept for the next run; the bonus background (6) shows its lock and a tap on
+// it changes nothing.
+TEST_F(HomeScreenTest, TheChosenBackgroundIsKeptAndALockedOneDoesNothing) {
+    const LoadDataInResources::SpriteSet& backgrounds = LoadDataInResources::Instance()->SpritesBG;
+    ASSERT_GT(backgrounds.size(), 6u);
+    EXPECT_EQ(home->_bg->GetSprite(), backgrounds[1]) << "the first-run default";
+    SelectTab(BACKGROUNDS_TAB);
+    PictureTile(4)->OnClickItem();
+    EXPECT_EQ(Prefs::GetInt(GameConst::INDEX_BACKGOUND_SELECED), 4);
+    EXPECT_EQ(home->_bg->GetSprite(), backgrounds[4]);
+
+    ASSERT_EQ(PictureTile(6)->LockType(), Vestiary::LOCK_TYPE::BONUS);
+    EXPECT_TRUE(PictureTile(6)->_lock->ActiveSelf());
+    PictureTile(6)->OnClickItem();
+    EXPECT_EQ(Prefs::GetInt(GameConst::INDEX_BACKGOUND_SELECED), 4);
+    EXPECT_EQ(home->_bg->GetSprite(), backgrounds[4]);
+    EXPECT_TRUE(Records().empty());
+
+    Restart();
+    EXPECT_EQ(home->_bg->GetSprite(), LoadDataInResources::Instance()->SpritesBG[4]);
+}
+
+// Back from editing a doll that is placed twice: its tile and both copies show the new picture.
+TEST_F(HomeScreenTest, AnEditedDollShowsItsNewPictureEverywhere) {
+    const int doll = SaveDoll(16);
+    const int other = SaveDoll(16);
+    Restart();
+    home->CreateModelInHome(doll);
+    home->CreateModelInHome(doll);
+    home->CreateModelInHome(other);
+
+    Prefs::SetInt(GameConst::PLAYER_DATA_CURRENT_EDIT, doll);
+    WritePreview(doll, 32);
+    home->ResetDataInFile();
+    home->UpdateDollWhenEdit();
+
+    const float newHeight = 32.0f / 128;
+    EXPECT_FLOAT_EQ(PictureHeight(Placed(0)), newHeight);
+    EXPECT_FLOAT_EQ(PictureHeight(Placed(1)), newHeight);
+    EXPECT_FLOAT_EQ(PictureHeight(Placed(2)), 16.0f / 128) << "another doll keeps its picture";
+    EXPECT_FLOAT_EQ(DollTile(1)->Preview()->WorldSize().y, newHeight);
+    EXPECT_EQ(DollTile(1)->Id(), doll);
+    EXPECT_EQ(Prefs::GetInt(GameConst::PLAYER_DATA_CURRENT_EDIT), -1);
+}
+
+// Deleting a saved doll placed twice takes its tile, its record and both copies; its picture stays.
+TEST_F(HomeScreenTest, DeletingASavedDollRemovesItsPlacedCopies) {
+    const int doll = SaveDoll(16);
+    const int other = SaveDoll(16);
+    Restart();
+    home->CreateModelInHome(doll);
+    home->CreateModelInHome(other);
+    home->CreateModelInHome(doll);
+    DollTile(1)->OnclickDelete();
+    Frames(1);
+
+    EXPECT_EQ(Placed(0), nullptr);
+    EXPECT_EQ(Placed(2), nullptr);
+    EXPECT_NE(Placed(1), nullptr);
+    ASSERT_EQ(Records().size(), 1u);
+    EXPECT_EQ(Records()[0].IdDoll, other);
+    EXPECT_EQ(home->ListItemCreatedInHome.size(), 1u);
+    EXPECT_EQ(Prefs::GetInt(GameConst::INDEX_DOLL_IN_HOME), 1);
+    EXPECT_EQ(home->ListItemModel().size(), 2u);
+    EXPECT_TRUE(std::filesystem::exists(Home::PreviewPath(doll)));
+}
+
+// A restart shows every placed object where it was, at its scale, a chat box with its text; a doll whose
+// stored path leads out of the preview folder shows the default picture without that file being opened.
+TEST_F(HomeScreenTest, PlacedObjectsComeBackAfterARestart) {
+    const int doll = SaveDoll(16);
+    home->CreateModelInHome(doll);
+    SelectTab(CHAT_BOXES_TAB);
+    PictureTile(1)->OnClickItem();
+    ItemDataInHome chat = Records()[1];
+    chat.Position = {1.5f, -2.25f, chat.Position.z};
+    chat.Text = "hello";
+    ASSERT_TRUE(GameDataManager::Instance()->EditPositionItem(chat));
+    const std::filesystem::path outside = dir / "outside.png";
+    WritePng(outside, 64);
+    ASSERT_TRUE(GameDataManager::Instance()->WriteFileItemCreated({.Id = 7,
+                                                                   .PathImage = outside.string(),
+                                                                   .Position = {-1, 1, 0},
+                                                                   .Text = "",
+                                                                   .IndexInList = doll,
+                                                                   .CatalogID = 0,
+                                                                   .IdDoll = doll}));
+    problemLines.clear();
+
+    Restart();
+    ASSERT_NE(Placed(0), nullptr);
+    ASSERT_NE(Placed(1), nullptr);
+    ASSERT_NE(Placed(7), nullptr);
+    EXPECT_FLOAT_EQ(PictureHeight(Placed(0)), 16.0f / 128);
+    EXPECT_FLOAT_EQ(Placed(0)->GetTransform().LocalScale().x, 1);
+    EXPECT_EQ(Placed(1)->GetTransform().LocalPosition().x, 1.5f);
+    EXPECT_EQ(Placed(1)->GetTransform().LocalPosition().y, -2.25f);
+    EXPECT_FLOAT_EQ(Placed(1)->GetTransform().LocalScale().x, Home::DECORATION_SCALE);
+    EXPECT_EQ(Placed(1)->GetSprite(), LoadDataInResources::Instance()->SpritesBoxChat[1]);
+    EXPECT_TRUE(Placed(1)->_canvas->GetGameObject().ActiveSelf());
+    EXPECT_EQ(Placed(1)->_inputField->GetText(), "hello");
+    EXPECT_EQ(Placed(7)->GetSprite(), home->defaultImage);
+    EXPECT_EQ(CountProblemLines(outside.string()), 1);
+    EXPECT_EQ(Prefs::GetInt(GameConst::ItemCreated), 1);
+    EXPECT_EQ(home->ListItemCreatedInHome.size(), 2u);
+}
+
+} // namespace
