@@ -104,6 +104,8 @@ std::optional<fs::path> KeepEarlier(const fs::path& file) {
 
 // Writes the PNG as file; false when the album is left as it was (nothing of the new picture in it).
 bool StorePicture(const fs::path& file, const std::vector<std::uint8_t>& png) {
+    // A save that a kill cut short left its temporary in the album, where a photo viewer would list it.
+    Files::RemoveStaleTemporaries(file.parent_path());
     struct stat info {};
     std::optional<fs::path> earlier;
     if (::lstat(file.c_str(), &info) == 0) {

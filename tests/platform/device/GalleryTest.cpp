@@ -10,6 +10,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "tests/support/ServiceFilesTest.h"
 
 namespace fs = std::filesystem;
@@ -89,10 +90,10 @@ protected:
         std::string path;
     };
     // Saves as the photo does and runs frames until the outcome has had time to come.
-    Outcome Save(const Frame& frame, std::string_view albumName = "GalleryTest",
+    Outcome Save(const Gallery::Picture& picture, std::string_view albumName = "GalleryTest",
                  std::string_view fileName = "Image.png") {
         Outcome outcome;
-        outcome.permission = Gallery::SaveImageToGallery(*caller, frame.Picture(), albumName, fileName,
+        outcome.permission = Gallery::SaveImageToGallery(*caller, picture, albumName, fileName,
                                                          [&](bool ok, const std::string& p) {
                                                              ++outcome.answers;
                                                              outcome.success = ok;
@@ -109,7 +110,8 @@ protected:
 
 TEST_F(GalleryTest, SavesTheScreenAsRgbWithoutAlphaAtItsSize) {
     const Frame frame(1080, 1920, 1);
-    const Outcome outcome = Save(frame);
+    engine::Time::SetTimeScale(0); // a paused game still hears the outcome
+    const Outcome outcome = Save(frame.Picture());
     EXPECT_EQ(outcome.permission, Permission::Granted);
     EXPECT_EQ(Gallery::PermissionName(outcome.permission), "Granted");
     EXPECT_EQ(outcome.answers, 1);
@@ -128,7 +130,7 @@ TEST_F(GalleryTest, SavesTheScreenAsRgbWithoutAlphaAtItsSize) {
 TEST_F(GalleryTest, EarlierPhotosStayBesideTheNewestUnderTheNextNumber) {
     const Frame first(4, 3, 10), second(4, 3, 20), third(4, 3, 30), fourth(4, 3, 40);
     for (const Frame* frame : {&first, &second, &third})
-        ASSERT_TRUE(Save(*frame).success);
+        ASSERT_TRUE(Save(frame->Picture()).success);
     EXPECT_EQ(FileNames(album), (std::vector<std::string>{"Image-1.png", "Image-2.png", "Image.png"}));
     EXPECT_EQ(RgbOf(album / "Image.png"), third.Rgb());
     EXPECT_EQ(RgbOf(album / "Image-1.png"), first.Rgb());
@@ -137,7 +139,7 @@ TEST_F(GalleryTest, EarlierPhotosStayBesideTheNewestUnderTheNextNumber) {
     // The numbers follow the highest one, also past a gap the player made by deleting photos.
     fs::remove(album / "Image-1.png");
     fs::rename(album / "Image-2.png", album / "Image-7.png");
-    ASSERT_TRUE(Save(fourth).success);
+    ASSERT_TRUE(Save(fourth.Picture()).success);
     EXPECT_EQ(FileNames(album), (std::vector<std::string>{"Image-7.png", "Image-8.png", "Image.png"}));
     EXPECT_EQ(RgbOf(album / "Image-8.png"), third.Rgb());
     EXPECT_EQ(RgbOf(album / "Image.png"), fourth.Rgb());
@@ -145,7 +147,7 @@ TEST_F(GalleryTest, EarlierPhotosStayBesideTheNewestUnderTheNextNumber) {
 
 TEST_F(GalleryTest, ARefusedSaveWritesNothing) {
     platform::SimSettings::Set("gallery", "denied");
-    const Outcome outcome = Save(Frame(8, 8, 1));
+    const Outcome outcome = Save(Frame(8, 8, 1).Picture());
     EXPECT_EQ(outcome.permission, Permission::Denied);
     EXPECT_EQ(Gallery::PermissionName(outcome.permission), "Denied");
     EXPECT_EQ(outcome.answers, 1);
@@ -167,18 +169,13 @@ TEST_F(GalleryTest, AFailedSaveKeepsTheEarlierPhoto) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         fs::remove_all(album);
-        ASSERT_TRUE(Save(earlier).success);
+        ASSERT_TRUE(Save(earlier.Picture()).success);
         if (c.failWrite) platform::Files::SetBeforeRenameHook([](const fs::path&) { return false; });
-        bool answered = false, success = true;
-        Gallery::SaveImageToGallery(*caller, c.picture, "GalleryTest", "Image.png",
-                                    [&](bool ok, const std::string&) {
-                                        answered = true;
-                                        success = ok;
-                                    });
-        RunFrames(2);
+        const Outcome outcome = Save(c.picture);
         platform::Files::SetBeforeRenameHook(nullptr);
-        EXPECT_TRUE(answered);
-        EXPECT_FALSE(success);
+        EXPECT_EQ(outcome.answers, 1);
+        EXPECT_FALSE(outcome.success);
+        EXPECT_EQ(outcome.path, "");
         EXPECT_EQ(RgbOf(album / "Image.png"), earlier.Rgb());
         EXPECT_EQ(FileNames(album), std::vector<std::string>{"Image.png"}) << "nothing added, nothing lost";
     }
@@ -186,7 +183,7 @@ TEST_F(GalleryTest, AFailedSaveKeepsTheEarlierPhoto) {
 
 TEST_F(GalleryTest, AFolderInThePlaceOfThePhotoIsLeftAlone) {
     fs::create_directories(album / "Image.png" / "inside");
-    const Outcome outcome = Save(Frame(2, 2, 1));
+    const Outcome outcome = Save(Frame(2, 2, 1).Picture());
     EXPECT_FALSE(outcome.success);
     EXPECT_EQ(FileNames(album), std::vector<std::string>{"Image.png"});
     EXPECT_EQ(FileNames(album / "Image.png"), std::vector<std::string>{"inside"});
@@ -194,7 +191,7 @@ TEST_F(GalleryTest, AFolderInThePlaceOfThePhotoIsLeftAlone) {
 
 TEST_F(GalleryTest, AKillMidSaveLosesNoPhoto) {
     const Frame earlier(5, 5, 1);
-    ASSERT_TRUE(Save(earlier).success);
+    ASSERT_TRUE(Save(earlier.Picture()).success);
     // The process dies with the new photo written but not yet in place.
     const pid_t child = ::fork();
     if (child == 0) {
@@ -208,6 +205,13 @@ TEST_F(GalleryTest, AKillMidSaveLosesNoPhoto) {
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 3) << "the child did not die mid-save";
     EXPECT_EQ(RgbOf(album / "Image.png"), earlier.Rgb());
     EXPECT_EQ(RgbOf(album / "Image-1.png"), earlier.Rgb());
+    EXPECT_EQ(FileNames(album).size(), 3u) << "with the dead save's temporary";
+
+    // The next save sweeps that temporary away.
+    const Frame next(5, 5, 3);
+    ASSERT_TRUE(Save(next.Picture()).success);
+    EXPECT_EQ(FileNames(album), (std::vector<std::string>{"Image-1.png", "Image-2.png", "Image.png"}));
+    EXPECT_EQ(RgbOf(album / "Image.png"), next.Rgb());
 }
 
 TEST_F(GalleryTest, NamesThatAreNotOnePlainNameAreRefused) {
@@ -227,7 +231,7 @@ TEST_F(GalleryTest, NamesThatAreNotOnePlainNameAreRefused) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.album) + " | " + std::string(c.file));
         problemLines.clear();
-        const Outcome outcome = Save(Frame(2, 2, 1), c.album, c.file);
+        const Outcome outcome = Save(Frame(2, 2, 1).Picture(), c.album, c.file);
         EXPECT_EQ(outcome.answers, 1);
         EXPECT_FALSE(outcome.success);
         EXPECT_EQ(CountProblemLines("Gallery: refused"), 1);
