@@ -115,12 +115,14 @@ bool StorePicture(const fs::path& file, const std::vector<std::uint8_t>& png) {
         }
         if (!(earlier = KeepEarlier(file))) return false;
     }
-    if (Files::WriteAtomic(file, std::string_view(reinterpret_cast<const char*>(png.data()), png.size())))
-        return true;
-    // The earlier picture still has its own name: drop the second name it was given, unless the failure
-    // came after the new picture had taken the first (a folder that could not be flushed).
+    const std::string_view bytes(reinterpret_cast<const char*>(png.data()), png.size());
+    if (Files::WriteAtomic(file, bytes)) return true;
+    // The earlier picture still has its own name: drop the second one it was given, unless the failure
+    // came after the new picture had taken that name (a folder that could not be flushed) or the name
+    // cannot be read to tell.
+    std::optional<std::string> now = Files::ReadAll(file, Files::MAX_PICTURE_FILE_BYTES);
     std::error_code error;
-    if (earlier && fs::equivalent(file, *earlier, error)) fs::remove(*earlier, error);
+    if (earlier && now && *now != bytes) fs::remove(*earlier, error);
     return false;
 }
 

@@ -43,7 +43,10 @@ public:
     // moves to "Image-<n>.png", n one above the highest number the album holds), so the name always shows
     // the newest and the numbers run in the order the pictures were taken. album and fileName must each be
     // one plain name (not empty, ".", "..", nor holding "/"): anything else is refused with a warning and
-    // fails. A failed save leaves the album as it was.
+    // fails. A failed save leaves the album as it was, except when the new file took its name but its
+    // folder could not be flushed: then the earlier picture keeps its numbered name too.
+    // The earlier picture gets its numbered name before the new one takes its place, so a kill at any
+    // moment loses no picture: at worst the earlier one is left under both names.
     static Permission SaveImageToGallery(engine::Component& caller, const Picture& picture,
                                          std::string_view album, std::string_view fileName,
                                          SaveCallback done);

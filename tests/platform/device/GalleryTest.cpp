@@ -80,6 +80,7 @@ protected:
     }
     void TearDown() override {
         platform::Files::SetBeforeRenameHook(nullptr);
+        platform::Files::SetFolderSyncHook(nullptr);
         ServiceFilesTest::TearDown();
     }
 
@@ -179,6 +180,19 @@ TEST_F(GalleryTest, AFailedSaveKeepsTheEarlierPhoto) {
         EXPECT_EQ(RgbOf(album / "Image.png"), earlier.Rgb());
         EXPECT_EQ(FileNames(album), std::vector<std::string>{"Image.png"}) << "nothing added, nothing lost";
     }
+}
+
+// The new photo is in place but its folder could not be flushed, so the save counts as failed: the earlier
+// photo must not lose its numbered name, the only one it has left.
+TEST_F(GalleryTest, AFailureAfterTheNewPhotoTookItsNameKeepsTheEarlierBesideIt) {
+    const Frame earlier(3, 3, 1), later(3, 3, 2);
+    ASSERT_TRUE(Save(earlier.Picture()).success);
+    platform::Files::SetFolderSyncHook([](const fs::path&) { return false; });
+    const Outcome outcome = Save(later.Picture());
+    platform::Files::SetFolderSyncHook(nullptr);
+    EXPECT_FALSE(outcome.success);
+    EXPECT_EQ(RgbOf(album / "Image.png"), later.Rgb());
+    EXPECT_EQ(RgbOf(album / "Image-1.png"), earlier.Rgb());
 }
 
 TEST_F(GalleryTest, AFolderInThePlaceOfThePhotoIsLeftAlone) {
