@@ -42,6 +42,13 @@ public:
     // toasts are dropped and the gift button opens nothing.
     using ToastHook = std::function<void(const std::string&)>;
     using OpenRewardOnlineHook = std::function<void()>;
+    // The coordinator's curtain and return home, and the home screen's fourth tutorial step, handed down by
+    // the layout. Unset, the curtain's action runs at once and the other two do nothing.
+    struct LeaveHooks {
+        std::function<void(std::function<void()>)> displayTransition; // runs the action under the curtain
+        std::function<void()> changeSceneToHome;
+        std::function<void()> setTus4;
+    };
 
     // Where the thumbnail list and the left panel rest while the panels are shown, and the camera's x
     // then: the doll stands left of the list. Slid out, the camera is back at x 0.
@@ -70,6 +77,7 @@ public:
     void SetItemSource(ItemSource source) { _itemSource = std::move(source); }
     void SetToast(ToastHook toast) { _toast = std::move(toast); }
     void SetOpenRewardOnline(OpenRewardOnlineHook open) { _openRewardOnline = std::move(open); }
+    void SetLeaveHooks(LeaveHooks hooks) { _leaveHooks = std::move(hooks); }
     // Thumbnails toast through the screen.
     void ShowToast(const std::string& message) const;
 
@@ -98,6 +106,8 @@ public:
     void ClearCacheModel();
     void UpdateModel(const ItemSO* item);
     void ClearAllSlotInModel();
+    // Leaving without saving: the doll's items are destroyed now.
+    void DeleteDataDoll();
 
     // Tabs and thumbnails.
     void OnSelectCatalog(TabItem* tab);
@@ -134,6 +144,15 @@ public:
 
     // Saving: the capture sees the doll centred, without the colour panel.
     void PrepareCaptureImage();
+    // Called once the preview picture is written: stores a new doll or the edited one ("firstChoice",
+    // "complete_level" up to 20 and its "completed_level_" event follow), then leaves for the home. False
+    // when the doll could not be stored: then nothing else has happened.
+    bool OnclickDownload();
+    // Leaves for the home under the curtain, where the doll is torn down.
+    void ChangeScene();
+    // A save that failed: the toast says so, and the screen is as the save found it (the save button, the
+    // camera beside the panels, the colour panel).
+    void ResumeAfterFailedSave();
 
 protected:
     void Awake() override;
@@ -145,6 +164,7 @@ private:
     ItemSource _itemSource;
     ToastHook _toast;
     OpenRewardOnlineHook _openRewardOnline;
+    LeaveHooks _leaveHooks;
     engine::RoutineHandle _dropGift;
     engine::Ref<ItemPreview> _selectedPreview;
     std::vector<engine::Ref<ItemPreview>> _listPreview;

@@ -44,6 +44,16 @@ void HookGameplay(Vestiary::Gameplay& gameplay) {
     gameplay.SetOpenRewardOnline([] {
         if (UIManager* ui = UIManager::Instance()) ui->OnEnableRewardAds();
     });
+    gameplay.SetLeaveHooks({.displayTransition =
+                                [](std::function<void()> action) {
+                                    if (UIManager* ui = UIManager::Instance())
+                                        ui->DisplayTransition(true, std::move(action));
+                                },
+                            .changeSceneToHome =
+                                [] {
+                                    if (UIManager* ui = UIManager::Instance()) ui->ChangeSceneToHome();
+                                },
+                            .setTus4 = {}});
 }
 
 } // namespace CoordinatorHooks

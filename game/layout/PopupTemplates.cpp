@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "game/coordinator/Warning.h"
 #include "game/dressup/DashboardColor.h"
 #include "game/layout/DailyRewardLayout.h"
 #include "game/layout/DialogFrame.h"
@@ -12,6 +13,7 @@
 #include "game/layout/OnlineRewardLayout.h"
 #include "game/localization/TextIds.h"
 #include "game/rewards/DailyRewardSO.h"
+#include "game/rewards/Rating.h"
 #include "game/rewards/RewardOnlineSO.h"
 #include "game/widgets/NoInternetPopup.h"
 
@@ -104,6 +106,30 @@ void BuildNoInternet(engine::GameObject& root) {
                            });
 }
 
+// A question with a No and a Yes, each calling the handler it is named after.
+template <class Dialog>
+void BuildQuestion(engine::GameObject& root, int titleTextId, int messageTextId, int cancelTextId,
+                   int okTextId) {
+    auto* popup = root.AddComponent<Dialog>();
+    engine::RectTransform* panel = DialogFrame::Build(root, *popup, titleTextId, messageTextId);
+    auto dialog = popup->template AsRef<Dialog>();
+    DialogFrame::AddButton(*panel, "OnclickCancel", cancelTextId, DialogFrame::ButtonStyle::Second, 0, 2,
+                           [dialog] {
+                               if (Dialog* d = dialog.Get()) d->OnclickCancel();
+                           });
+    DialogFrame::AddButton(*panel, "OnClickOK", okTextId, DialogFrame::ButtonStyle::Main, 1, 2, [dialog] {
+        if (Dialog* d = dialog.Get()) d->OnClickOK();
+    });
+}
+
+void BuildWarning(engine::GameObject& root) {
+    BuildQuestion<Warning>(root, TextId::WARNING_TITLE, TextId::WARNING_MESSAGE, TextId::NO, TextId::YES);
+}
+
+void BuildRating(engine::GameObject& root) {
+    BuildQuestion<Rating>(root, TextId::RATING_TITLE, TextId::RATING_MESSAGE, TextId::LATER, TextId::RATE);
+}
+
 } // namespace
 
 void RegisterAll() {
@@ -113,6 +139,8 @@ void RegisterAll() {
                                       OnlineRewardLayout::PopupTemplate(&RewardOnlineSO::Shared()));
     engine::TemplateLibrary::Register(DailyRewardLayout::TEMPLATE_PATH,
                                       DailyRewardLayout::PopupTemplate(&DailyRewardSO::Shared()));
+    engine::TemplateLibrary::Register("Popup/Warning", engine::Template("Warning", BuildWarning));
+    engine::TemplateLibrary::Register("Popup/Rating", engine::Template("Rating", BuildRating));
     engine::TemplateLibrary::Register("Popup/NoInternet", engine::Template("NoInternet", BuildNoInternet));
 }
 
