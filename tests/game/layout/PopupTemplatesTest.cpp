@@ -60,5 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
     Popups, PopupTemplatesTest,
     ::testing::Values(PopupCase{"Popup/DashboardColor", "DashboardColor", {"OnclickBtnNo", "OnclickBtnYes"}},
                       PopupCase{"Popup/DailyReward", "DailyReward", {"OnclickBack"}},
-                      PopupCase{"Popup/NoInternet", "NoInternet", {"OnClickTryAgain"}}),
+                      PopupCase{"Popup/NoInternet", "NoInternet", {"OnClickTryAgain"}},
+                      PopupCase{"Popup/Warning", "Warning", {"OnclickCancel", "OnClickOK"}},
+                      PopupCase{"Popup/Rating", "Rating", {"OnclickCancel", "OnClickOK"}}),
     [](const auto& info) { return std::string(info.param.name); });
