@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderDevice.h"
+#include "engine/render/RenderPipeline.h"
 #include "game/core/ItemModel.h"
 #include "game/dressup/CaptureImage.h"
 #include "game/localization/Localization.h"
@@ -19,6 +20,7 @@
 #include "game/persistence/GameDataManager.h"
 #include "platform/device/SimSettings.h"
 #include "platform/storage/Files.h"
+#include "tests/engine/render/TestPictures.h"
 #include "tests/game/dressup/DressUpFixture.h"
 
 namespace dressuptest {
@@ -179,6 +181,34 @@ TEST_F(SaveTest, AFailedEditKeepsTheOldPictureAndRecord) {
     EXPECT_EQ(worn, store->listPlayerData.front().Items.size());
     EXPECT_NE(oldPicture, Read(Picture(0)));
     EXPECT_EQ(1, platform::Prefs::GetInt(GameConst::PLAYER_DATA_INDEX));
+}
+
+// A window draws every frame, a headless run only for a shot: the picture is the same either way, though
+// the capture camera is on during frames the screen is drawn, and it holds the doll, not the screen.
+TEST_F(SaveTest, ThePictureIsTheSameWhetherOrNotEveryFrameIsDrawn) {
+    auto* main = engine::GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
+    main->SetBackground(engine::Color{0, 0, 1, 1});
+    capture->_camera->SetDepth(-1);
+    capture->_camera->SetBackground(engine::Color::Clear());
+    body->SetSprite(testing_pictures::SolidSprite(40, 80, 10, {255, 0, 0, 255}));
+    platform::Prefs::SetInt(GameConst::PLAYER_DATA_CURRENT_EDIT, 0);
+    std::vector<std::optional<std::string>> pictures;
+    for (bool onDemand : {true, false, true}) {
+        if (pictures.size() == 2) body->GetGameObject().SetActive(false);
+        engine::RenderPipeline::SetOnDemand(onDemand);
+        const auto hook = engine::RenderPipeline::Install(scene.Loop());
+        if (store->listPlayerData.empty()) platform::Prefs::SetInt(GameConst::PLAYER_DATA_CURRENT_EDIT, -1);
+        doll->UpdateItem(Item("Party", S::DRESS, 7));
+        Save();
+        platform::Prefs::SetInt(GameConst::PLAYER_DATA_CURRENT_EDIT, 0);
+        pictures.push_back(Read(Picture(0)));
+        scene.Loop().RemoveHook(hook);
+    }
+    engine::RenderPipeline::SetOnDemand(false);
+    ASSERT_TRUE(pictures[0]);
+    EXPECT_EQ(pictures[0], pictures[1]);
+    EXPECT_NE(pictures[0], pictures[2]) << "the picture does not show the doll";
+    EXPECT_EQ(3, wentHome);
 }
 
 // "complete_level" counts saves, new or edited, up to 20, each with its attribution event.
