@@ -25,6 +25,7 @@
 #include "game/rewards/ManagerDailyReward.h"
 #include "game/rewards/OnlineRewardAds.h"
 #include "game/rewards/Rating.h"
+#include "game/rewards/ShopAPI.h"
 #include "game/sdk/KV_Config.h"
 #include "game/sdk/KV_Data.h"
 #include "game/widgets/AudioManager.h"
@@ -95,6 +96,7 @@ void UIManager::Awake() {
 void UIManager::LoadPopups() {
     _dashBoardColor = LoadPopup<Vestiary::DashboardColor>("Popup/DashboardColor", GetTransform());
     _onlineRewardAds = LoadPopup<OnlineRewardAds>("Popup/ShopOnlineReward", GetTransform());
+    _shopAPI = LoadPopup<ShopAPI>("Popup/ShopAPI", GetTransform());
     _warning = LoadPopup<Warning>("Popup/Warning", GetTransform());
     _rating = LoadPopup<Rating>("Popup/Rating", GetTransform());
     _dailyReward = LoadPopup<ManagerDailyReward>("Popup/DailyReward", GetTransform());

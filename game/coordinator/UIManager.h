@@ -26,6 +26,7 @@ class ManagerDailyReward;
 class NoInternetPopup;
 class OnlineRewardAds;
 class Rating;
+class ShopAPI;
 class Transition;
 class Warning;
 
@@ -50,6 +51,7 @@ public:
     // Popups, made from their templates ("Popup/<name>") when the manager wakes, kept inactive under it.
     engine::Ref<Vestiary::DashboardColor> _dashBoardColor;
     engine::Ref<OnlineRewardAds> _onlineRewardAds;
+    engine::Ref<ShopAPI> _shopAPI; // made and kept closed: nothing opens the shop
     engine::Ref<Warning> _warning;
     engine::Ref<Rating> _rating;
     engine::Ref<ManagerDailyReward> _dailyReward;

@@ -1,6 +1,6 @@
-// The leave-without-saving warning and the rating popup, open, in both languages on a tall phone, a taller
-// one and a tablet: every text lies inside its box, a caption on a button on one line, the panel and its
-// buttons on screen, and no button covers another.
+// The leave-without-saving warning, the rating popup and the shop, open, in both languages on a tall phone, a
+// taller one and a tablet: every text lies inside its box, a caption on a button on one line, the panel and
+// its buttons on screen, and no button covers another.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -142,12 +142,12 @@ TEST_P(DialogFitTest, TextsFitTheirBoxesAndButtonsStandApartOnScreen) {
             EXPECT_FALSE(Overlap(*drawn, other)) << button->GetGameObject().Path();
         buttons.push_back(*drawn);
     }
-    EXPECT_EQ(2u, buttons.size());
+    EXPECT_LE(2u, buttons.size());
 }
 
 std::vector<FitCase> Cases() {
     std::vector<FitCase> cases;
-    for (const char* popup : {"Warning", "Rating"})
+    for (const char* popup : {"Warning", "Rating", "ShopAPI"})
         for (bool russian : {false, true})
             for (auto [w, h] : {std::pair{720, 1280}, std::pair{1080, 2400}, std::pair{1536, 2048}})
                 cases.push_back({popup, russian, w, h});

@@ -61,6 +61,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(PopupCase{"Popup/DashboardColor", "DashboardColor", {"OnclickBtnNo", "OnclickBtnYes"}},
                       PopupCase{"Popup/DailyReward", "DailyReward", {"OnclickBack"}},
                       PopupCase{"Popup/NoInternet", "NoInternet", {"OnClickTryAgain"}},
+                      PopupCase{"Popup/ShopAPI",
+                                "ShopAPI",
+                                {"OnclickPremium", "OnclickSpecial", "OnclickPremium1", "OnclickPremium2",
+                                 "OnClickBack"}},
                       PopupCase{"Popup/Warning", "Warning", {"OnclickCancel", "OnClickOK"}},
                       PopupCase{"Popup/Rating", "Rating", {"OnclickCancel", "OnClickOK"}}),
     [](const auto& info) { return std::string(info.param.name); });
