@@ -16,6 +16,8 @@ void Warning::OnclickCancel() {
 }
 
 void Warning::OnClickOK() {
+    // While the dialog pops in or out it could not close: it would stay up over the home screen.
+    if (!IsAllowClick()) return;
     PlayClick();
     if (UIManager* ui = UIManager::Instance())
         ui->DisplayTransition(true, [] {

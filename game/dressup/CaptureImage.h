@@ -32,8 +32,8 @@ public:
 
     engine::Ref<engine::Camera> _camera; // draws the doll alone; off between captures
 
+    // Does nothing while a capture runs: a second one would save the doll twice.
     void ScreenShotImage();
-    bool IsCapturing() const { return _capture.IsRunning(); }
 
 private:
     engine::Routine Capture(float time);

@@ -127,8 +127,12 @@ TEST_F(ReturnHomeTest, TheWarningLeavesForTheHomeOnlyOnOK) {
     EXPECT_FALSE(Shown(ui->_warning.Get()));
     EXPECT_FALSE(ui->_canvasInHome->ActiveSelf());
 
+    // An OK while the dialog still pops in could not close it over the home: it is ignored.
     ui->ShowPopupWarningBackToHome();
+    ui->_warning->OnClickOK();
     Run(0.5);
+    EXPECT_TRUE(Shown(ui->_warning.Get()));
+    EXPECT_FALSE(ui->_canvasInHome->ActiveSelf());
     ui->_warning->OnClickOK();
     Run(0.5);
     EXPECT_FALSE(Shown(ui->_warning.Get()));
