@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
@@ -360,6 +359,7 @@ bool Gameplay::OnclickDownload() {
 }
 
 void Gameplay::ChangeScene() {
+    if (_leaveHooks.setDoneTutorial2) _leaveHooks.setDoneTutorial2();
     auto leave = [self = AsRef<Gameplay>()] {
         Gameplay* gameplay = self.Get();
         if (!gameplay) return;

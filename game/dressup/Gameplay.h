@@ -42,9 +42,11 @@ public:
     // toasts are dropped and the gift button opens nothing.
     using ToastHook = std::function<void(const std::string&)>;
     using OpenRewardOnlineHook = std::function<void()>;
-    // The coordinator's curtain and return home, and the home screen's fourth tutorial step, handed down by
-    // the layout. Unset, the curtain's action runs at once and the other two do nothing.
+    // The tutorial's second step, the coordinator's curtain and return home, and the home screen's fourth
+    // tutorial step, handed down by the layout. Unset, the curtain's action runs at once and the others do
+    // nothing.
     struct LeaveHooks {
+        std::function<void()> setDoneTutorial2;
         std::function<void(std::function<void()>)> displayTransition; // runs the action under the curtain
         std::function<void()> changeSceneToHome;
         std::function<void()> setTus4;
@@ -148,7 +150,8 @@ public:
     // "complete_level" up to 20 and its "completed_level_" event follow), then leaves for the home. False
     // when the doll could not be stored: then nothing else has happened.
     bool OnclickDownload();
-    // Leaves for the home under the curtain, where the doll is torn down.
+    // The second tutorial step is done; then leaves for the home under the curtain, where the doll is torn
+    // down.
     void ChangeScene();
     // A save that failed: the toast says so, and the screen is as the save found it (the save button, the
     // camera beside the panels, the colour panel).

@@ -44,7 +44,8 @@ void HookGameplay(Vestiary::Gameplay& gameplay) {
     gameplay.SetOpenRewardOnline([] {
         if (UIManager* ui = UIManager::Instance()) ui->OnEnableRewardAds();
     });
-    gameplay.SetLeaveHooks({.displayTransition =
+    gameplay.SetLeaveHooks({.setDoneTutorial2 = {},
+                            .displayTransition =
                                 [](std::function<void()> action) {
                                     if (UIManager* ui = UIManager::Instance())
                                         ui->DisplayTransition(true, std::move(action));

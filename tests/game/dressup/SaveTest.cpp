@@ -58,8 +58,10 @@ protected:
         button = engine::GameObject::Create("btn_Download");
         gameplay->btn_Download = button->AsRef();
         gameplay->SetToast([this](const std::string& message) { toasts.push_back(message); });
-        gameplay->SetLeaveHooks(
-            {.displayTransition = {}, .changeSceneToHome = [this] { ++wentHome; }, .setTus4 = {}});
+        gameplay->SetLeaveHooks({.setDoneTutorial2 = {},
+                                 .displayTransition = {},
+                                 .changeSceneToHome = [this] { ++wentHome; },
+                                 .setTus4 = {}});
 
         doll->UpdateItem(Item("Party", S::DRESS, 7));
     }
