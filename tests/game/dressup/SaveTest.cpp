@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -211,6 +212,34 @@ TEST_F(SaveTest, ThePictureIsTheSameWhetherOrNotEveryFrameIsDrawn) {
     EXPECT_EQ(pictures[0], pictures[1]);
     EXPECT_NE(pictures[0], pictures[2]) << "the picture does not show the doll";
     EXPECT_EQ(3, wentHome);
+}
+
+// Leaving runs under the curtain: the doll goes, the home comes, and the home's fourth tutorial step
+// starts once the third is done; the tutorial hears of the save before the curtain closes.
+TEST_F(SaveTest, LeavingTearsTheDollDownUnderTheCurtainThenStartsTheFourthTutorialStep) {
+    for (int tutorial3 : {0, 1}) {
+        platform::Prefs::SetInt(GameConst::TUTORIDAL_3, tutorial3);
+        std::vector<std::string> calls;
+        std::function<void()> underCurtain;
+        gameplay->SetLeaveHooks(
+            {.setDoneTutorial2 = [&] { calls.push_back("tutorial2"); },
+             .displayTransition =
+                 [&](std::function<void()> action) {
+                     calls.push_back("curtain");
+                     underCurtain = std::move(action);
+                 },
+             .changeSceneToHome =
+                 [&] { calls.push_back(doll->SlotCache().Count() == 0 ? "home" : "home, dressed"); },
+             .setTus4 = [&] { calls.push_back("tus4"); }});
+        doll->UpdateItem(Item("Party", S::DRESS, 7));
+        gameplay->ChangeScene();
+        EXPECT_NE(0u, doll->SlotCache().Count());
+        ASSERT_TRUE(underCurtain);
+        underCurtain();
+        std::vector<std::string> expected{"tutorial2", "curtain", "home"};
+        if (tutorial3) expected.push_back("tus4");
+        EXPECT_EQ(expected, calls);
+    }
 }
 
 // "complete_level" counts saves, new or edited, up to 20, each with its attribution event.
