@@ -1,5 +1,6 @@
 #include "game/coordinator/UIManager.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UITweens.h"
 #include "game/coordinator/LoadingScreen.h"
+#include "game/coordinator/Warning.h"
 #include "game/core/ColorPicker.h"
 #include "game/dressup/DashboardColor.h"
 #include "game/dressup/Gameplay.h"
@@ -23,6 +25,9 @@
 #include "game/persistence/GameConst.h"
 #include "game/rewards/ManagerDailyReward.h"
 #include "game/rewards/OnlineRewardAds.h"
+#include "game/rewards/Rating.h"
+#include "game/rewards/ShopAPI.h"
+#include "game/sdk/KV_Config.h"
 #include "game/sdk/KV_Data.h"
 #include "game/widgets/AudioManager.h"
 #include "game/widgets/NoInternetPopup.h"
@@ -39,6 +44,8 @@ constexpr float TOAST_GAP = 0.6f;
 constexpr float RESUME_COVER_TIME = 0.5f;
 // The curtain opens again at once after a screen change.
 constexpr float CURTAIN_HOLD = 0;
+// Where the camera looks while the home is shown.
+constexpr engine::Vector3 CAMERA_HOME{0.6f, 0, -10};
 
 void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
     if (engine::GameObject* go = object.Get()) go->SetActive(active);
@@ -58,6 +65,21 @@ template <class T> engine::Ref<T> LoadPopup(std::string_view assetPath, engine::
     return popup->template AsRef<T>();
 }
 
+// Opening a popup: activate it, then play its pop.
+template <class T> T* Open(const engine::Ref<T>& ref) {
+    T* popup = ref.Get();
+    if (!popup) return nullptr;
+    popup->GetGameObject().SetActive(true);
+    popup->OnShow();
+    return popup;
+}
+
+// Whole seconds, towards zero (clamped to what a key holds).
+int WholeSeconds(float seconds) {
+    constexpr float LIMIT = 2147483520.0f; // the largest float below 2^31
+    return std::isnan(seconds) ? 0 : static_cast<int>(std::clamp(seconds, -LIMIT, LIMIT));
+}
+
 bool PointerWentDown() {
     for (const engine::InputEvent& event : engine::Input::Events())
         if (event.type == engine::InputEventType::PointerDown) return true;
@@ -75,7 +97,10 @@ void UIManager::Awake() {
 void UIManager::LoadPopups() {
     _dashBoardColor = LoadPopup<Vestiary::DashboardColor>("Popup/DashboardColor", GetTransform());
     _onlineRewardAds = LoadPopup<OnlineRewardAds>("Popup/ShopOnlineReward", GetTransform());
+    _shopAPI = LoadPopup<ShopAPI>("Popup/ShopAPI", GetTransform());
+    _warning = LoadPopup<Warning>("Popup/Warning", GetTransform());
     _warningDelete = LoadPopup<WarningDelete>("Popup/WarningDelete", GetTransform());
+    _rating = LoadPopup<Rating>("Popup/Rating", GetTransform());
     _dailyReward = LoadPopup<ManagerDailyReward>("Popup/DailyReward", GetTransform());
     _noInternet = LoadPopup<NoInternetPopup>("Popup/NoInternet", GetTransform());
 }
@@ -119,14 +144,28 @@ void UIManager::OnclickShowDailyReward() {
 
 void UIManager::OnClickButtonDelete() {
     if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundClickButton();
-    WarningDelete* popup = _warningDelete.Get();
-    if (!popup) return;
-    popup->GetGameObject().SetActive(true);
-    popup->OnShow();
+    Open(_warningDelete);
 }
 
 void UIManager::OnClickButtonShop() {
     if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundClickButton();
+}
+
+void UIManager::ShowPopupWarningBackToHome() {
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundClickButton();
+    Open(_warning);
+}
+
+void UIManager::ShowRating() {
+    Open(_rating);
+}
+
+void UIManager::CheckRating() {
+    if (!platform::Prefs::HasKey(GameConst::TIMES_PLAY)) return;
+    if (platform::Prefs::GetInt(GameConst::TIMES_PLAY) + 1 ==
+            KelvaneSDK::KV_Data::GetIntData(KelvaneSDK::KV_Config::REMOTE_RATING_LOCATION) &&
+        KelvaneSDK::KV_Data::GetBoolData(KelvaneSDK::KV_Config::REMOTE_RATING_POPUP))
+        ShowRating();
 }
 
 void UIManager::ShowNoInternetPopup() {
@@ -171,8 +210,28 @@ void UIManager::ChangeToScene(bool isHome) {
 }
 
 void UIManager::ChangeToGamePlay() {
+    StopEffectInGameplay();
+    // Over the doll, which stands at the world's origin.
+    if (engine::GameObject* effect = EffectInGameplay.Instantiate()) _effectPlaying = effect->AsRef();
     ChangeToScene(false);
     if (Vestiary::Gameplay* gameplay = Vestiary::Gameplay::Instance()) gameplay->StartGameplay();
+}
+
+void UIManager::StopEffectInGameplay() {
+    engine::Destroy(_effectPlaying.Get());
+    _effectPlaying.Reset();
+}
+
+void UIManager::ChangeSceneToHome() {
+    StopEffectInGameplay();
+    CheckRating();
+    if (Vestiary::Gameplay* gameplay = Vestiary::Gameplay::Instance())
+        platform::Prefs::SetInt(GameConst::TIME_ONLINE_REWARD, WholeSeconds(gameplay->TimeCoolDown));
+    if (_homeHooks.resetDataInFile) _homeHooks.resetDataInFile();
+    if (engine::Camera* camera = cam.Get()) camera->GetTransform().SetPosition(CAMERA_HOME);
+    ChangeToScene(true);
+    if (_homeHooks.updateDollWhenEdit) _homeHooks.updateDollWhenEdit();
+    SetActive(_model, false);
 }
 
 void UIManager::DisplayTransition(bool isRight, std::function<void()> callback) {

@@ -6,6 +6,7 @@
 // The layout sets the fields before the object wakes. Main thread only.
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
@@ -24,8 +25,11 @@ class DashboardColor;
 class ManagerDailyReward;
 class NoInternetPopup;
 class OnlineRewardAds;
+class Rating;
+class ShopAPI;
 class Transition;
 class WarningDelete;
+class Warning;
 
 class UIManager : public engine::Singleton<UIManager> {
 public:
@@ -44,10 +48,14 @@ public:
     engine::Ref<engine::GameObject> _loading;  // the tap-to-play screen
     engine::Ref<LoadingScreen> _loadingScreen;
     engine::Ref<engine::GameObject> _tutorial; // the first-run overlay
+    engine::Template EffectInGameplay;         // played over the doll on entering the dress-up screen
     // Popups, made from their templates ("Popup/<name>") when the manager wakes, kept inactive under it.
     engine::Ref<Vestiary::DashboardColor> _dashBoardColor;
     engine::Ref<OnlineRewardAds> _onlineRewardAds;
     engine::Ref<WarningDelete> _warningDelete;
+    engine::Ref<ShopAPI> _shopAPI; // made and kept closed: nothing opens the shop
+    engine::Ref<Warning> _warning;
+    engine::Ref<Rating> _rating;
     engine::Ref<ManagerDailyReward> _dailyReward;
     engine::Ref<NoInternetPopup> _noInternet;
 
@@ -56,9 +64,25 @@ public:
     int width = 0;
     int height = 0;
 
+    // The home screen's steps of the return from the dress-up screen, handed down by the layout; unset,
+    // they are skipped.
+    struct HomeHooks {
+        std::function<void()> resetDataInFile;
+        std::function<void()> updateDollWhenEdit;
+    };
+    void SetHomeHooks(HomeHooks hooks) { _homeHooks = std::move(hooks); }
+
     void ChangeToScene(bool isHome);
     // Shows the dress-up screen and starts a visit there.
     void ChangeToGamePlay();
+    // The way back from the dress-up screen, under the curtain: the entry effect stops, the rating is
+    // offered when due, the online reward's countdown is stored ("time_online_reward", whole seconds),
+    // the home lists are refreshed, the camera goes back to the home's place and the home is shown, the
+    // edited doll's tile is refreshed and the doll is put away.
+    void ChangeSceneToHome();
+    // Offers the rating when "Times_play" exists and, plus 1, equals the remote "rating_location", and
+    // the remote "rating_popup" is on.
+    void CheckRating();
     // isRight: close the curtain, run callback (may be empty) once it covers the screen, open it at once.
     // Otherwise only open it.
     void DisplayTransition(bool isRight, std::function<void()> callback);
@@ -80,6 +104,9 @@ public:
     void OnClickButtonDelete();
     // Plays the click and nothing else until the shop exists.
     void OnClickButtonShop();
+    // The dress-up screen's back button: asks before the doll is left unsaved.
+    void ShowPopupWarningBackToHome();
+    void ShowRating();
     void ShowNoInternetPopup();
 
     // Shows the first-run overlay while the "Tutorial" preference is 0.
@@ -106,7 +133,10 @@ protected:
 private:
     void LoadPopups();
     void SpawnTapEffect();
+    void StopEffectInGameplay();
     engine::Routine CheckToast();
 
     bool _allowToast = true;
+    HomeHooks _homeHooks;
+    engine::Ref<engine::GameObject> _effectPlaying; // the copy of EffectInGameplay now playing
 };

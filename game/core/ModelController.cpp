@@ -5,6 +5,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "game/core/ColorPicker.h"
+#include "game/core/ColorText.h"
+#include "game/core/SaveKeys.h"
+#include "game/core/Utils.h"
+#include "platform/storage/Prefs.h"
 
 namespace Vestiary {
 
@@ -14,6 +18,15 @@ namespace {
 // colours as they are.
 ColorPicker* Picker() {
     return ColorPicker::Instance();
+}
+
+constexpr float DELETE_DOLL_DELAY = 0.5f;
+constexpr int LAST_WIN_LEVEL_EVENT = 100;
+
+bool IsLoggedCatalog(const std::string& catalogName) {
+    for (std::string_view logged : Utils::ListItemLogEvent)
+        if (catalogName == logged) return true;
+    return false;
 }
 
 } // namespace
@@ -265,6 +278,72 @@ void ModelController::CheckConflict() {
 void ModelController::ShowEff() {
     if (!_effect) return;
     if (engine::GameObject* copy = _effect.Instantiate(&GetTransform())) copy->SetActive(true);
+}
+
+DollSave ModelController::MakeDollSave(int id) {
+    ListItemModels.clear();
+    for (const engine::Ref<ItemModel>& ref : _slotCache.Values())
+        if (const ItemModel* model = ref.Get(); model && model->ItemData())
+            ListItemModels.push_back(model->ItemData());
+    DollSave save;
+    save.Id = id;
+    save.Items = ListItemModels;
+    if (ColorPicker* picker = Picker())
+        save.color = ColorToText(picker->isRGB ? picker->CustomColor() : picker->SelectedColor());
+    else
+        save.color = ColorToText(engine::Color::White());
+    const engine::SpriteRenderer* body = _mainBody.Get();
+    save.ColorSkin = ColorToText(body ? body->GetColor() : engine::Color::White());
+    save.PreviewPath = Utils::PreviewPath(id);
+    return save;
+}
+
+ModelController::SaveResult ModelController::GetAllItemInModel() {
+    if (platform::Prefs::GetInt(SaveKeys::PLAYER_DATA_CURRENT_EDIT) == -1)
+        return SaveModel() ? SaveResult::Saved : SaveResult::Failed;
+    return EditModel() ? SaveResult::Edited : SaveResult::Failed;
+}
+
+bool ModelController::SaveModel() {
+    const int id = platform::Prefs::GetInt(SaveKeys::PLAYER_DATA_INDEX);
+    const DollSave save = MakeDollSave(id);
+    if (!_saveHooks.writeFile || !_saveHooks.writeFile(save)) {
+        engine::Debug::LogError("ModelController: doll " + std::to_string(id) + " was not saved");
+        return false;
+    }
+    platform::Prefs::SetInt(SaveKeys::PLAYER_DATA_INDEX, id + 1);
+    platform::Prefs::SetInt(SaveKeys::COUNT_SAVE_PLAYER,
+                            platform::Prefs::GetInt(SaveKeys::COUNT_SAVE_PLAYER) + 1);
+    auto report = [this](const std::string& name) {
+        if (_saveHooks.addTrackingEvent) _saveHooks.addTrackingEvent(name);
+    };
+    for (const ItemSO* item : save.Items)
+        if (const CatalogSO* catalog = item->Catalog(); catalog && IsLoggedCatalog(catalog->CatalogName()))
+            report("choose_item_" + catalog->CatalogName() + "_" + std::to_string(item->ItemID()));
+    const int wins = platform::Prefs::GetInt(SaveKeys::TIMES_WIN_LEVEL) + 1;
+    platform::Prefs::SetInt(SaveKeys::TIMES_WIN_LEVEL, wins);
+    if (wins <= LAST_WIN_LEVEL_EVENT) report("win_level_" + std::to_string(wins));
+    return true;
+}
+
+bool ModelController::EditModel() {
+    const int id = platform::Prefs::GetInt(SaveKeys::PLAYER_DATA_CURRENT_EDIT);
+    if (_saveHooks.editUerData && _saveHooks.editUerData(MakeDollSave(id))) return true;
+    engine::Debug::LogError("ModelController: the changes to doll " + std::to_string(id) + " were not saved");
+    return false;
+}
+
+void ModelController::DeleteDataModel() {
+    const std::vector<engine::Ref<ItemModel>> snapshot = _slotCache.Values();
+    for (auto it = snapshot.rbegin(); it != snapshot.rend(); ++it)
+        if (ItemModel* model = it->Get()) engine::DestroyImmediate(&model->GetGameObject());
+    _slotCache.Clear();
+    _conflictCache.Clear();
+}
+
+engine::Routine ModelController::DeleteDataDoll() {
+    co_await engine::WaitForSeconds{DELETE_DOLL_DELAY};
+    DeleteDataModel();
 }
 
 } // namespace Vestiary

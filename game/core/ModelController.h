@@ -9,15 +9,18 @@
 // objects of its slot cache and the effect copies; it does not own the items, templates or transforms.
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/CatalogSO.h"
+#include "game/core/DollSave.h"
 #include "game/core/ItemModel.h"
 #include "game/core/ItemSO.h"
 #include "game/core/OrderedSlotMap.h"
@@ -47,6 +50,15 @@ public:
     void SetHairTabQuery(std::function<bool()> isHairTabSelected) {
         _isHairTab = std::move(isHairTabSelected);
     }
+
+    // The store and analytics a save reaches; they sit above the doll core, so the layout hands them in.
+    // Unset, nothing is stored and every save fails.
+    struct SaveHooks {
+        std::function<bool(const DollSave&)> writeFile;   // a new doll; true once the file holds it
+        std::function<bool(const DollSave&)> editUerData; // replaces the doll with the same Id; same answer
+        std::function<void(const std::string&)> addTrackingEvent; // an analytics event by name
+    };
+    void SetSaveHooks(SaveHooks hooks) { _saveHooks = std::move(hooks); }
 
     // Dressing.
     // Wears one item: hand visibility, skin, none item, wear (reusing the slot's object), eviction of the
@@ -95,6 +107,22 @@ public:
     // already playing keep playing, so nothing changes on screen.
     void SetActiveEffect() { _effect.SetActive(false); }
 
+    // Saving and tearing down. A save stores the record first; the ids, counters and events move only once
+    // the file holds it, so a save that fails leaves them all as they were.
+    enum class SaveResult { Saved, Edited, Failed };
+    // A new doll while "player_data_current_index" is -1, else the doll of that id.
+    SaveResult GetAllItemInModel();
+    // A new doll with the id "player_data_index", which then moves on; counts it in "count_save_player"
+    // and "time_win_and_start" and reports its dresses, hair and jackets ("choose_item_") and its number up
+    // to 100 ("win_level_"). False when it could not be stored.
+    bool SaveModel();
+    // Replaces the record of the doll being edited; no counter moves and nothing is reported.
+    bool EditModel();
+    // Destroys every drawing object of the slot cache now, last to first, and clears both caches.
+    void DeleteDataModel();
+    // The same after 0.5 s of game time (a routine to start on this component).
+    engine::Routine DeleteDataDoll();
+
     // Read access for the save flow and the screen.
     const SlotMap& SlotCache() const { return _slotCache; }
     const SlotMap& ConflictCache() const { return _conflictCache; }
@@ -116,6 +144,8 @@ private:
     bool Covers(const ItemModel* model) const;
     // Destroys the slot's piece; when it covered other slots, the conflict check runs again.
     void TakeOff(SLOT_ID slot);
+    // The record of the doll as worn now, filling ListItemModels.
+    DollSave MakeDollSave(int id);
 
     engine::Template _templateItem;
     std::vector<engine::Ref<engine::Transform>> _slots;
@@ -130,6 +160,7 @@ private:
     engine::Template _effectBlink;
     engine::Ref<engine::SpriteRenderer> _handDefault;
     std::function<bool()> _isHairTab;
+    SaveHooks _saveHooks;
 };
 
 } // namespace Vestiary

@@ -1,5 +1,7 @@
 #include "game/core/Utils.h"
 
+#include "platform/storage/Files.h"
+
 namespace Vestiary::Utils {
 
 std::string FormatPath(std::string_view input) {
@@ -18,6 +20,11 @@ std::string ItemFolderName(std::string_view catalogAssetName) {
 
 std::string ItemFolder(std::string_view catalogAssetName) {
     return "Data/ItemData/" + ItemFolderName(catalogAssetName);
+}
+
+std::string PreviewPath(int id) {
+    return (platform::DataDirectory() / PREVIEW_FOLDER / ("CameraScreenShot" + std::to_string(id) + ".png"))
+        .string();
 }
 
 } // namespace Vestiary::Utils

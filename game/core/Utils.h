@@ -21,4 +21,9 @@ std::string ItemFolder(std::string_view catalogAssetName);
 inline constexpr std::array<std::string_view, 4> ListItemLogEvent = {"Dress", "Hair_front", "Hair_back",
                                                                      "Jacket"};
 
+// The folder of the saved dolls' preview pictures, under the data directory.
+inline constexpr std::string_view PREVIEW_FOLDER = "CaptureImage";
+// A saved doll's preview picture: data directory + "/CaptureImage/CameraScreenShot" + id + ".png".
+std::string PreviewPath(int id);
+
 } // namespace Vestiary::Utils

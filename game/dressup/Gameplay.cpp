@@ -18,8 +18,13 @@
 #include "game/dressup/GiftCoolDown.h"
 #include "game/dressup/ItemPreview.h"
 #include "game/dressup/TabItem.h"
+#include "game/localization/Localization.h"
+#include "game/localization/TextIds.h"
+#include "game/persistence/GameConst.h"
 #include "game/persistence/UserData.h"
+#include "game/sdk/SDKManager.h"
 #include "game/widgets/AudioManager.h"
+#include "platform/storage/Prefs.h"
 
 namespace Vestiary {
 
@@ -31,6 +36,8 @@ constexpr engine::Vector2 LEFT_HIDDEN{-50, 0};
 constexpr float CAMERA_HIDDEN_X = 0;
 constexpr float SELECTED_TAB_SCALE = 1.1f;
 constexpr const char* GIFT_DROP_ID = "idDrop";
+// "complete_level" counts saves up to this many, each with its "completed_level_" event.
+constexpr int LAST_COMPLETED_LEVEL = 20;
 
 void PlayClick() {
     if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundClickButton();
@@ -158,6 +165,10 @@ void Gameplay::UpdateModel(const ItemSO* item) {
 }
 void Gameplay::ClearAllSlotInModel() {
     if (ModelController* model = Model()) model->ClearAllSlot();
+}
+
+void Gameplay::DeleteDataDoll() {
+    if (ModelController* model = Model()) model->DeleteDataModel();
 }
 
 void Gameplay::ScrollPreviewToTop() {
@@ -346,6 +357,54 @@ void Gameplay::OnClickMove(float time) {
 void Gameplay::PrepareCaptureImage() {
     if (engine::Camera* camera = cam.Get()) camera->GetTransform().SetPosition({0, 0, -10});
     if (ColorPicker* picker = ColorPicker::Instance()) picker->TogglePanel(false);
+}
+
+bool Gameplay::OnclickDownload() {
+    ModelController* model = Model();
+    if (!model) return false;
+    if (!model->GetGameObject().ActiveSelf()) model->GetGameObject().SetActive(true);
+    const ModelController::SaveResult result = model->GetAllItemInModel();
+    if (result == ModelController::SaveResult::Failed) return false;
+
+    platform::Prefs::SetInt(GameConst::FirstChoice, 1);
+    engine::Tweens::Kill(GIFT_DROP_ID);
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundSaveDoll();
+    if (result == ModelController::SaveResult::Edited)
+        IdDollEdit = platform::Prefs::GetInt(GameConst::PLAYER_DATA_CURRENT_EDIT);
+    const int completed = platform::Prefs::GetInt(GameConst::COMPLETE_LEVEL);
+    if (completed >= 0 && completed < LAST_COMPLETED_LEVEL) {
+        platform::Prefs::SetInt(GameConst::COMPLETE_LEVEL, completed + 1);
+        KelvaneSDK::SDKManager::PushAFEvent("completed_level_" + std::to_string(completed + 1));
+    }
+    ChangeScene();
+    return true;
+}
+
+void Gameplay::ChangeScene() {
+    if (_leaveHooks.setDoneTutorial2) _leaveHooks.setDoneTutorial2();
+    auto leave = [self = AsRef<Gameplay>()] {
+        Gameplay* gameplay = self.Get();
+        if (!gameplay) return;
+        gameplay->DeleteDataDoll();
+        if (gameplay->_leaveHooks.changeSceneToHome) gameplay->_leaveHooks.changeSceneToHome();
+        if (platform::Prefs::GetInt(GameConst::TUTORIDAL_3) == 1 && gameplay->_leaveHooks.setTus4)
+            gameplay->_leaveHooks.setTus4();
+    };
+    if (_leaveHooks.displayTransition)
+        _leaveHooks.displayTransition(std::move(leave));
+    else
+        leave();
+}
+
+void Gameplay::ResumeAfterFailedSave() {
+    if (Localization* texts = Localization::Instance()) ShowToast(texts->GetStr(TextId::SAVE_FAILED));
+    SetActive(btn_Download, check);
+    if (engine::Camera* camera = cam.Get()) {
+        engine::Vector3 position = camera->GetTransform().Position();
+        position.x = check ? CAMERA_SHOWN_X : CAMERA_HIDDEN_X;
+        camera->GetTransform().SetPosition(position);
+    }
+    ViewAll(check);
 }
 
 engine::Routine Gameplay::DropGift() {

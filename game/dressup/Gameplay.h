@@ -42,6 +42,15 @@ public:
     // toasts are dropped and the gift button opens nothing.
     using ToastHook = std::function<void(const std::string&)>;
     using OpenRewardOnlineHook = std::function<void()>;
+    // The tutorial's second step, the coordinator's curtain and return home, and the home screen's fourth
+    // tutorial step, handed down by the layout. Unset, the curtain's action runs at once and the others do
+    // nothing.
+    struct LeaveHooks {
+        std::function<void()> setDoneTutorial2;
+        std::function<void(std::function<void()>)> displayTransition; // runs the action under the curtain
+        std::function<void()> changeSceneToHome;
+        std::function<void()> setTus4;
+    };
 
     // Where the thumbnail list (its left edge, from the top right corner) and the left panel rest while
     // the panels are shown, and the camera's x then: the doll stands left of the list. Slid out, the
@@ -71,6 +80,7 @@ public:
     void SetItemSource(ItemSource source) { _itemSource = std::move(source); }
     void SetToast(ToastHook toast) { _toast = std::move(toast); }
     void SetOpenRewardOnline(OpenRewardOnlineHook open) { _openRewardOnline = std::move(open); }
+    void SetLeaveHooks(LeaveHooks hooks) { _leaveHooks = std::move(hooks); }
     // Thumbnails toast through the screen.
     void ShowToast(const std::string& message) const;
 
@@ -99,6 +109,8 @@ public:
     void ClearCacheModel();
     void UpdateModel(const ItemSO* item);
     void ClearAllSlotInModel();
+    // Leaving without saving: the doll's items are destroyed now.
+    void DeleteDataDoll();
 
     // Tabs and thumbnails.
     void OnSelectCatalog(TabItem* tab);
@@ -135,6 +147,16 @@ public:
 
     // Saving: the capture sees the doll centred, without the colour panel.
     void PrepareCaptureImage();
+    // Called once the preview picture is written: stores a new doll or the edited one ("firstChoice",
+    // "complete_level" up to 20 and its "completed_level_" event follow), then leaves for the home. False
+    // when the doll could not be stored: then nothing else has happened.
+    bool OnclickDownload();
+    // The second tutorial step is done; then leaves for the home under the curtain, where the doll is torn
+    // down.
+    void ChangeScene();
+    // A save that failed: the toast says so, and the screen is as the save found it (the save button, the
+    // camera beside the panels, the colour panel).
+    void ResumeAfterFailedSave();
 
 protected:
     void Awake() override;
@@ -148,6 +170,7 @@ private:
     ItemSource _itemSource;
     ToastHook _toast;
     OpenRewardOnlineHook _openRewardOnline;
+    LeaveHooks _leaveHooks;
     engine::RoutineHandle _dropGift;
     engine::Ref<ItemPreview> _selectedPreview;
     std::vector<engine::Ref<ItemPreview>> _listPreview;

@@ -45,6 +45,20 @@ void HookGameplay(Vestiary::Gameplay& gameplay) {
     gameplay.SetOpenRewardOnline([] {
         if (UIManager* ui = UIManager::Instance()) ui->OnEnableRewardAds();
     });
+    gameplay.SetLeaveHooks({.setDoneTutorial2 = {},
+                            .displayTransition =
+                                [](std::function<void()> action) {
+                                    if (UIManager* ui = UIManager::Instance())
+                                        ui->DisplayTransition(true, std::move(action));
+                                },
+                            .changeSceneToHome =
+                                [] {
+                                    if (UIManager* ui = UIManager::Instance()) ui->ChangeSceneToHome();
+                                },
+                            .setTus4 =
+                                [] {
+                                    if (Home::Exists()) Home::Instance()->SetTus4();
+                                }});
 }
 
 void HookHome(Home& home) {
@@ -60,6 +74,17 @@ void HookHome(Home& home) {
                              [] {
                                  if (UIManager* ui = UIManager::Instance()) ui->ChangeToGamePlay();
                              }});
+    // The way back from the dress-up screen refreshes the doll list and the placed copies of an edit.
+    if (UIManager::Exists())
+        UIManager::Instance()->SetHomeHooks({.resetDataInFile =
+                                                 [] {
+                                                     if (Home::Exists()) Home::Instance()->ResetDataInFile();
+                                                 },
+                                             .updateDollWhenEdit =
+                                                 [] {
+                                                     if (Home::Exists())
+                                                         Home::Instance()->UpdateDollWhenEdit();
+                                                 }});
 }
 
 } // namespace CoordinatorHooks

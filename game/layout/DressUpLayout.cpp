@@ -23,6 +23,7 @@
 #include "game/core/ItemColor.h"
 #include "game/core/ItemDatabase.h"
 #include "game/core/ModelController.h"
+#include "game/dressup/CaptureImage.h"
 #include "game/dressup/Gameplay.h"
 #include "game/dressup/GiftCoolDown.h"
 #include "game/dressup/ItemPreview.h"
@@ -34,6 +35,9 @@
 #include "game/layout/LayoutKit.h"
 #include "game/widgets/AudioManager.h"
 #include "game/widgets/ScreenEvents.h"
+#include "game/persistence/DollRecord.h"
+#include "game/persistence/GameDataManager.h"
+#include "game/sdk/SDKManager.h"
 
 namespace DressUpLayout {
 
@@ -93,6 +97,10 @@ constexpr engine::Vector2 GIFT_DISPLAY_AT{80, -170};
 // Under the icon, clear of it, and wide enough for "Open me!" in either language at a smaller size.
 constexpr engine::Vector2 GIFT_TIME_AT{0, -64};
 constexpr engine::Vector2 GIFT_TIME_SIZE{144, 40};
+// From the top-right corner, under the version label and above the thumbnail list.
+constexpr engine::Vector2 BACK_AT{-56, -100};
+constexpr engine::Vector2 SAVE_AT{-166, -100};
+constexpr engine::Vector2 SAVE_SIZE{96, 96};
 
 // From the bottom-left corner.
 constexpr engine::Vector2 PALETTE_AT{10, TAB_BAR_HEIGHT + 20};
@@ -340,6 +348,59 @@ void FrameDoll(engine::Transform& screen, Vestiary::ModelController& doll, engin
     frame->_cameraX = Gameplay::CAMERA_SHOWN_X;
 }
 
+// The save's photographer: a camera that follows the main one and draws the doll alone over transparency,
+// off until a capture switches it on; drawn before the main camera, so a frame it spends on the screen
+// is covered.
+void BuildCapture(engine::GameObject& gameplayObject) {
+    auto* capture = gameplayObject.AddComponent<Vestiary::CaptureImage>();
+    engine::Camera* main = engine::Camera::Main();
+    engine::GameObject* object = engine::GameObject::Create("CaptureCamera");
+    if (main) object->GetTransform().SetParent(&main->GetTransform(), false);
+    auto* camera = object->AddComponent<engine::Camera>();
+    if (main) {
+        camera->SetOrthographicSize(main->OrthographicSize());
+        camera->SetDepth(main->Depth() - 1);
+    }
+    camera->SetBackground(engine::Color::Clear());
+    camera->SetCullingMask({Vestiary::ItemModel::LAYER_NAME});
+    object->SetActive(false);
+    capture->_camera = camera->AsRef<engine::Camera>();
+}
+
+// The save and back buttons at the top right: saving photographs the doll and stores it, the back button
+// asks before the doll is left unsaved.
+void BuildLeaving(engine::Transform& screen, Gameplay& gameplay) {
+    engine::RectTransform* save =
+        LayoutKit::Button("btn_Download", screen, SAVE_AT, SAVE_SIZE, "Pictures/UI/DressSave.svg", [] {
+            if (Vestiary::CaptureImage* capture = Vestiary::CaptureImage::Instance())
+                capture->ScreenShotImage();
+        });
+    save->SetAnchors({1, 1}, {1, 1});
+    gameplay.btn_Download = save->GetGameObject().AsRef();
+
+    engine::RectTransform* back = LayoutKit::Button("ShowPopupWarningBackToHome", screen, BACK_AT,
+                                                    ROUND_BUTTON_SIZE, "Pictures/UI/DressBack.svg", [] {
+                                                        if (UIManager* ui = UIManager::Instance())
+                                                            ui->ShowPopupWarningBackToHome();
+                                                    });
+    back->SetAnchors({1, 1}, {1, 1});
+}
+
+// The doll's save goes to the store and to analytics.
+void HookSave(Vestiary::ModelController& doll) {
+    doll.SetSaveHooks({.writeFile =
+                           [](const Vestiary::DollSave& save) {
+                               GameDataManager* store = GameDataManager::Instance();
+                               return store && store->WriteFile(ToUserDataInGame(save));
+                           },
+                       .editUerData =
+                           [](const Vestiary::DollSave& save) {
+                               GameDataManager* store = GameDataManager::Instance();
+                               return store && store->EditUerData(ToUserDataInGame(save));
+                           },
+                       .addTrackingEvent = KelvaneSDK::SDKManager::AddTrackingEvent});
+}
+
 } // namespace
 
 Gameplay* Build(engine::GameObject& canvasInGameplay, Vestiary::ModelController* doll) {
@@ -379,8 +440,10 @@ Gameplay* Build(engine::GameObject& canvasInGameplay, Vestiary::ModelController*
                                                     });
     move->SetAnchors({0, 1}, {0, 1});
     BuildGift(screen, *gameplay);
+    BuildLeaving(screen, *gameplay);
 
     if (doll) {
+        HookSave(*doll);
         gameplay->_model = doll->AsRef<Vestiary::ModelController>();
         doll->SetHairTabQuery([self] {
             Gameplay* g = self.Get();
@@ -394,6 +457,8 @@ Gameplay* Build(engine::GameObject& canvasInGameplay, Vestiary::ModelController*
         camera->GetTransform().SetPosition(position);
         if (doll) FrameDoll(screen, *doll, *camera);
     }
+    // After the main camera is in place: the capture camera follows it.
+    BuildCapture(*object);
     return gameplay;
 }
 

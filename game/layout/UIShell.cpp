@@ -69,6 +69,8 @@ constexpr TextStyle VERSION_STYLE{.size = 20, .wrap = true};
 constexpr TextStyle TOAST_STYLE{.size = 30, .wrap = true};
 // The tap effect sits over the doll and the placed objects.
 constexpr int TAP_EFFECT_ORDER = 1000;
+constexpr engine::ParticleBurst::Settings ENTRY_EFFECT{
+    .count = 16, .speed = 3.5f, .lifetime = 0.9f, .startScale = 1.6f, .endScale = 0.3f};
 
 engine::Vector3 Uniform(float scale) {
     return {scale, scale, scale};
@@ -177,6 +179,16 @@ engine::Template ToastTemplate() {
     });
 }
 
+// Sparkles over the doll as the dress-up screen opens.
+engine::Template EntryEffectTemplate() {
+    return engine::Template("EffectInGameplay", [](engine::GameObject& root) {
+        auto* burst = root.AddComponent<engine::ParticleBurst>();
+        burst->SetSprite(engine::Pictures::Load("Pictures/UI/Sparkle.svg"));
+        burst->SetSettings(ENTRY_EFFECT);
+        burst->SetSortingOrder(TAP_EFFECT_ORDER);
+    });
+}
+
 engine::Template TapEffectTemplate() {
     return engine::Template("EffBlink", [](engine::GameObject& root) {
         auto* burst = root.AddComponent<engine::ParticleBurst>();
@@ -250,6 +262,7 @@ UIManager* Build(engine::GameObject* doll) {
     ui->_toast = ToastTemplate();
     ui->_transition = curtain->AsRef<Transition>();
     ui->_EffBlink = TapEffectTemplate();
+    ui->EffectInGameplay = EntryEffectTemplate();
     ui->_transitionAds = coverImage->AsRef<engine::Image>();
     ui->_logo = logoImage->AsRef<engine::Image>();
     ui->_versionText = versionText->AsRef<engine::Text>();

@@ -6,13 +6,15 @@
 //   TAB_ADS + dress-up catalog's CatalogName                    1 once that tab was clicked
 #include <string_view>
 
+#include "game/core/SaveKeys.h"
+
 struct GameConst {
     static constexpr std::string_view INDEX_REWARD_ONLINE = "index_reward_online";
     static constexpr std::string_view INDEX_COOLDOWN = "index_coolDown_online";
-    static constexpr std::string_view PLAYER_DATA_INDEX = "player_data_index";
-    static constexpr std::string_view PLAYER_DATA_CURRENT_EDIT = "player_data_current_index";
+    static constexpr std::string_view PLAYER_DATA_INDEX = Vestiary::SaveKeys::PLAYER_DATA_INDEX;
+    static constexpr std::string_view PLAYER_DATA_CURRENT_EDIT = Vestiary::SaveKeys::PLAYER_DATA_CURRENT_EDIT;
     static constexpr std::string_view ITEM_DATA_CURRENT_EDIT = "item_data_current_index";
-    static constexpr std::string_view COUNT_SAVE_PLAYER = "count_save_player";
+    static constexpr std::string_view COUNT_SAVE_PLAYER = Vestiary::SaveKeys::COUNT_SAVE_PLAYER;
     static constexpr std::string_view COUNT_SAVE_ITEM_CREATED = "count_save_item_created";
     static constexpr std::string_view INDEX_BACKGOUND_SELECED = "indexBackGroundSelected";
     static constexpr std::string_view TIMES_PLAY = "Times_play";
@@ -32,7 +34,7 @@ struct GameConst {
     static constexpr std::string_view TAB_ADS = "tab_ads";
     static constexpr std::string_view TIME_ONLINE_REWARD = "time_online_reward";
     static constexpr std::string_view TimeStartLevel = "time_start";
-    static constexpr std::string_view TimesWinLevel = "time_win_and_start";
+    static constexpr std::string_view TimesWinLevel = Vestiary::SaveKeys::TIMES_WIN_LEVEL;
     static constexpr std::string_view INDEX_DAILY_REWARD = "index_daily_reward";
     static constexpr std::string_view DAYS = "days";
     static constexpr std::string_view IS_CLAIM = "claim";

@@ -98,19 +98,29 @@ bool GameDataManager::WriteItemCreatedFile() {
     return _itemCreatedFile.Write(WriteItemsCreated(itemsCreated));
 }
 
+// A doll whose save failed is not kept: the save does not take its id, so a doll kept in the list would
+// share it with the next one.
 bool GameDataManager::WriteFile(const UserDataInGame& user) {
     listPlayerData.push_back(user);
     listSaveIdsDoll.push_back(user.Id);
-    return WritePlayerDataFile();
+    if (WritePlayerDataFile()) return true;
+    listPlayerData.pop_back();
+    listSaveIdsDoll.pop_back();
+    return false;
 }
 
+// A failed edit puts the old record back: the player stays with the doll unsaved, and the file still
+// holds the old one.
 bool GameDataManager::EditUerData(const UserDataInGame& user) {
     auto it = std::find(listSaveIdsDoll.begin(), listSaveIdsDoll.end(), user.Id);
     if (it == listSaveIdsDoll.end()) return false;
     const auto k = static_cast<size_t>(it - listSaveIdsDoll.begin());
     if (k >= listPlayerData.size()) return false;
+    UserDataInGame previous = std::move(listPlayerData[k]);
     listPlayerData[k] = user;
-    return WritePlayerDataFile();
+    if (WritePlayerDataFile()) return true;
+    listPlayerData[k] = std::move(previous);
+    return false;
 }
 
 bool GameDataManager::DeleteModel(int id) {

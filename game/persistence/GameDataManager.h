@@ -47,7 +47,8 @@ public:
     // before its next rewrite.
     void ReadFile();
 
-    // Saved dolls.
+    // Saved dolls. WriteFile and EditUerData keep nothing of a change whose write failed: the lists stay
+    // as the file is, so the doll can be saved again under the same id.
     [[nodiscard]] bool WriteFile(const UserDataInGame& user); // appends a new doll
     // Replaces the doll with user.Id in place; unknown id: nothing (false).
     [[nodiscard]] bool EditUerData(const UserDataInGame& user);

@@ -61,5 +61,12 @@ INSTANTIATE_TEST_SUITE_P(
     Popups, PopupTemplatesTest,
     ::testing::Values(PopupCase{"Popup/DashboardColor", "DashboardColor", {"OnclickBtnNo", "OnclickBtnYes"}},
                       PopupCase{"Popup/DailyReward", "DailyReward", {"OnclickBack"}},
-                      PopupCase{"Popup/NoInternet", "NoInternetPopup", {"OnClickTryAgain"}}),
+                      PopupCase{"Popup/NoInternet", "NoInternetPopup", {"OnClickTryAgain"}},
+                      PopupCase{"Popup/ShopAPI",
+                                "ShopAPI",
+                                {"OnclickPremium", "OnclickSpecial", "OnclickPremium1", "OnclickPremium2",
+                                 "OnClickBack"}},
+                      PopupCase{"Popup/Warning", "Warning", {"OnclickCancel", "OnClickOK"}},
+                      PopupCase{"Popup/WarningDelete", "WarningDelete", {"OnclickCancel", "OnClickOK"}},
+                      PopupCase{"Popup/Rating", "Rating", {"OnclickCancel", "OnClickOK"}}),
     [](const auto& info) { return std::string(info.param.name); });
