@@ -33,11 +33,11 @@
 #include "game/layout/CoordinatorHooks.h"
 #include "game/layout/DollFrame.h"
 #include "game/layout/LayoutKit.h"
-#include "game/widgets/AudioManager.h"
-#include "game/widgets/ScreenEvents.h"
 #include "game/persistence/DollRecord.h"
 #include "game/persistence/GameDataManager.h"
 #include "game/sdk/SDKManager.h"
+#include "game/widgets/AudioManager.h"
+#include "game/widgets/ScreenEvents.h"
 
 namespace DressUpLayout {
 
