@@ -57,7 +57,7 @@ void HookGameplay(Vestiary::Gameplay& gameplay) {
                                 },
                             .setTus4 =
                                 [] {
-                                    if (Home::Exists()) Home::Instance()->SetTus4();
+                                    if (Home* home = Home::Instance()) home->SetTus4();
                                 }});
 }
 
@@ -75,16 +75,15 @@ void HookHome(Home& home) {
                                  if (UIManager* ui = UIManager::Instance()) ui->ChangeToGamePlay();
                              }});
     // The way back from the dress-up screen refreshes the doll list and the placed copies of an edit.
-    if (UIManager::Exists())
-        UIManager::Instance()->SetHomeHooks({.resetDataInFile =
-                                                 [] {
-                                                     if (Home::Exists()) Home::Instance()->ResetDataInFile();
-                                                 },
-                                             .updateDollWhenEdit =
-                                                 [] {
-                                                     if (Home::Exists())
-                                                         Home::Instance()->UpdateDollWhenEdit();
-                                                 }});
+    if (UIManager* ui = UIManager::Instance())
+        ui->SetHomeHooks({.resetDataInFile =
+                              [] {
+                                  if (Home* home = Home::Instance()) home->ResetDataInFile();
+                              },
+                          .updateDollWhenEdit =
+                              [] {
+                                  if (Home::Exists()) Home::Instance()->UpdateDollWhenEdit();
+                              }});
 }
 
 } // namespace CoordinatorHooks
