@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "game/coordinator/UIManager.h"
 #include "game/dressup/Gameplay.h"
+#include "game/sdk/AppOpenAdManager.h"
 #include "game/widgets/AudioManager.h"
 
 void Loading::OnClickTapToPlay() {
@@ -17,5 +18,6 @@ void Loading::OnClickTapToPlay() {
         manager->ChangeToGamePlay();
         if (Vestiary::Gameplay* gameplay = Vestiary::Gameplay::Instance()) gameplay->SetItemWhenCreateDoll();
         manager->DisplayTutorial();
+        if (AppOpenAdManager* appOpen = AppOpenAdManager::Instance()) appOpen->IsInGame = true;
     });
 }

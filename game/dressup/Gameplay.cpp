@@ -26,7 +26,7 @@ namespace Vestiary {
 namespace {
 
 // Slid out, the list and the panel leave the screen and the doll stands in the middle.
-constexpr engine::Vector2 LIST_HIDDEN{350, -667};
+constexpr engine::Vector2 LIST_HIDDEN{350, -607};
 constexpr engine::Vector2 LEFT_HIDDEN{-50, 0};
 constexpr float CAMERA_HIDDEN_X = 0;
 constexpr float SELECTED_TAB_SCALE = 1.1f;

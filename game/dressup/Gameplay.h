@@ -45,7 +45,7 @@ public:
 
     // Where the thumbnail list and the left panel rest while the panels are shown, and the camera's x
     // then: the doll stands left of the list. Slid out, the camera is back at x 0.
-    static constexpr engine::Vector2 LIST_SHOWN{100, -667};
+    static constexpr engine::Vector2 LIST_SHOWN{100, -607};
     static constexpr engine::Vector2 LEFT_SHOWN{50, 0};
     static constexpr float CAMERA_SHOWN_X = 0.6f;
 

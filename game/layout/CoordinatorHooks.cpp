@@ -6,6 +6,7 @@
 
 #include "game/coordinator/UIManager.h"
 #include "game/dressup/Gameplay.h"
+#include "game/sdk/AppOpenAdManager.h"
 #include "game/sdk/Interstitials.h"
 #include "game/sdk/Rewarded.h"
 #include "game/widgets/NoInternet.h"
@@ -43,6 +44,20 @@ void HookGameplay(Vestiary::Gameplay& gameplay) {
     gameplay.SetToast(Toast);
     gameplay.SetOpenRewardOnline([] {
         if (UIManager* ui = UIManager::Instance()) ui->OnEnableRewardAds();
+    });
+}
+
+void HookAppOpenAds(AppOpenAdManager& manager) {
+    manager.SetLoadingScreen(
+        [] {
+            const UIManager* ui = UIManager::Instance();
+            return ui && ui->CheckLoading();
+        },
+        [] {
+            if (UIManager* ui = UIManager::Instance()) ui->ForceDoneLoad();
+        });
+    manager.SetVersionText([](bool isShow) {
+        if (UIManager* ui = UIManager::Instance()) ui->ShowVersionText(isShow);
     });
 }
 

@@ -58,7 +58,8 @@ constexpr float TAB_PADDING = 14;
 constexpr engine::Vector2 TAB_SIZE{104, 104};
 constexpr engine::Vector2 TAB_ICON_SIZE{78, 78};
 
-constexpr engine::Vector2 LIST_SIZE{250, 960};
+// The list ends above the tab row, which sits above the banner space the ad layout keeps.
+constexpr engine::Vector2 LIST_SIZE{250, 840};
 constexpr float LIST_PADDING = 20;
 constexpr float THUMB_SPACING = 14;
 constexpr engine::Vector2 THUMB_SIZE{208, 208};

@@ -47,5 +47,5 @@ void BuildGameScene() {
     engine::GameObject::Create("SDKManager")->AddComponent<KelvaneSDK::SDKManager>();
     engine::GameObject::Create("AnalyticsManager")->AddComponent<KelvaneSDK::AnalyticsManager>();
     // After analytics, whose readiness the facade listens for; its first frame starts the consent flow.
-    AdsLayout::Build();
+    AdsLayout::Build(*ui);
 }
