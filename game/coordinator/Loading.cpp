@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/coordinator/UIManager.h"
+#include "game/sdk/AppOpenAdManager.h"
 #include "game/widgets/AudioManager.h"
 
 void Loading::OnClickTapToPlay() {
@@ -11,5 +12,6 @@ void Loading::OnClickTapToPlay() {
     ui->DisplayTransition(true, [self = AsRef<Loading>()] {
         if (Loading* loading = self.Get()) loading->GetGameObject().SetActive(false);
         if (UIManager* manager = UIManager::Instance()) manager->DisplayTutorial();
+        if (AppOpenAdManager* appOpen = AppOpenAdManager::Instance()) appOpen->IsInGame = true;
     });
 }

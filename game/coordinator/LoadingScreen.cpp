@@ -12,6 +12,7 @@
 #include "engine/ui/UITweens.h"
 #include "game/localization/Localization.h"
 #include "game/localization/TextIds.h"
+#include "game/sdk/AppOpenAdManager.h"
 #include "platform/device/Device.h"
 
 namespace {
@@ -24,6 +25,14 @@ constexpr float FADE_OUT_TIME = 0.35f;
 constexpr float PERCENT_STEP = 0.05f;
 constexpr float DOT_STEP = 0.4f;
 constexpr float MANUAL_GLIDE_TIME = 0.5f;
+
+// No app-open ad shows over a completed bar, and the banner decision waits for it.
+void ReportLoadingDone() {
+    if (AppOpenAdManager* appOpen = AppOpenAdManager::Instance()) {
+        appOpen->IsLoadingScreenDone = true;
+        appOpen->CheckShowCollapBanner();
+    }
+}
 } // namespace
 
 void LoadingScreen::OnEnable() {
@@ -92,6 +101,7 @@ void LoadingScreen::LoadingEffect(std::function<void()> callBack) {
             if (auto callBack = std::exchange(screen->_loadingCallBack, nullptr)) callBack();
             screen->StopDots();
             screen->_loadingTextPercent.Stop();
+            ReportLoadingDone();
         });
 }
 
@@ -109,6 +119,7 @@ void LoadingScreen::ForceDoneLoad() {
             screen->FadeOut();
             screen->IsLoadDone = true;
             screen->StopDots();
+            ReportLoadingDone();
         });
 }
 

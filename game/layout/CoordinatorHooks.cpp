@@ -7,6 +7,7 @@
 #include "game/coordinator/UIManager.h"
 #include "game/dressup/Gameplay.h"
 #include "game/home/Home.h"
+#include "game/sdk/AppOpenAdManager.h"
 #include "game/sdk/Interstitials.h"
 #include "game/sdk/Rewarded.h"
 #include "game/widgets/NoInternet.h"
@@ -82,8 +83,22 @@ void HookHome(Home& home) {
                               },
                           .updateDollWhenEdit =
                               [] {
-                                  if (Home::Exists()) Home::Instance()->UpdateDollWhenEdit();
+                                  if (Home* home = Home::Instance()) home->UpdateDollWhenEdit();
                               }});
+}
+
+void HookAppOpenAds(AppOpenAdManager& manager) {
+    manager.SetLoadingScreen(
+        [] {
+            const UIManager* ui = UIManager::Instance();
+            return ui && ui->CheckLoading();
+        },
+        [] {
+            if (UIManager* ui = UIManager::Instance()) ui->ForceDoneLoad();
+        });
+    manager.SetVersionText([](bool isShow) {
+        if (UIManager* ui = UIManager::Instance()) ui->ShowVersionText(isShow);
+    });
 }
 
 } // namespace CoordinatorHooks

@@ -68,7 +68,8 @@ constexpr float TAB_PADDING = 6;
 constexpr engine::Vector2 TAB_SIZE{104, 104};
 constexpr engine::Vector2 TAB_ICON_SIZE{78, 78};
 
-constexpr engine::Vector2 LIST_SIZE{250, 960};
+// The list ends above the tab row, which sits above the banner space the ad layout keeps.
+constexpr engine::Vector2 LIST_SIZE{250, 780};
 // Thumbnails scroll inside the panel's straight edges, clear of its rounded top and bottom.
 constexpr engine::Vector2 LIST_VIEWPORT_INSET{8, 30};
 constexpr float LIST_PADDING = 0;

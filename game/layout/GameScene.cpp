@@ -48,7 +48,7 @@ void BuildGameScene() {
     engine::GameObject::Create("SDKManager")->AddComponent<KelvaneSDK::SDKManager>();
     engine::GameObject::Create("AnalyticsManager")->AddComponent<KelvaneSDK::AnalyticsManager>();
     // After analytics, whose readiness the facade listens for; its first frame starts the consent flow.
-    AdsLayout::Build();
+    AdsLayout::Build(*ui);
     // Last: its first frame schedules the tabs and the reload of the placed objects after analytics has
     // asked for its service.
     if (engine::GameObject* canvas = ui->_canvasInHome.Get()) {

@@ -5,6 +5,7 @@
 #include <limits>
 #include <map>
 
+#include "game/sdk/AppOpenAdManager.h"
 #include "game/sdk/KV_Data.h"
 #include "game/sdk/KV_Utils.h"
 #include "game/sdk/SDKManager.h"
@@ -179,8 +180,12 @@ void AnalyticsManager::StoreRemoteValues() {
             platform::Prefs::SetInt(name, KV_Utils::BoolToInt(RemoteConfigService::GetBoolean(name)));
             KV_Utils::Log("Remote Config fetch success! variable: " + name +
                           ", value: " + (KV_Data::GetBoolData(name) ? "True" : "False") + ", type Boolean");
-            // The collapsible banner waits for this flag before it picks its form.
-            if (name == "show_collap_ad") _isGetRemoteCollap = true;
+            // The banner decision waits for this value.
+            if (name == "show_collap_ad") {
+                _isGetRemoteCollap = true;
+                if (AppOpenAdManager* appOpen = AppOpenAdManager::Instance())
+                    appOpen->CheckShowCollapBanner();
+            }
             break;
         case DATA_TYPE::STRING:
             platform::Prefs::SetString(name, RemoteConfigService::GetString(name));

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "game/sdk/AnalyticsManager.h"
+#include "game/sdk/AppOpenAdManager.h"
 #include "game/sdk/Banner.h"
 #include "game/sdk/ConsentManager.h"
 #include "game/sdk/Interstitials.h"
@@ -57,6 +58,7 @@ void MediationManager::Start() {
         consent->InitConsent(
             [self] {
                 if (MediationManager* manager = self.Get()) manager->InitializeMediation();
+                if (AppOpenAdManager* appOpen = AppOpenAdManager::Instance()) appOpen->Init();
             },
             nullptr, nullptr);
 }

@@ -6,7 +6,8 @@
 //
 // First frame: the first return to the app is marked as no reason for an ad, impressions and analytics
 // readiness are subscribed, and the consent flow starts. Only once consent is settled does the SDK
-// initialise its formats; until then every request is dropped and its callback never called.
+// initialise its formats, and then the app-open ad network (AppOpenAdManager::Init); until then every
+// request is dropped and its callback never called.
 //
 // Focus: a return to the app shows an interstitial (pacing ignored) 0.5 s of game time later, unless
 // IsSkipResumeAds was set by whoever sent the player away, an ad is on screen, "resume_ads" is off, or

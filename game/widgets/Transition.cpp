@@ -52,6 +52,7 @@ void Transition::Arrived(float time, const std::function<void()>& callBack) {
     if (callBack) callBack();
     SetLogoActive(false);
     if (IsActiveAndEnabled()) _delayMoveOut = StartRoutine(DelayMoveOut(time));
+    if (_bannerStep) _bannerStep();
 }
 
 engine::Routine Transition::DelayMoveOut(float time) {

@@ -8,6 +8,7 @@
 // A new MoveIn or MoveOut stops whatever the curtain was doing, its pending reopening included, so the
 // last request wins. The object carrying the component stays active; only the panel shows and hides.
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -38,6 +39,9 @@ public:
     void MoveIn(float time, std::function<void()> callBack);
     // Opens the curtain; callBack (may be empty) runs once it is open.
     void MoveOut(std::function<void()> callBack);
+    // Runs each time the curtain has closed, after the callback and the start of the reopening: the ad
+    // layer's banner step, handed down by the layout. Unset, nothing runs.
+    void SetBannerStep(std::function<void()> step) { _bannerStep = std::move(step); }
 
 private:
     void Arrived(float time, const std::function<void()>& callBack);
@@ -47,4 +51,5 @@ private:
     void SetLogoActive(bool active);
 
     engine::RoutineHandle _delayMoveOut;
+    std::function<void()> _bannerStep;
 };

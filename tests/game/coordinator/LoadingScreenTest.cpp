@@ -5,6 +5,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UITweens.h"
+#include "game/sdk/AppOpenAdManager.h"
 #include "game/widgets/ChangeScene.h"
 #include "tests/game/widgets/WidgetFixture.h"
 
@@ -52,14 +53,35 @@ TEST_F(LoadingScreenTest, ForcingFillsTheBarInHalfASecondWithoutTheScheduledCall
     EXPECT_GT(bar->FillAmount(), at);
     EXPECT_LT(bar->FillAmount(), 1);
     EXPECT_FALSE(screen->IsLoadDone);
+    EXPECT_FALSE(AppOpenAdManager::Instance()->IsLoadingScreenDone);
     Run(0.26);
     EXPECT_FLOAT_EQ(bar->FillAmount(), 1);
     EXPECT_TRUE(screen->IsLoadDone);
+    EXPECT_TRUE(AppOpenAdManager::Instance()->IsLoadingScreenDone);
     EXPECT_TRUE(Shown()) << "fading out";
     Run(0.4);
     EXPECT_FALSE(Shown());
     Run(10);
     EXPECT_EQ(called, 0) << "the scheduled fill and its callback were dropped";
+}
+
+// The app-open ad shows only over a bar still filling, and the banner decision waits for the bar: every
+// completed run tells the app-open manager (a forced one too, in the test above).
+TEST_F(LoadingScreenTest, EachCompletedRunTellsTheAppOpenManager) {
+    AppOpenAdManager* appOpen = AppOpenAdManager::Instance();
+    ASSERT_NE(appOpen, nullptr);
+    Run(9.9);
+    EXPECT_FALSE(appOpen->IsLoadingScreenDone);
+    Run(0.2);
+    EXPECT_TRUE(appOpen->IsLoadingScreenDone);
+
+    appOpen->IsLoadingScreenDone = false;
+    screen->GetGameObject().SetActive(true);
+    screen->LoadingEffect(nullptr); // 1 to 2 s now
+    Run(0.9);
+    EXPECT_FALSE(appOpen->IsLoadingScreenDone);
+    Run(1.2);
+    EXPECT_TRUE(appOpen->IsLoadingScreenDone);
 }
 
 TEST_F(LoadingScreenTest, ForcingOnceLoadingIsDoneChangesNothing) {

@@ -20,6 +20,9 @@ class AdsTest : public SdkTest {
 protected:
     KelvaneSDK::MediationManager* LaunchAds(const char* consent = "not-required") {
         platform::SimSettings::Set("consent", consent);
+        // The app-open ad of the second network, shown on a later launch, would take the returns these
+        // tests make; its own tests bring it back.
+        platform::SimSettings::Set("ads.appopen", "nofill");
         Launch();
         engine::GameObject* object = engine::GameObject::Create("MediationManager");
         inter = object->AddComponent<KelvaneSDK::Interstitials>();

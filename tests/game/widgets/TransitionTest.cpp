@@ -1,5 +1,8 @@
 #include "game/widgets/Transition.h"
 
+#include <string>
+#include <vector>
+
 #include "engine/ui/Image.h"
 #include "tests/game/widgets/WidgetFixture.h"
 
@@ -132,4 +135,16 @@ TEST_F(TransitionTest, WithoutBothPositionsTheCallbackStillRunsAndTheCurtainStay
     Run(1.5);
     EXPECT_EQ(1, calls);
     EXPECT_FALSE(PanelShown());
+}
+
+TEST_F(TransitionTest, TheBannerStepRunsEachTimeTheCurtainHasClosedAfterTheCallback) {
+    std::vector<std::string> order;
+    transition->SetBannerStep([&] { order.push_back("banner"); });
+    for (int change = 0; change < 2; ++change) {
+        transition->MoveIn(0, [&] { order.push_back("callback"); });
+        Run(0.9);
+        EXPECT_EQ(order.size(), 2u * change) << "nothing while the curtain closes";
+        Run(0.8);
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"callback", "banner", "callback", "banner"}));
 }
