@@ -59,6 +59,10 @@ void HookHome(Home& home) {
                          .changeToGamePlay =
                              [] {
                                  if (UIManager* ui = UIManager::Instance()) ui->ChangeToGamePlay();
+                             },
+                         .displayDelete =
+                             [](bool isEnable) {
+                                 if (UIManager* ui = UIManager::Instance()) ui->DisplayDelete(isEnable);
                              }});
 }
 

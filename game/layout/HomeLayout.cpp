@@ -99,6 +99,9 @@ constexpr engine::Color TUTORIAL_MASK{0.18f, 0.07f, 0.14f, 0.6f};
 // The chat box's text field over its picture (BoxChat pictures are 420 x 260 at 128 pixels a unit).
 constexpr engine::Vector2 CHAT_BOX_SIZE{420, 260};
 constexpr engine::Vector2 CHAT_TEXT_INSET{60, 56};
+// As many characters as fit the box's text area, the widest letters included, once the text shrinks to its
+// smallest size.
+constexpr int CHAT_TEXT_LIMIT = 40;
 constexpr float CANVAS_UNITS_PER_WORLD_UNIT = LoadDataInResources::PIXELS_PER_UNIT;
 
 // The background covers the view wherever the home camera looks (x from 0 to 1), on any screen shape.
@@ -109,7 +112,7 @@ constexpr int BACKGROUND_ORDER = -1000;
 
 constexpr TextStyle LABEL_STYLE{.size = 28, .color = PLUM_TEXT};
 constexpr TextStyle HINT_STYLE{.size = 40, .color = WHITE_TEXT, .wrap = true};
-constexpr TextStyle CHAT_STYLE{.size = 34, .color = INK_TEXT, .wrap = true};
+constexpr TextStyle CHAT_STYLE{.size = 34, .color = INK_TEXT, .wrap = true, .shrinkTo = 16};
 
 void PlayClick() {
     if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundClickButton();
@@ -253,6 +256,14 @@ engine::Template PlacedItemTemplate() {
         hintText->SetColor({INK_TEXT.r, INK_TEXT.g, INK_TEXT.b, 0.5f});
         input->SetTextComponent(text);
         input->SetPlaceholder(&hint->GetGameObject());
+        input->SetCharacterLimit(CHAT_TEXT_LIMIT);
+        input->onSelect.AddListener([] {
+            if (Home* home = Home::Instance()) home->OnClickInputField();
+        });
+        // The typed text is kept as soon as the player is done typing, not only at the next drag.
+        input->onEndEdit.AddListener([self = placed->AsRef<DragAndDrop>()](const std::string&) {
+            if (DragAndDrop* box = self.Get()) box->EditItem();
+        });
         holder->SetActive(false);
 
         placed->_canvas = canvas->AsRef<engine::Canvas>();
