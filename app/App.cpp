@@ -26,6 +26,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "game/layout/GameScene.h"
 #include "platform/device/Device.h"
+#include "platform/device/Gallery.h"
 #include "platform/device/SimSettings.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Prefs.h"
@@ -144,6 +145,8 @@ int App::Main(const std::vector<std::string>& args) {
         }
         platform::SetDataDirectory(fs::absolute(*options.dataDir, ec));
     }
+    // Made only when the first photo is saved: a launch alone leaves the user's folders as they were.
+    if (options.galleryDir) platform::Gallery::SetDirectory(*options.galleryDir);
 
     App app(std::move(options), JoinArguments(args));
     app._frameLog = std::move(frameLog);

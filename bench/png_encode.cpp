@@ -1,4 +1,5 @@
-// Encoding one 720 x 1280 RGBA frame, the capture and photo size.
+// Encoding one 720 x 1280 frame, the capture and photo size: kept whole (the preview pictures) or without
+// its alpha (the gallery photo).
 #include <benchmark/benchmark.h>
 #include <cstdint>
 #include <vector>
@@ -24,18 +25,27 @@ std::vector<std::uint8_t> Frame(int width, int height) {
     return pixels;
 }
 
-void BM_EncodePng720x1280(benchmark::State& state) {
+void EncodeFrame(benchmark::State& state, platform::PngChannels channels) {
     const std::vector<std::uint8_t> pixels = Frame(720, 1280);
     std::size_t bytes = 0;
     for (auto _ : state) {
-        std::vector<std::uint8_t> png = platform::EncodePng(720, 1280, 720 * 4, pixels.data());
+        std::vector<std::uint8_t> png = platform::EncodePng(720, 1280, 720 * 4, pixels.data(), channels);
         bytes = png.size();
         benchmark::DoNotOptimize(png.data());
     }
     state.counters["png_bytes"] = double(bytes);
     state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(pixels.size()));
 }
+
+void BM_EncodePng720x1280(benchmark::State& state) {
+    EncodeFrame(state, platform::PngChannels::Rgba);
+}
 BENCHMARK(BM_EncodePng720x1280)->Unit(benchmark::kMillisecond);
+
+void BM_EncodePngRgb720x1280(benchmark::State& state) {
+    EncodeFrame(state, platform::PngChannels::Rgb);
+}
+BENCHMARK(BM_EncodePngRgb720x1280)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -26,12 +26,6 @@ std::string ErrnoText(int error) {
     return std::strerror(error);
 }
 
-fs::path HomeDirectory() {
-    if (const char* home = std::getenv("HOME"); home && *home) return home;
-    if (const passwd* entry = getpwuid(getuid()); entry && entry->pw_dir) return entry->pw_dir;
-    return fs::current_path();
-}
-
 fs::path DefaultDataDirectory() {
     // Relative values of XDG_DATA_HOME are invalid by the XDG rule and must be ignored.
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/') return fs::path(xdg) / "vestiary";
@@ -103,6 +97,12 @@ std::string Megabytes(std::uintmax_t bytes) {
 }
 
 } // namespace
+
+fs::path HomeDirectory() {
+    if (const char* home = std::getenv("HOME"); home && *home) return home;
+    if (const passwd* entry = getpwuid(getuid()); entry && entry->pw_dir) return entry->pw_dir;
+    return fs::current_path();
+}
 
 const fs::path& DataDirectory() {
     if (!g_dataDirectory) {

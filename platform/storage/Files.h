@@ -15,6 +15,8 @@ namespace platform {
 // before any worker thread writes files; an empty path goes back to the default.
 const std::filesystem::path& DataDirectory();
 void SetDataDirectory(std::filesystem::path dir);
+// The user's home: $HOME when set, else the password database's entry, else the working directory.
+std::filesystem::path HomeDirectory();
 
 namespace Files {
 // Far above any file the game reads (stores, text table, settings, scripts), yet small enough that parsing

@@ -41,6 +41,29 @@ std::uint8_t* FinishChunk(std::uint8_t* chunk, const char (&type)[5], std::size_
     return PutU32(chunk + 8 + size, libdeflate_crc32(0, chunk + 4, size + 4));
 }
 
+// One row's Up-filtered bytes, keeping the first KEPT of each pixel's four channels. The row above is
+// taken as zeros for the first row (above null).
+template <std::size_t KEPT>
+void FilterRowUp(const std::uint8_t* row, const std::uint8_t* above, int width, std::uint8_t* out) {
+    if constexpr (KEPT == 4) {
+        // Every byte is kept: one flat loop, which the compiler vectorises.
+        const std::size_t bytes = std::size_t(width) * 4;
+        if (!above) {
+            std::memcpy(out, row, bytes);
+            return;
+        }
+        for (std::size_t i = 0; i < bytes; ++i)
+            out[i] = static_cast<std::uint8_t>(row[i] - above[i]);
+    } else {
+        static constexpr std::uint8_t ZEROS[4] = {};
+        for (int x = 0; x < width; ++x, row += 4, out += KEPT) {
+            const std::uint8_t* up = above ? above + 4 * std::size_t(x) : ZEROS;
+            for (std::size_t c = 0; c < KEPT; ++c)
+                out[c] = static_cast<std::uint8_t>(row[c] - up[c]);
+        }
+    }
+}
+
 std::vector<std::uint8_t> Fail(std::string_view why) {
     engine::Debug::LogError("Cannot encode a PNG: " + std::string(why));
     return {};
@@ -48,33 +71,32 @@ std::vector<std::uint8_t> Fail(std::string_view why) {
 
 } // namespace
 
-std::vector<std::uint8_t> EncodePng(int width, int height, std::size_t stride, const std::uint8_t* rgba) {
+std::vector<std::uint8_t> EncodePng(int width, int height, std::size_t stride, const std::uint8_t* rgba,
+                                    PngChannels channels) {
     if (width <= 0 || height <= 0)
         return Fail("empty size " + std::to_string(width) + "x" + std::to_string(height));
     if (std::size_t(width) * std::size_t(height) > MAX_PIXELS)
         return Fail("too large at " + std::to_string(width) + "x" + std::to_string(height));
     if (!rgba) return Fail("no pixels");
-    const std::size_t rowBytes = std::size_t(width) * 4;
-    if (stride < rowBytes) return Fail("row stride " + std::to_string(stride) + " below the row width");
+    if (stride < std::size_t(width) * 4)
+        return Fail("row stride " + std::to_string(stride) + " below the row width");
     libdeflate_compressor* compressor = Compressor();
     if (!compressor) return Fail("out of memory");
 
     // Each row is its filter byte followed by the byte-wise difference from the row above (zero above row 0).
     // The work buffers stay with the thread: fresh pages for every frame cost more than the filtering.
     thread_local std::vector<std::uint8_t> filtered, compressed;
-    const std::size_t filteredRow = rowBytes + 1;
+    const bool rgb = channels == PngChannels::Rgb;
+    const std::size_t filteredRow = std::size_t(width) * (rgb ? 3 : 4) + 1;
     filtered.resize(filteredRow * std::size_t(height));
     for (int y = 0; y < height; ++y) {
         const std::uint8_t* row = rgba + std::size_t(y) * stride;
         std::uint8_t* out = filtered.data() + std::size_t(y) * filteredRow;
-        out[0] = FILTER_UP;
-        if (y == 0) {
-            std::memcpy(out + 1, row, rowBytes);
-            continue;
-        }
-        const std::uint8_t* above = row - stride;
-        for (std::size_t i = 0; i < rowBytes; ++i)
-            out[1 + i] = static_cast<std::uint8_t>(row[i] - above[i]);
+        *out++ = FILTER_UP;
+        if (rgb)
+            FilterRowUp<3>(row, y == 0 ? nullptr : row - stride, width, out);
+        else
+            FilterRowUp<4>(row, y == 0 ? nullptr : row - stride, width, out);
     }
     compressed.resize(libdeflate_zlib_compress_bound(compressor, filtered.size()));
     const std::size_t zlibSize = libdeflate_zlib_compress(compressor, filtered.data(), filtered.size(),
@@ -91,11 +113,11 @@ std::vector<std::uint8_t> EncodePng(int width, int height, std::size_t stride, c
     at += sizeof SIGNATURE;
     std::uint8_t* header =
         PutU32(PutU32(at + 8, static_cast<std::uint32_t>(width)), static_cast<std::uint32_t>(height));
-    header[0] = 8; // bits per sample
-    header[1] = 6; // RGBA
-    header[2] = 0; // deflate
-    header[3] = 0; // adaptive filtering
-    header[4] = 0; // no interlace
+    header[0] = 8;           // bits per sample
+    header[1] = rgb ? 2 : 6; // colour type: RGB or RGBA
+    header[2] = 0;           // deflate
+    header[3] = 0;           // adaptive filtering
+    header[4] = 0;           // no interlace
     at = FinishChunk(at, "IHDR", 13);
     at = FinishChunk(at, "IDAT", zlibSize);
     FinishChunk(at, "IEND", 0);
