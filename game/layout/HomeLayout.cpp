@@ -20,6 +20,7 @@
 #include "game/core/AssetProblem.h"
 #include "game/core/CatalogSO.h"
 #include "game/dressup/TabItem.h"
+#include "game/home/CaptureImage.h"
 #include "game/home/DragAndDrop.h"
 #include "game/home/Home.h"
 #include "game/home/HomeCatalogs.h"
@@ -27,6 +28,7 @@
 #include "game/home/ItemModelInHome.h"
 #include "game/home/ItemPreviewInHome.h"
 #include "game/home/LoadDataInResources.h"
+#include "game/home/SaveImageToGallary.h"
 #include "game/layout/CoordinatorHooks.h"
 #include "game/layout/LayoutKit.h"
 #include "game/localization/TextIds.h"
@@ -337,8 +339,10 @@ engine::RectTransform* BuildLeftColumn(engine::Transform& screen, Home& home, Au
         animator->SetEnabled(false);
         return animator->AsRef<engine::AttentionAnimator>();
     };
-    // The photo comes with the photo flow and the magic button has no action of its own: both only click.
-    home._btnCapture = attention(add("_btnCapture", "Pictures/UI/HomeCamera.svg", PlayClick));
+    // The magic button has no action of its own: it only clicks.
+    home._btnCapture = attention(add("_btnCapture", "Pictures/UI/HomeCamera.svg", [] {
+        if (Vestiary::CaptureImage* capture = Vestiary::CaptureImage::Instance()) capture->OnclickCapture();
+    }));
     home._btnMagic = attention(add("_btnMagic", "Pictures/UI/HomeMagic.svg", PlayClick));
     engine::RectTransform* sound = add("ToggleMusic", "Pictures/UI/SoundOn.svg", [] {
         if (AudioManager* a = AudioManager::Instance()) a->ToggleMusic();
@@ -404,6 +408,17 @@ void BuildTutorialHint(engine::Transform& screen, Home& home) {
     home._particalStar = star->GetGameObject().AsRef();
 }
 
+// The photo: the back button it hides and the flash shown after it, over the whole home screen.
+void BuildPhoto(engine::Transform& screen, engine::GameObject& back) {
+    auto* capture = engine::GameObject::Create("CaptureImage")->AddComponent<Vestiary::CaptureImage>();
+    capture->_btnBack = back.AsRef();
+    auto* saver = engine::GameObject::Create("SaveImageToGallary")->AddComponent<SaveImageToGallary>();
+    engine::RectTransform* flash = FullScreen("panelWhite", screen);
+    Tint(*flash, engine::Color::White(), Presses::Pass);
+    flash->GetGameObject().SetActive(false);
+    saver->panelWhite = flash->GetGameObject().AsRef();
+}
+
 } // namespace
 
 Home* Build(engine::GameObject& canvasInHome, engine::GameObject& placedRoot, AudioManager* audio) {
@@ -431,6 +446,7 @@ Home* Build(engine::GameObject& canvasInHome, engine::GameObject& placedRoot, Au
                                                         if (Home* h = self.Get()) h->OnClickMove(false);
                                                     });
     back->SetAnchors({0, 1}, {0, 1});
+    BuildPhoto(screen, back->GetGameObject());
 
     home->_itemModelInHome = DollTileTemplate();
     home->_templateTabCatalogInHomeVertical = TabTemplate();

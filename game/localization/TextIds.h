@@ -12,6 +12,7 @@ inline constexpr int HOME_FULL_OF_ITEMS = 21; // toast
 inline constexpr int HOME_FULL_OF_DOLLS = 22; // toast
 inline constexpr int BONUS_ITEM_LOCKED = 23;  // toast
 inline constexpr int GIFT_READY = 24;         // the gift drop's caption in place of its countdown
+inline constexpr int PHOTO_NOT_SAVED = 40;    // toast: the gallery refused the photo or failed to store it
 
 // Labels.
 inline constexpr int TAP_TO_PLAY = 2;
@@ -47,6 +48,6 @@ inline constexpr int REWARDS_TITLE = 37;
 inline constexpr int NEXT_GIFT_IN = 38; // before the online reward's countdown
 inline constexpr int CLAIMED = 39;      // a reward already taken
 
-inline constexpr int COUNT = 40;
+inline constexpr int COUNT = 41;
 
 } // namespace TextId
