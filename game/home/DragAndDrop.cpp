@@ -21,7 +21,7 @@ void DragAndDrop::Start() {
     if (engine::Camera* main = engine::Camera::Main()) cam = main->AsRef<engine::Camera>();
 }
 
-engine::Camera* DragAndDrop::Camera() const {
+engine::Camera* DragAndDrop::ViewCamera() const {
     engine::Camera* camera = cam.Get();
     return camera ? camera : engine::Camera::Main();
 }
@@ -86,7 +86,7 @@ bool DragAndDrop::IsOverUI() {
 }
 
 void DragAndDrop::OnPointerDown(const engine::PointerEvent& event) {
-    engine::Camera* camera = Camera();
+    engine::Camera* camera = ViewCamera();
     if (IsOverUI() || !camera) {
         checkDrag = false;
         return;
@@ -99,7 +99,7 @@ void DragAndDrop::OnPointerDown(const engine::PointerEvent& event) {
 }
 
 void DragAndDrop::OnDrag(const engine::PointerEvent& event) {
-    engine::Camera* camera = Camera();
+    engine::Camera* camera = ViewCamera();
     if (!checkDrag || !camera) return;
     const engine::Vector3 world = camera->ScreenToWorldPoint(
         {event.screenPosition.x - _mousePosition.x, event.screenPosition.y - _mousePosition.y, 0});

@@ -8,9 +8,10 @@
 // A gesture: a press on the picture (not over the interface) shows the delete bar and keeps the grab
 // offset, so the point pressed stays under the finger while dragging (no bounds); the release hides the
 // bar and, less than DELETE_HEIGHT screen pixels above the bottom edge, deletes the object (its record,
-// its place in the limits, the object), anywhere else writes its record (EditItem). A chat box also
-// writes its record when the player ends typing into it.
-// The layout builds the two templates and sets the fields. Main thread only.
+// its place in the limits, the object), anywhere else writes its record (EditItem). The delete bar is the
+// coordinator's, reached through Home.
+// The layout builds the two templates and sets the fields; on a chat box it also has the record written
+// when the player ends typing into the text field. Main thread only.
 #include <string>
 
 #include "engine/core/Component.h"
@@ -67,7 +68,7 @@ protected:
     void Start() override;
 
 private:
-    engine::Camera* Camera() const;
+    engine::Camera* ViewCamera() const; // cam, else the main camera
     void DeleteFromHome();
 
     int _id = 0;
