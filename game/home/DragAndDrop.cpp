@@ -21,6 +21,11 @@ void DragAndDrop::Start() {
     if (engine::Camera* main = engine::Camera::Main()) cam = main->AsRef<engine::Camera>();
 }
 
+void DragAndDrop::OnApplicationPause(bool paused) {
+    const engine::InputField* field = _inputField.Get();
+    if (paused && field && field->IsFocused()) EditItem();
+}
+
 engine::Camera* DragAndDrop::ViewCamera() const {
     engine::Camera* camera = cam.Get();
     return camera ? camera : engine::Camera::Main();

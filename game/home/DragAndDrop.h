@@ -66,6 +66,8 @@ public:
 
 protected:
     void Start() override;
+    // The game may be ended while it is away: a chat box being typed into keeps what it holds so far.
+    void OnApplicationPause(bool paused) override;
 
 private:
     engine::Camera* ViewCamera() const; // cam, else the main camera

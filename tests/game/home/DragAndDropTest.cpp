@@ -191,8 +191,8 @@ TEST_F(DragAndDropTest, APressOverTheInterfaceStartsNoDrag) {
 }
 
 // Tapping a chat box's text focuses it (the keyboard will not bring a return advertisement); Russian
-// and English are typed, backspace removes a letter, the length stops at the limit; ending the edit
-// stores the text, which comes back after a restart.
+// and English are typed, backspace removes a letter, the length stops at the limit; ending the edit, or
+// the game being sent away mid-edit, stores the text, which comes back after a restart.
 TEST_F(DragAndDropTest, AChatBoxKeepsWhatIsTypedIntoIt) {
     SelectTab(hometest::CHAT_BOXES_TAB);
     PictureTile(0)->OnClickItem();
@@ -226,7 +226,15 @@ TEST_F(DragAndDropTest, AChatBoxKeepsWhatIsTypedIntoIt) {
     EXPECT_EQ(field->GetText().size(), std::string("Привет, doll").size() + limit - 12);
     Pointer(InputEvent::PointerDown({20, 20})); // a press elsewhere ends the edit too
     Pointer(InputEvent::PointerUp({20, 20}));
+    EXPECT_EQ(RecordOf(box->Id())->Text, field->GetText());
+
+    // Typing, then the game sent away (where it may be ended): what is there so far is kept.
+    Pointer(InputEvent::PointerDown(text));
+    Pointer(InputEvent::PointerUp(text));
+    Pointer(InputEvent::KeyPress(engine::Key::Backspace));
     const std::string kept = field->GetText();
+    ASSERT_NE(RecordOf(box->Id())->Text, kept);
+    scene->SendApplicationPause(true);
     EXPECT_EQ(RecordOf(box->Id())->Text, kept);
 
     const int id = box->Id();
