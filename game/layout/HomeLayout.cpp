@@ -409,9 +409,10 @@ void BuildTutorialHint(engine::Transform& screen, Home& home) {
 }
 
 // The photo: the back button it hides and the flash shown after it, over the whole home screen.
+// CaptureImage is found or made: the scene holds one, whichever layout asks first.
 void BuildPhoto(engine::Transform& screen, engine::GameObject& back) {
-    auto* capture = engine::GameObject::Create("CaptureImage")->AddComponent<Vestiary::CaptureImage>();
-    capture->_btnBack = back.AsRef();
+    if (Vestiary::CaptureImage* capture = Vestiary::CaptureImage::Instance())
+        capture->_btnBack = back.AsRef();
     auto* saver = engine::GameObject::Create("SaveImageToGallary")->AddComponent<SaveImageToGallary>();
     engine::RectTransform* flash = FullScreen("panelWhite", screen);
     Tint(*flash, engine::Color::White(), Presses::Pass);
