@@ -91,7 +91,10 @@ void InputField::FocusChanged(bool focused) {
         else
             SDL_StopTextInput();
     }
-    if (!focused) onEndEdit.Invoke(_text);
+    if (focused)
+        onSelect.Invoke();
+    else
+        onEndEdit.Invoke(_text);
 }
 
 } // namespace engine

@@ -3,7 +3,8 @@
 // time; a press anywhere else takes it away) and asks for the on-screen keyboard (SDL text input). While
 // focused it takes typed UTF-8 text (SDL text input, the driver's `type`), Backspace removes the last
 // whole character and Enter ends editing. CharacterLimit (0: none) caps the length in characters.
-// onValueChanged fires after every change of the text; onEndEdit when the focus ends, with the text.
+// onSelect fires when the field takes the focus; onValueChanged after every change of the text;
+// onEndEdit when the focus ends, with the text.
 // The text shows in the text component; the placeholder object is shown only while the text is empty.
 #include <string>
 
@@ -19,6 +20,7 @@ class GameObject;
 
 class InputField : public Component, public IPointerDownHandler {
 public:
+    UIEvent<> onSelect;
     UIEvent<const std::string&> onValueChanged;
     UIEvent<const std::string&> onEndEdit;
 

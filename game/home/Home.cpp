@@ -121,6 +121,10 @@ void Home::ChangeToGamePlay() const {
     if (_hooks.changeToGamePlay) _hooks.changeToGamePlay();
 }
 
+void Home::DisplayDelete(bool isEnable) const {
+    if (_hooks.displayDelete) _hooks.displayDelete(isEnable);
+}
+
 void Home::Start() {
     Invoke("SetData", SET_DATA_DELAY, [self = AsRef<Home>()] {
         if (Home* home = self.Get()) home->SetData();

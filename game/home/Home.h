@@ -70,6 +70,8 @@ public:
         std::function<void(std::function<void()>)> displayTransition;
         // Shows the dress-up screen and starts a visit there.
         std::function<void()> changeToGamePlay;
+        // Shows or hides the delete bar.
+        std::function<void(bool)> displayDelete;
     };
     void SetScreenHooks(ScreenHooks hooks) { _hooks = std::move(hooks); }
 
@@ -160,6 +162,7 @@ public:
     void ShowToast(const std::string& message) const;
     void DisplayTransition(std::function<void()> action) const;
     void ChangeToGamePlay() const;
+    void DisplayDelete(bool isEnable) const;
 
     // A saved doll's preview picture: data directory + "/CaptureImage/CameraScreenShot" + id + ".png".
     static std::string PreviewPath(int id);

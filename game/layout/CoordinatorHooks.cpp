@@ -74,6 +74,10 @@ void HookHome(Home& home) {
                          .changeToGamePlay =
                              [] {
                                  if (UIManager* ui = UIManager::Instance()) ui->ChangeToGamePlay();
+                             },
+                         .displayDelete =
+                             [](bool isEnable) {
+                                 if (UIManager* ui = UIManager::Instance()) ui->DisplayDelete(isEnable);
                              }});
     // The way back from the dress-up screen refreshes the doll list and the placed copies of an edit.
     if (UIManager* ui = UIManager::Instance())

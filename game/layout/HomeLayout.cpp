@@ -20,6 +20,7 @@
 #include "game/core/AssetProblem.h"
 #include "game/core/CatalogSO.h"
 #include "game/dressup/TabItem.h"
+#include "game/home/CaptureImage.h"
 #include "game/home/DragAndDrop.h"
 #include "game/home/Home.h"
 #include "game/home/HomeCatalogs.h"
@@ -27,6 +28,7 @@
 #include "game/home/ItemModelInHome.h"
 #include "game/home/ItemPreviewInHome.h"
 #include "game/home/LoadDataInResources.h"
+#include "game/home/SaveImageToGallary.h"
 #include "game/layout/CoordinatorHooks.h"
 #include "game/layout/LayoutKit.h"
 #include "game/localization/TextIds.h"
@@ -99,6 +101,9 @@ constexpr engine::Color TUTORIAL_MASK{0.18f, 0.07f, 0.14f, 0.6f};
 // The chat box's text field over its picture (BoxChat pictures are 420 x 260 at 128 pixels a unit).
 constexpr engine::Vector2 CHAT_BOX_SIZE{420, 260};
 constexpr engine::Vector2 CHAT_TEXT_INSET{60, 56};
+// As many characters as fit the box's text area, the widest letters included, once the text shrinks to its
+// smallest size.
+constexpr int CHAT_TEXT_LIMIT = 40;
 constexpr float CANVAS_UNITS_PER_WORLD_UNIT = LoadDataInResources::PIXELS_PER_UNIT;
 
 // The background covers the view wherever the home camera looks (x from 0 to 1), on any screen shape.
@@ -109,7 +114,7 @@ constexpr int BACKGROUND_ORDER = -1000;
 
 constexpr TextStyle LABEL_STYLE{.size = 28, .color = PLUM_TEXT};
 constexpr TextStyle HINT_STYLE{.size = 40, .color = WHITE_TEXT, .wrap = true};
-constexpr TextStyle CHAT_STYLE{.size = 34, .color = INK_TEXT, .wrap = true};
+constexpr TextStyle CHAT_STYLE{.size = 34, .color = INK_TEXT, .wrap = true, .shrinkTo = 16};
 
 void PlayClick() {
     if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundClickButton();
@@ -253,6 +258,14 @@ engine::Template PlacedItemTemplate() {
         hintText->SetColor({INK_TEXT.r, INK_TEXT.g, INK_TEXT.b, 0.5f});
         input->SetTextComponent(text);
         input->SetPlaceholder(&hint->GetGameObject());
+        input->SetCharacterLimit(CHAT_TEXT_LIMIT);
+        input->onSelect.AddListener([] {
+            if (Home* home = Home::Instance()) home->OnClickInputField();
+        });
+        // The typed text is kept as soon as the player is done typing, not only at the next drag.
+        input->onEndEdit.AddListener([self = placed->AsRef<DragAndDrop>()](const std::string&) {
+            if (DragAndDrop* box = self.Get()) box->EditItem();
+        });
         holder->SetActive(false);
 
         placed->_canvas = canvas->AsRef<engine::Canvas>();
@@ -326,8 +339,10 @@ engine::RectTransform* BuildLeftColumn(engine::Transform& screen, Home& home, Au
         animator->SetEnabled(false);
         return animator->AsRef<engine::AttentionAnimator>();
     };
-    // The photo comes with the photo flow and the magic button has no action of its own: both only click.
-    home._btnCapture = attention(add("_btnCapture", "Pictures/UI/HomeCamera.svg", PlayClick));
+    // The magic button has no action of its own: it only clicks.
+    home._btnCapture = attention(add("_btnCapture", "Pictures/UI/HomeCamera.svg", [] {
+        if (Vestiary::CaptureImage* capture = Vestiary::CaptureImage::Instance()) capture->OnclickCapture();
+    }));
     home._btnMagic = attention(add("_btnMagic", "Pictures/UI/HomeMagic.svg", PlayClick));
     engine::RectTransform* sound = add("ToggleMusic", "Pictures/UI/SoundOn.svg", [] {
         if (AudioManager* a = AudioManager::Instance()) a->ToggleMusic();
@@ -393,6 +408,18 @@ void BuildTutorialHint(engine::Transform& screen, Home& home) {
     home._particalStar = star->GetGameObject().AsRef();
 }
 
+// The photo: the back button it hides and the flash shown after it, over the whole home screen.
+// CaptureImage is found or made: the scene holds one, whichever layout asks first.
+void BuildPhoto(engine::Transform& screen, engine::GameObject& back) {
+    if (Vestiary::CaptureImage* capture = Vestiary::CaptureImage::Instance())
+        capture->_btnBack = back.AsRef();
+    auto* saver = engine::GameObject::Create("SaveImageToGallary")->AddComponent<SaveImageToGallary>();
+    engine::RectTransform* flash = FullScreen("panelWhite", screen);
+    Tint(*flash, engine::Color::White(), Presses::Pass);
+    flash->GetGameObject().SetActive(false);
+    saver->panelWhite = flash->GetGameObject().AsRef();
+}
+
 } // namespace
 
 Home* Build(engine::GameObject& canvasInHome, engine::GameObject& placedRoot, AudioManager* audio) {
@@ -420,6 +447,7 @@ Home* Build(engine::GameObject& canvasInHome, engine::GameObject& placedRoot, Au
                                                         if (Home* h = self.Get()) h->OnClickMove(false);
                                                     });
     back->SetAnchors({0, 1}, {0, 1});
+    BuildPhoto(screen, back->GetGameObject());
 
     home->_itemModelInHome = DollTileTemplate();
     home->_templateTabCatalogInHomeVertical = TabTemplate();

@@ -57,6 +57,7 @@ constexpr engine::Vector2 VERSION_SIZE{200, 30};
 
 constexpr engine::Color COVER_COLOR{0.22f, 0.16f, 0.26f, 0};
 constexpr engine::Color DELETE_BAR_COLOR{0.93f, 0.45f, 0.52f, 0.85f};
+constexpr engine::Vector2 DELETE_ICON_SIZE{72, 72};
 constexpr TextStyle CURTAIN_LOGO_STYLE{.size = 96, .wrap = true};
 constexpr TextStyle TITLE_STYLE{.size = 110, .wrap = true};
 constexpr TextStyle PERCENT_STYLE{.size = 34, .wrap = true};
@@ -219,10 +220,14 @@ UIManager* Build(engine::GameObject* doll) {
     engine::RectTransform* gameplay = FullScreen("_canvasInGameplay", canvas);
     gameplay->GetGameObject().SetActive(false);
 
+    // Along the bottom edge, where a dragged object is dropped to delete it.
     engine::RectTransform* bar = Element("_panelDelete", canvas);
-    bar->SetAnchors({0.5f, 1}, {0.5f, 1});
-    bar->SetPivot({0.5f, 1});
+    bar->SetAnchors({0.5f, 0}, {0.5f, 0});
+    bar->SetPivot({0.5f, 0});
     Tint(*bar, DELETE_BAR_COLOR, Presses::Take);
+    Picture(*Element("Icon", bar->GetTransform(), {0, 0}, DELETE_ICON_SIZE), "Pictures/UI/HomeDelete.svg",
+            Presses::Pass)
+        ->SetPreserveAspect(true);
     bar->GetGameObject().AddComponent<PanelDelete>();
     bar->GetGameObject().SetActive(false);
 

@@ -14,6 +14,7 @@ inline constexpr int BONUS_ITEM_LOCKED = 23;  // toast
 inline constexpr int GIFT_READY = 24;         // the gift drop's caption in place of its countdown
 inline constexpr int SAVE_FAILED = 40;        // toast: the doll could not be saved, the player stays
 inline constexpr int MEMORY_FULL = 41;        // toast: too little free space to save a doll
+inline constexpr int PHOTO_NOT_SAVED = 42;    // toast: the gallery refused the photo or failed to store it
 
 // Labels.
 inline constexpr int TAP_TO_PLAY = 2;
@@ -49,6 +50,6 @@ inline constexpr int REWARDS_TITLE = 37;
 inline constexpr int NEXT_GIFT_IN = 38; // before the online reward's countdown
 inline constexpr int CLAIMED = 39;      // a reward already taken
 
-inline constexpr int COUNT = 42;
+inline constexpr int COUNT = 43;
 
 } // namespace TextId

@@ -78,7 +78,10 @@ TEST_F(InputFieldTest, LimitCountsCharactersAndTypingDropsControlBytes) {
 }
 
 TEST_F(InputFieldTest, EnterOrAPressElsewhereEndsTheEdit) {
+    int selected = 0;
+    field->onSelect.AddListener([&selected] { ++selected; });
     Tap({300, 140});
+    EXPECT_EQ(1, selected);
     Type("one");
     Press(Key::Enter);
     EXPECT_FALSE(field->IsFocused());
@@ -91,6 +94,7 @@ TEST_F(InputFieldTest, EnterOrAPressElsewhereEndsTheEdit) {
     Tap({300, 140}); // a press on the focused field keeps its focus
     EXPECT_TRUE(field->IsFocused());
     EXPECT_EQ(1u, ended.size());
+    EXPECT_EQ(2, selected) << "selected once per focus, not per press";
     Tap({600, 900}); // empty space
     EXPECT_FALSE(field->IsFocused());
     EXPECT_EQ(2u, ended.size());

@@ -36,6 +36,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
@@ -45,6 +46,7 @@
 #include "game/coordinator/UIManager.h"
 #include "game/core/ModelController.h"
 #include "game/dressup/Gameplay.h"
+#include "game/home/DragAndDrop.h"
 #include "game/layout/GameScene.h"
 #include "game/persistence/GameConst.h"
 #include "platform/device/Device.h"
@@ -103,7 +105,7 @@ bool Inside(const Rect& inner, const Rect& outer) {
 // The game built and run headless as the program runs it, on a data directory of its own.
 class Game {
 public:
-    Game(const Case& c, const std::function<void()>& prepare) {
+    Game(const Case& c, const std::function<void()>& prepare) : _size(c.size) {
         std::string pattern = (std::filesystem::temp_directory_path() / "vestiary-layout-XXXXXX").string();
         _dir = ::mkdtemp(pattern.data());
         platform::SetDataDirectory(_dir);
@@ -173,8 +175,10 @@ public:
     }
 
     engine::Scene& Scene() { return *_scene; }
+    ScreenSize Size() const { return _size; }
 
 private:
+    ScreenSize _size;
     std::filesystem::path _dir;
     std::unique_ptr<engine::RenderDevice> _device;
     std::unique_ptr<engine::Scene> _scene;
@@ -445,8 +449,62 @@ const std::vector<Step>& Steps() {
              g.Tap("HomeTab2");
              g.Wait(1);
          }},
+        // The widest letters, as many as the chat box takes.
+        {"home, a full chat box",
+         [](Game& g) {
+             g.Tap("HomeTab3");
+             g.Wait(1);
+             g.Tap("Picture0");
+             g.Wait(0.5f);
+         },
+         [](Game& g) {
+             engine::GameObject* placed = g.Scene().Find("Placed0");
+             DragAndDrop* box = placed ? placed->GetComponent<DragAndDrop>() : nullptr;
+             engine::InputField* field = box ? box->_inputField.Get() : nullptr;
+             if (!field) return std::vector<std::string>{"no chat box was placed"};
+             field->SetText(std::string(200, 'W'));
+             g.Frames(1);
+             std::vector<std::string> faults = Frame(g.Scene(), g.Size()).Faults();
+             field->SetText("ЖЖЖЖ ЩЩЩЩЩ ШШШШ ЖЖЖЖЖ ЩЩЩЩ ШШШШШ ЖЖЖЖ ЩЩЩЩЩ ШШШШ ЖЖЖЖЖ ЩЩЩ");
+             g.Frames(1);
+             for (std::string& fault : Frame(g.Scene(), g.Size()).Faults())
+                 faults.push_back(std::move(fault));
+             return faults;
+         }},
+        {"home, the delete bar under a held object",
+         [](Game& g) {
+             engine::GameObject* placed = g.Scene().Find("Placed0");
+             ASSERT_NE(placed, nullptr);
+             const engine::Vector3 at =
+                 engine::Camera::Main()->WorldToScreenPoint(placed->GetTransform().Position());
+             // Held by its picture's top edge, above the text.
+             engine::Input::Push(
+                 engine::InputEvent::PointerDown({at.x, at.y - 75.f * g.Size().height / 1280}));
+             g.Frames(1);
+         },
+         [](Game& g) {
+             std::vector<std::string> faults;
+             if (!Shown(g, "_panelDelete")) faults.push_back("the delete bar is not shown");
+             engine::Input::Push(
+                 engine::InputEvent::PointerUp({g.Size().width / 2.f, g.Size().height / 2.f}));
+             g.Frames(1);
+             if (Shown(g, "_panelDelete")) faults.push_back("the delete bar stays after the release");
+             return faults;
+         }},
+        {"home, the photo's toast",
+         [](Game& g) {
+             // A refused save: nothing reaches a gallery, and the longer of the two toasts shows.
+             platform::SimSettings::Set("gallery", "denied");
+             g.Tap("_btnCapture");
+             g.Wait(2.75f); // the toast is up and the panels are back in place
+         },
+         [](Game& g) {
+             return Shown(g, "_btnCapture") ? std::vector<std::string>{}
+                                            : std::vector<std::string>{"the panels are not back"};
+         }},
         {"home, clear-all warning",
          [](Game& g) {
+             g.Wait(1); // the toast is gone
              g.Tap("OnClickButtonDelete");
              g.Wait(1);
          }},

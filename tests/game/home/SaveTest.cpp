@@ -14,7 +14,7 @@
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderPipeline.h"
 #include "game/core/ItemModel.h"
-#include "game/dressup/CaptureImage.h"
+#include "game/home/CaptureImage.h"
 #include "game/localization/Localization.h"
 #include "game/persistence/DollRecord.h"
 #include "game/persistence/GameConst.h"
