@@ -24,6 +24,14 @@ __m128i ToBgra(__m128i rgba) {
     return _mm_shufflehi_epi16(_mm_shufflelo_epi16(rgba, SWAP), SWAP);
 }
 
+// Four RGBA8 pixels as ARGB8888 ones, without widening: red and blue trade places.
+__m128i SwapRedBlue(__m128i rgba) {
+    const __m128i greenAlpha = _mm_set1_epi32(static_cast<int>(0xff00ff00u)), low = _mm_set1_epi32(0xff);
+    __m128i red = _mm_slli_epi32(_mm_and_si128(rgba, low), 16);
+    __m128i blue = _mm_and_si128(_mm_srli_epi32(rgba, 16), low);
+    return _mm_or_si128(_mm_and_si128(rgba, greenAlpha), _mm_or_si128(red, blue));
+}
+
 // Each pixel's alpha in all four of its lanes.
 __m128i SpreadAlpha(__m128i bgra) {
     constexpr int ALPHA = _MM_SHUFFLE(3, 3, 3, 3);
@@ -47,9 +55,9 @@ __m128i BlendPlain(__m128i source, __m128i destination) {
     __m128i opaque = _mm_cmpeq_epi32(alpha, _mm_set1_epi32(255));
     int clearMask = _mm_movemask_epi8(clear), opaqueMask = _mm_movemask_epi8(opaque);
     if (clearMask == 0xffff) return destination;
-    __m128i low = ToBgra(_mm_unpacklo_epi8(source, zero)), high = ToBgra(_mm_unpackhi_epi8(source, zero));
-    __m128i copied = _mm_packus_epi16(low, high);
+    __m128i copied = SwapRedBlue(source);
     if (opaqueMask == 0xffff) return copied;
+    __m128i low = ToBgra(_mm_unpacklo_epi8(source, zero)), high = ToBgra(_mm_unpackhi_epi8(source, zero));
     auto half = [](__m128i s, __m128i d) {
         __m128i alpha = SpreadAlpha(s);
         __m128i inverse = _mm_sub_epi16(_mm_set1_epi16(255), alpha);

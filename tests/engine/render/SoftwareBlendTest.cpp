@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -131,6 +132,31 @@ TEST(SoftwareBlend, PictureDrawsMatchSdlByteForByte) {
                                        draw.source, draw.destination, draw.tint);
         if (!onCpu) drawWithSdl(byCpu);
         EXPECT_EQ(onCpu, draw.onCpu);
+        EXPECT_TRUE(bySdl.Pixels() == byCpu.Pixels());
+    }
+}
+
+// A picture keeps its last stretched copy between draws: a later draw at another size or of another
+// region must not be given the stale one.
+TEST(SoftwareBlend, OnePictureStretchedInTurnMatchesSdlEachTime) {
+    const SDL_Rect whole{0, 0, 41, 30}, part{5, 4, 30, 22};
+    const struct {
+        SDL_Rect source;
+        SDL_FRect destination;
+    } draws[] = {{whole, {7.5f, 9.1f, 57.6f, 41.3f}},
+                 {whole, {7.5f, 9.1f, 57.6f, 41.3f}},
+                 {whole, {30, 30, 23, 17}},
+                 {part, {30, 30, 23, 17}},
+                 {whole, {12.2f, 3, 57.6f, 41.3f}}};
+    auto texture = NoisyPicture(41, 30, 5);
+    for (std::size_t i = 0; i < std::size(draws); ++i) {
+        SCOPED_TRACE(i);
+        Screen bySdl, byCpu;
+        SDL_Texture* native = Upload(bySdl.renderer, *texture);
+        SDL_RenderCopyF(bySdl.renderer, native, &draws[i].source, &draws[i].destination);
+        SDL_RenderFlush(bySdl.renderer);
+        ASSERT_TRUE(
+            soft::DrawTexture(byCpu.surface, nullptr, *texture, draws[i].source, draws[i].destination, {}));
         EXPECT_TRUE(bySdl.Pixels() == byCpu.Pixels());
     }
 }
