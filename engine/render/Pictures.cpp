@@ -6,7 +6,10 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <condition_variable>
+#include <cstring>
 #include <map>
+#include <mutex>
 #include <sstream>
 #include <system_error>
 #include <vector>
@@ -43,6 +46,25 @@ bool EndsWithNoCase(std::string_view text, std::string_view suffix) {
 
 std::optional<std::string> ReadFile(const std::filesystem::path& file) {
     return platform::Files::ReadAll(file, platform::Files::MAX_PICTURE_FILE_BYTES);
+}
+
+// A surface's pixels as RGBA8 rows, the surface freed; no log line, so workers may call it. Empty on
+// failure.
+std::vector<std::uint8_t> TakeRgba(SDL_Surface* surface) {
+    std::vector<std::uint8_t> pixels;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(surface);
+    if (!rgba) return pixels;
+    pixels.resize(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
+    SDL_LockSurface(rgba);
+    for (int y = 0; y < rgba->h; ++y)
+        std::memcpy(pixels.data() + static_cast<std::size_t>(y) * rgba->w * 4,
+                    static_cast<const std::uint8_t*>(rgba->pixels) +
+                        static_cast<std::size_t>(y) * rgba->pitch,
+                    static_cast<std::size_t>(rgba->w) * 4);
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+    return pixels;
 }
 
 SpritePtr SpriteFromSurface(SDL_Surface* surface, float pixelsPerUnit, std::string name) {
@@ -154,10 +176,158 @@ SpritePtr Remember(const PictureFile& picture, std::string_view path, SpritePtr 
 
 } // namespace
 
+namespace {
+
+// Pictures that Preload rasterises on worker threads, ahead of need. A Load of one of them before it is
+// done gives a deferred sprite, whose first use waits for it: the game sees its sprites in the order it
+// asks for them either way, only sooner.
+struct Job {
+    PictureFile picture;
+    std::string path;
+    float pixelsPerUnit = 128;
+    std::optional<std::string> bytes; // read on the main thread, which logs what it refuses
+    bool readFailed = false;
+    // Results, written by the worker before done is set.
+    std::string failure;
+    float scale = 1;
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> rgba;
+    bool done = false; // under DoneMutex
+};
+using JobPtr = std::shared_ptr<Job>;
+
+struct Batch {
+    std::vector<JobPtr> jobs;
+    std::atomic<std::size_t> next = 0;
+    std::vector<SDL_Thread*> threads;
+};
+
+// Never destroyed: workers still running when the program ends may touch them.
+std::mutex& DoneMutex() {
+    static auto* mutex = new std::mutex;
+    return *mutex;
+}
+std::condition_variable& DoneSignal() {
+    static auto* signal = new std::condition_variable;
+    return *signal;
+}
+std::vector<std::unique_ptr<Batch>>& Batches() {
+    static auto* batches = new std::vector<std::unique_ptr<Batch>>;
+    return *batches;
+}
+std::map<std::string, JobPtr> g_pending; // cache key -> its job, until a Load takes it
+
+int RunBatch(void* data) {
+    auto* batch = static_cast<Batch*>(data);
+    for (std::size_t i = batch->next++; i < batch->jobs.size(); i = batch->next++) {
+        Job& job = *batch->jobs[i];
+        if (job.bytes) {
+            Decoded decoded = DecodeSurface(*job.bytes, EndsWithNoCase(job.path, ".svg"));
+            job.failure = decoded.failure;
+            job.scale = decoded.scale;
+            if (decoded.surface) {
+                job.width = decoded.surface->w, job.height = decoded.surface->h;
+                job.rgba = TakeRgba(decoded.surface);
+                if (job.rgba.empty()) job.failure = "no texture could be made of it";
+            }
+            job.bytes.reset();
+        }
+        std::lock_guard lock(DoneMutex());
+        job.done = true;
+        DoneSignal().notify_all();
+    }
+    return 0;
+}
+
+void Join(Batch& batch) {
+    for (SDL_Thread* thread : batch.threads)
+        SDL_WaitThread(thread, nullptr);
+    batch.threads.clear();
+}
+
+// Batches whose workers have finished every job are joined and dropped; their jobs live on with their
+// users.
+void ReleaseFinishedBatches() {
+    std::erase_if(Batches(), [](const std::unique_ptr<Batch>& batch) {
+        {
+            std::lock_guard lock(DoneMutex());
+            for (const JobPtr& job : batch->jobs)
+                if (!job->done) return false;
+        }
+        Join(*batch);
+        return true;
+    });
+}
+
+bool IsDone(const Job& job) {
+    std::lock_guard lock(DoneMutex());
+    return job.done;
+}
+
+void WaitFor(const Job& job) {
+    std::unique_lock lock(DoneMutex());
+    DoneSignal().wait(lock, [&] { return job.done; });
+}
+
+// The finished job's sprite, or null (having logged why) when it failed.
+SpritePtr FromJob(Job& job) {
+    if (job.rgba.empty()) {
+        if (!job.readFailed)
+            Debug::LogWarning("Pictures: cannot load picture " + job.path + ": " + job.failure);
+        return nullptr;
+    }
+    auto texture = Texture::FromRgba(job.width, job.height, std::move(job.rgba));
+    if (!texture) return nullptr;
+    Rect whole{0, 0, float(job.width), float(job.height)};
+    return std::make_shared<Sprite>(std::move(texture), whole, job.pixelsPerUnit * job.scale,
+                                    Vector2{0.5f, 0.5f}, job.path);
+}
+
+// The pending job of a picture, taken from the list, or null; a job for what the file no longer is,
+// is dropped.
+JobPtr TakePending(const PictureFile& picture) {
+    auto found = g_pending.find(picture.key);
+    if (found == g_pending.end()) return nullptr;
+    JobPtr job = std::move(found->second);
+    g_pending.erase(found);
+    bool same = job->picture.writeTime == picture.writeTime && job->picture.size == picture.size;
+    return same ? job : nullptr;
+}
+
+SpritePtr FromPending(const PictureFile& picture, JobPtr job) {
+    // A PNG is quick to decode and may fail past its header, so its user waits for the answer; an SVG that
+    // passed its header check rasterises (the slow part) while the game goes on.
+    if (!EndsWithNoCase(job->path, ".svg")) WaitFor(*job);
+    if (IsDone(*job)) {
+        SpritePtr sprite = FromJob(*job);
+        if (!sprite) {
+            g_cache.erase(picture.key);
+            return nullptr;
+        }
+        g_cache[picture.key] = {sprite, picture.writeTime, picture.size};
+        return sprite;
+    }
+    // Still rasterising: the sprite waits for its picture the first time it is used.
+    SpritePtr sprite = Sprite::Deferred(
+        [job] {
+            WaitFor(*job);
+            SpritePtr ready = FromJob(*job);
+            return ready ? Sprite::Parts{ready->GetTexture(), ready->PixelRect(), ready->PixelsPerUnit()}
+                         : Sprite::Parts{};
+        },
+        {0.5f, 0.5f}, job->path);
+    g_cache[picture.key] = {sprite, picture.writeTime, picture.size};
+    return sprite;
+}
+
+} // namespace
+
 SpritePtr Load(std::string_view path, float pixelsPerUnit) {
+    ReleaseFinishedBatches();
     std::optional<PictureFile> picture = Stat(path, pixelsPerUnit);
     if (!picture) return nullptr;
     if (SpritePtr sprite = Cached(*picture)) return sprite;
+    if (JobPtr job = TakePending(*picture)) return FromPending(*picture, std::move(job));
     auto bytes = ReadFile(picture->file);
     if (!bytes) { // the read said why
         g_cache.erase(picture->key);
@@ -170,46 +340,37 @@ SpritePtr Load(std::string_view path, float pixelsPerUnit) {
 }
 
 void Preload(std::span<const std::string> paths, float pixelsPerUnit) {
-    struct Job {
-        const std::string* path;
-        PictureFile picture;
-        std::optional<std::string> bytes;
-        Decoded decoded;
-    };
-    std::vector<Job> jobs;
+    ReleaseFinishedBatches();
+    auto batch = std::make_unique<Batch>();
     for (const std::string& path : paths) {
         std::optional<PictureFile> picture = Stat(path, pixelsPerUnit);
-        if (!picture || Cached(*picture)) continue;
-        jobs.push_back({&path, *picture, ReadFile(picture->file), {}});
+        if (!picture || Cached(*picture) || g_pending.count(picture->key)) continue;
+        auto job = std::make_shared<Job>();
+        job->picture = *picture;
+        job->path = path;
+        job->pixelsPerUnit = pixelsPerUnit;
+        job->bytes = ReadFile(picture->file);
+        job->readFailed = !job->bytes;
+        // A picture refused on its header fails at once, so that a Load of it answers null as it would
+        // without the Preload; only a picture that may decode goes to the workers.
+        if (job->bytes) {
+            job->failure = RefusalBeforeDecoding(*job->bytes, EndsWithNoCase(path, ".svg"), g_screenScale);
+            if (!job->failure.empty()) job->bytes.reset();
+        }
+        job->done = !job->bytes;
+        g_pending[job->picture.key] = job;
+        batch->jobs.push_back(std::move(job));
     }
-    // Rasterising is the slow part and shares nothing; sprites and the cache stay on this thread. SDL's
-    // own threads, because SDL frees what it keeps per thread (its error text) when one of them ends.
-    struct Work {
-        std::vector<Job>* jobs;
-        std::atomic<std::size_t> next = 0;
-    } work{&jobs};
-    auto run = [](void* data) -> int {
-        auto* shared = static_cast<Work*>(data);
-        std::vector<Job>& list = *shared->jobs;
-        for (std::size_t i = shared->next++; i < list.size(); i = shared->next++)
-            if (list[i].bytes)
-                list[i].decoded = DecodeSurface(*list[i].bytes, EndsWithNoCase(*list[i].path, ".svg"));
-        return 0;
-    };
+    if (batch->jobs.empty()) return;
+    // SDL's own threads, because SDL frees what it keeps per thread (its error text) when one of them
+    // ends. The main thread goes on with the game; the pictures' users wait only for their own.
     const std::size_t workers =
-        std::min<std::size_t>(jobs.size(), static_cast<std::size_t>(std::max(1, SDL_GetCPUCount())));
-    std::vector<SDL_Thread*> threads;
-    for (std::size_t i = 1; i < workers; ++i)
-        if (SDL_Thread* thread = SDL_CreateThread(run, "picture decoder", &work)) threads.push_back(thread);
-    run(&work);
-    for (SDL_Thread* thread : threads)
-        SDL_WaitThread(thread, nullptr);
-    // A picture that could not be decoded is left for Load, which reports it.
-    for (Job& job : jobs)
-        if (job.decoded.surface)
-            Remember(job.picture, *job.path,
-                     SpriteFromSurface(job.decoded.surface, pixelsPerUnit * job.decoded.scale, *job.path),
-                     "no texture could be made of it");
+        std::min<std::size_t>(batch->jobs.size(), static_cast<std::size_t>(std::max(1, SDL_GetCPUCount())));
+    for (std::size_t i = 0; i < workers; ++i)
+        if (SDL_Thread* thread = SDL_CreateThread(RunBatch, "picture decoder", batch.get()))
+            batch->threads.push_back(thread);
+    if (batch->threads.empty()) RunBatch(batch.get());
+    Batches().push_back(std::move(batch));
 }
 
 SpritePtr LoadPng(std::span<const std::uint8_t> bytes, float pixelsPerUnit, std::string name) {
@@ -239,6 +400,11 @@ float ScreenScale() {
 }
 void ClearCache() {
     g_cache.clear();
+    g_pending.clear();
+    // Nothing of a reset run may still be rasterising when the next one starts.
+    for (auto& batch : Batches())
+        Join(*batch);
+    Batches().clear();
 }
 
 } // namespace engine::Pictures

@@ -12,7 +12,24 @@ Sprite::Sprite(std::shared_ptr<Texture> texture, Rect pixelRect, float pixelsPer
     : _texture(std::move(texture)), _pixelRect(pixelRect),
       _pixelsPerUnit(pixelsPerUnit > 0 ? pixelsPerUnit : 128), _pivot(pivot), _name(std::move(name)) {}
 
+SpritePtr Sprite::Deferred(std::function<Parts()> prepare, Vector2 pivot, std::string name) {
+    auto sprite = std::make_shared<Sprite>(nullptr, Rect{}, 128, pivot, std::move(name));
+    sprite->_prepare = std::move(prepare);
+    return sprite;
+}
+
+void Sprite::Prepare() const {
+    // Taken first: nothing the parts' making reads of this sprite may start it again.
+    auto prepare = std::move(_prepare);
+    _prepare = nullptr;
+    Parts parts = prepare();
+    _texture = std::move(parts.texture);
+    _pixelRect = parts.pixelRect;
+    _pixelsPerUnit = parts.pixelsPerUnit > 0 ? parts.pixelsPerUnit : 128;
+}
+
 std::uint8_t Sprite::AlphaAt(Vector2 local) const {
+    Ready();
     if (!_texture) return 0;
     float px = _pivot.x * _pixelRect.width + local.x * _pixelsPerUnit;
     float pyUp = _pivot.y * _pixelRect.height + local.y * _pixelsPerUnit;
@@ -23,6 +40,7 @@ std::uint8_t Sprite::AlphaAt(Vector2 local) const {
 }
 
 Rect Sprite::VisibleRect() const {
+    Ready();
     if (_visible.width >= 0) return _visible;
     _visible = {0, 0, _pixelRect.width, _pixelRect.height};
     if (!_texture || !_texture->HasPixels()) return _visible;
