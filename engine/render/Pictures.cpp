@@ -8,6 +8,7 @@
 #include <cmath>
 #include <condition_variable>
 #include <cstring>
+#include <deque>
 #include <map>
 #include <mutex>
 #include <sstream>
@@ -180,93 +181,116 @@ namespace {
 
 // Pictures that Preload rasterises on worker threads, ahead of need. A Load of one of them before it is
 // done gives a deferred sprite, whose first use waits for it: the game sees its sprites in the order it
-// asks for them either way, only sooner.
+// asks for them either way, only sooner. One queue serves every Preload, oldest first, except that a
+// picture someone waits for is rasterised by the waiting thread itself and the rest of its Preload moves
+// to the front: pictures for the screen being built come before those prepared for later.
+enum class JobState : std::uint8_t { Queued, Running, Done };
+
 struct Job {
     PictureFile picture;
     std::string path;
     float pixelsPerUnit = 128;
+    unsigned batch = 0;               // which Preload asked for it
     std::optional<std::string> bytes; // read on the main thread, which logs what it refuses
     bool readFailed = false;
-    // Results, written by the worker before done is set.
+    // Results, written by whoever runs the job before it is Done.
     std::string failure;
     float scale = 1;
     int width = 0, height = 0;
     std::vector<std::uint8_t> rgba;
-    bool done = false; // under DoneMutex
+    // What the header promises (an SVG's declared size, rounded up, times the screen scale).
+    int expectedWidth = 0, expectedHeight = 0;
+    float expectedScale = 1;
+    JobState state = JobState::Queued; // under the queue's mutex
 };
 using JobPtr = std::shared_ptr<Job>;
 
-struct Batch {
-    std::vector<JobPtr> jobs;
-    std::atomic<std::size_t> next = 0;
-    std::vector<SDL_Thread*> threads;
+// Never destroyed: workers still running when the program ends may touch it.
+struct Queue {
+    std::mutex mutex;
+    std::condition_variable changed; // a job is done, or a worker ended
+    std::deque<JobPtr> waiting;
+    int workers = 0;
+    unsigned nextBatch = 1;
 };
-
-// Never destroyed: workers still running when the program ends may touch them.
-std::mutex& DoneMutex() {
-    static auto* mutex = new std::mutex;
-    return *mutex;
-}
-std::condition_variable& DoneSignal() {
-    static auto* signal = new std::condition_variable;
-    return *signal;
-}
-std::vector<std::unique_ptr<Batch>>& Batches() {
-    static auto* batches = new std::vector<std::unique_ptr<Batch>>;
-    return *batches;
+Queue& TheQueue() {
+    static auto* queue = new Queue;
+    return *queue;
 }
 std::map<std::string, JobPtr> g_pending; // cache key -> its job, until a Load takes it
 
-int RunBatch(void* data) {
-    auto* batch = static_cast<Batch*>(data);
-    for (std::size_t i = batch->next++; i < batch->jobs.size(); i = batch->next++) {
-        Job& job = *batch->jobs[i];
-        if (job.bytes) {
-            Decoded decoded = DecodeSurface(*job.bytes, EndsWithNoCase(job.path, ".svg"));
-            job.failure = decoded.failure;
-            job.scale = decoded.scale;
-            if (decoded.surface) {
-                job.width = decoded.surface->w, job.height = decoded.surface->h;
-                job.rgba = TakeRgba(decoded.surface);
-                if (job.rgba.empty()) job.failure = "no texture could be made of it";
-            }
-            job.bytes.reset();
+void Run(Job& job) {
+    if (job.bytes) {
+        Decoded decoded = DecodeSurface(*job.bytes, EndsWithNoCase(job.path, ".svg"));
+        job.failure = decoded.failure;
+        job.scale = decoded.scale;
+        if (decoded.surface) {
+            job.width = decoded.surface->w, job.height = decoded.surface->h;
+            job.rgba = TakeRgba(decoded.surface);
+            if (job.rgba.empty()) job.failure = "no texture could be made of it";
         }
-        std::lock_guard lock(DoneMutex());
-        job.done = true;
-        DoneSignal().notify_all();
+        job.bytes.reset();
     }
+}
+
+int Work(void*) {
+    Queue& queue = TheQueue();
+    std::unique_lock lock(queue.mutex);
+    while (!queue.waiting.empty()) {
+        JobPtr job = std::move(queue.waiting.front());
+        queue.waiting.pop_front();
+        job->state = JobState::Running;
+        lock.unlock();
+        Run(*job);
+        lock.lock();
+        job->state = JobState::Done;
+        queue.changed.notify_all();
+    }
+    --queue.workers;
+    queue.changed.notify_all();
     return 0;
 }
 
-void Join(Batch& batch) {
-    for (SDL_Thread* thread : batch.threads)
-        SDL_WaitThread(thread, nullptr);
-    batch.threads.clear();
+// Leaves a core to the main thread.
+int MaxWorkers() {
+    return std::max(1, SDL_GetCPUCount() - 1);
 }
 
-// Batches whose workers have finished every job are joined and dropped; their jobs live on with their
-// users.
-void ReleaseFinishedBatches() {
-    std::erase_if(Batches(), [](const std::unique_ptr<Batch>& batch) {
-        {
-            std::lock_guard lock(DoneMutex());
-            for (const JobPtr& job : batch->jobs)
-                if (!job->done) return false;
-        }
-        Join(*batch);
-        return true;
-    });
+// The size DecodeSurface gives an SVG of that declared size: its natural size, rounded up, then scaled
+// to the screen and rounded.
+void ExpectSize(Job& job, std::optional<DeclaredSize> declared) {
+    if (!declared) return;
+    int width = static_cast<int>(std::ceil(declared->width)),
+        height = static_cast<int>(std::ceil(declared->height));
+    if (g_screenScale != 1) {
+        width = std::max(1, static_cast<int>(std::lround(width * g_screenScale)));
+        height = std::max(1, static_cast<int>(std::lround(height * g_screenScale)));
+    }
+    job.expectedWidth = width, job.expectedHeight = height;
+    job.expectedScale = g_screenScale;
 }
 
 bool IsDone(const Job& job) {
-    std::lock_guard lock(DoneMutex());
-    return job.done;
+    std::lock_guard lock(TheQueue().mutex);
+    return job.state == JobState::Done;
 }
 
-void WaitFor(const Job& job) {
-    std::unique_lock lock(DoneMutex());
-    DoneSignal().wait(lock, [&] { return job.done; });
+void WaitFor(Job& job) {
+    Queue& queue = TheQueue();
+    std::unique_lock lock(queue.mutex);
+    if (job.state == JobState::Queued) {
+        // Wanted now: this thread runs it, and the rest of its Preload goes first.
+        std::stable_partition(queue.waiting.begin(), queue.waiting.end(),
+                              [&](const JobPtr& other) { return other->batch == job.batch; });
+        std::erase_if(queue.waiting, [&](const JobPtr& other) { return other.get() == &job; });
+        job.state = JobState::Running;
+        lock.unlock();
+        Run(job);
+        lock.lock();
+        job.state = JobState::Done;
+        return;
+    }
+    queue.changed.wait(lock, [&] { return job.state == JobState::Done; });
 }
 
 // The finished job's sprite, or null (having logged why) when it failed.
@@ -307,15 +331,23 @@ SpritePtr FromPending(const PictureFile& picture, JobPtr job) {
         g_cache[picture.key] = {sprite, picture.writeTime, picture.size};
         return sprite;
     }
-    // Still rasterising: the sprite waits for its picture the first time it is used.
+    // Still rasterising: the sprite answers its size from the header and waits for its pixels the first
+    // time it is drawn.
+    Sprite::Parts size{nullptr, Rect{0, 0, float(job->expectedWidth), float(job->expectedHeight)},
+                       job->pixelsPerUnit * job->expectedScale};
     SpritePtr sprite = Sprite::Deferred(
-        [job] {
+        [job, size] {
             WaitFor(*job);
             SpritePtr ready = FromJob(*job);
-            return ready ? Sprite::Parts{ready->GetTexture(), ready->PixelRect(), ready->PixelsPerUnit()}
-                         : Sprite::Parts{};
+            if (!ready) return Sprite::Parts{};
+            Rect rect = ready->PixelRect();
+            if (rect.width != size.pixelRect.width || rect.height != size.pixelRect.height)
+                Debug::LogWarning("Pictures: " + job->path + " came out " + std::to_string(int(rect.width)) +
+                                  "x" + std::to_string(int(rect.height)) +
+                                  ", not the size its header declares");
+            return Sprite::Parts{ready->GetTexture(), rect, ready->PixelsPerUnit()};
         },
-        {0.5f, 0.5f}, job->path);
+        {0.5f, 0.5f}, job->path, size);
     g_cache[picture.key] = {sprite, picture.writeTime, picture.size};
     return sprite;
 }
@@ -323,7 +355,6 @@ SpritePtr FromPending(const PictureFile& picture, JobPtr job) {
 } // namespace
 
 SpritePtr Load(std::string_view path, float pixelsPerUnit) {
-    ReleaseFinishedBatches();
     std::optional<PictureFile> picture = Stat(path, pixelsPerUnit);
     if (!picture) return nullptr;
     if (SpritePtr sprite = Cached(*picture)) return sprite;
@@ -340,8 +371,8 @@ SpritePtr Load(std::string_view path, float pixelsPerUnit) {
 }
 
 void Preload(std::span<const std::string> paths, float pixelsPerUnit) {
-    ReleaseFinishedBatches();
-    auto batch = std::make_unique<Batch>();
+    std::vector<JobPtr> jobs;
+    const unsigned batch = TheQueue().nextBatch++;
     for (const std::string& path : paths) {
         std::optional<PictureFile> picture = Stat(path, pixelsPerUnit);
         if (!picture || Cached(*picture) || g_pending.count(picture->key)) continue;
@@ -349,28 +380,36 @@ void Preload(std::span<const std::string> paths, float pixelsPerUnit) {
         job->picture = *picture;
         job->path = path;
         job->pixelsPerUnit = pixelsPerUnit;
+        job->batch = batch;
         job->bytes = ReadFile(picture->file);
         job->readFailed = !job->bytes;
         // A picture refused on its header fails at once, so that a Load of it answers null as it would
         // without the Preload; only a picture that may decode goes to the workers.
         if (job->bytes) {
             job->failure = RefusalBeforeDecoding(*job->bytes, EndsWithNoCase(path, ".svg"), g_screenScale);
-            if (!job->failure.empty()) job->bytes.reset();
+            if (!job->failure.empty())
+                job->bytes.reset();
+            else if (EndsWithNoCase(path, ".svg"))
+                ExpectSize(*job, DeclaredSvgSize(*job->bytes));
         }
-        job->done = !job->bytes;
+        if (!job->bytes) job->state = JobState::Done;
         g_pending[job->picture.key] = job;
-        batch->jobs.push_back(std::move(job));
+        if (job->bytes) jobs.push_back(std::move(job));
     }
-    if (batch->jobs.empty()) return;
+    if (jobs.empty()) return;
+    Queue& queue = TheQueue();
+    std::lock_guard lock(queue.mutex);
+    for (JobPtr& job : jobs)
+        queue.waiting.push_back(std::move(job));
     // SDL's own threads, because SDL frees what it keeps per thread (its error text) when one of them
-    // ends. The main thread goes on with the game; the pictures' users wait only for their own.
-    const std::size_t workers =
-        std::min<std::size_t>(batch->jobs.size(), static_cast<std::size_t>(std::max(1, SDL_GetCPUCount())));
-    for (std::size_t i = 0; i < workers; ++i)
-        if (SDL_Thread* thread = SDL_CreateThread(RunBatch, "picture decoder", batch.get()))
-            batch->threads.push_back(thread);
-    if (batch->threads.empty()) RunBatch(batch.get());
-    Batches().push_back(std::move(batch));
+    // ends. Each works until the queue is empty, then ends by itself.
+    while (queue.workers < MaxWorkers() && queue.workers < static_cast<int>(queue.waiting.size())) {
+        SDL_Thread* thread = SDL_CreateThread(Work, "picture decoder", nullptr);
+        if (!thread) break;
+        SDL_DetachThread(thread);
+        ++queue.workers;
+    }
+    // Without a worker the jobs still run, each when its picture is first wanted.
 }
 
 SpritePtr LoadPng(std::span<const std::uint8_t> bytes, float pixelsPerUnit, std::string name) {
@@ -401,10 +440,13 @@ float ScreenScale() {
 void ClearCache() {
     g_cache.clear();
     g_pending.clear();
-    // Nothing of a reset run may still be rasterising when the next one starts.
-    for (auto& batch : Batches())
-        Join(*batch);
-    Batches().clear();
+    // What a reset run queued is dropped, unless a sprite of it still waits for it; nothing of it may
+    // still be rasterising when the next run starts.
+    Queue& queue = TheQueue();
+    std::unique_lock lock(queue.mutex);
+    std::erase_if(queue.waiting, [](const JobPtr& job) { return job.use_count() == 1; });
+    // Workers end only once the queue is empty; what is left without one runs when its sprite is used.
+    queue.changed.wait(lock, [&] { return queue.workers == 0; });
 }
 
 } // namespace engine::Pictures

@@ -12,10 +12,16 @@ Sprite::Sprite(std::shared_ptr<Texture> texture, Rect pixelRect, float pixelsPer
     : _texture(std::move(texture)), _pixelRect(pixelRect),
       _pixelsPerUnit(pixelsPerUnit > 0 ? pixelsPerUnit : 128), _pivot(pivot), _name(std::move(name)) {}
 
-SpritePtr Sprite::Deferred(std::function<Parts()> prepare, Vector2 pivot, std::string name) {
-    auto sprite = std::make_shared<Sprite>(nullptr, Rect{}, 128, pivot, std::move(name));
+SpritePtr Sprite::Deferred(std::function<Parts()> prepare, Vector2 pivot, std::string name, Parts size) {
+    auto sprite =
+        std::make_shared<Sprite>(nullptr, size.pixelRect, size.pixelsPerUnit, pivot, std::move(name));
+    sprite->_sizeKnown = size.pixelRect.width > 0 && size.pixelRect.height > 0;
     sprite->_prepare = std::move(prepare);
     return sprite;
+}
+
+SpritePtr Sprite::Deferred(std::function<Parts()> prepare, Vector2 pivot, std::string name) {
+    return Deferred(std::move(prepare), pivot, std::move(name), Parts{nullptr, Rect{}, 128});
 }
 
 void Sprite::Prepare() const {
@@ -23,6 +29,8 @@ void Sprite::Prepare() const {
     auto prepare = std::move(_prepare);
     _prepare = nullptr;
     Parts parts = prepare();
+    // A picture that failed keeps the size it was given, and draws nothing.
+    if (!parts.texture && _sizeKnown) return;
     _texture = std::move(parts.texture);
     _pixelRect = parts.pixelRect;
     _pixelsPerUnit = parts.pixelsPerUnit > 0 ? parts.pixelsPerUnit : 128;

@@ -30,8 +30,11 @@ public:
         Rect pixelRect;
         float pixelsPerUnit = 128;
     };
-    // A sprite whose parts are asked of prepare the first time anything but its pivot or name is read
-    // (prepare may wait for them then). Main thread only, like every sprite.
+    // A sprite whose parts are asked of prepare the first time they are needed (prepare may wait for them
+    // then). When size gives a pixel rect and pixels-per-unit ahead (its texture null), the sprite's size
+    // is answered from it without waiting, and the texture alone is prepared at its first use; the parts
+    // prepared win where they differ. Main thread only, like every sprite.
+    static SpritePtr Deferred(std::function<Parts()> prepare, Vector2 pivot, std::string name, Parts size);
     static SpritePtr Deferred(std::function<Parts()> prepare, Vector2 pivot, std::string name);
 
     const std::shared_ptr<Texture>& GetTexture() const {
@@ -39,16 +42,16 @@ public:
         return _texture;
     }
     Rect PixelRect() const { // region of the texture, in pixels
-        Ready();
+        ReadySize();
         return _pixelRect;
     }
     float PixelsPerUnit() const {
-        Ready();
+        ReadySize();
         return _pixelsPerUnit;
     }
     Vector2 Pivot() const { return _pivot; }
     Vector2 WorldSize() const {
-        Ready();
+        ReadySize();
         return {_pixelRect.width / _pixelsPerUnit, _pixelRect.height / _pixelsPerUnit};
     }
     const std::string& Name() const { return _name; } // the asset path it was loaded from, when any
@@ -65,9 +68,13 @@ private:
     void Ready() const {
         if (_prepare) Prepare();
     }
+    void ReadySize() const {
+        if (_prepare && !_sizeKnown) Prepare();
+    }
     void Prepare() const;
 
     mutable std::function<Parts()> _prepare; // set until a deferred sprite has its parts
+    bool _sizeKnown = false;                 // a deferred sprite's size was given ahead
     mutable std::shared_ptr<Texture> _texture;
     mutable Rect _pixelRect;
     mutable float _pixelsPerUnit;
