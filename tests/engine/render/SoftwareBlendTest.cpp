@@ -80,7 +80,16 @@ struct Draw {
     bool onCpu = true; // false where the draw is SDL's to do
 };
 
-TEST(SoftwareBlend, PictureDrawsMatchSdlByteForByte) {
+// Every case runs on the widest registers the CPU has and on the four-pixel loops every CPU has.
+class SoftwareBlend : public ::testing::TestWithParam<bool> {
+protected:
+    void SetUp() override { soft::SetWideRegistersAllowed(GetParam()); }
+    void TearDown() override { soft::SetWideRegistersAllowed(true); }
+};
+INSTANTIATE_TEST_SUITE_P(Registers, SoftwareBlend, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "Widest" : "FourPixels"; });
+
+TEST_P(SoftwareBlend, PictureDrawsMatchSdlByteForByte) {
     const soft::Tint white{}, pink{255, 200, 230, 255}, faded{255, 255, 255, 230}, tinted{90, 160, 250, 77};
     const Draw draws[] = {
         {"unscaled at a fraction", {0, 0, 41, 30}, {10.7f, 3.2f, 41, 30}, white, {}},
@@ -138,7 +147,7 @@ TEST(SoftwareBlend, PictureDrawsMatchSdlByteForByte) {
 
 // A picture keeps its last stretched copy between draws: a later draw at another size or of another
 // region must not be given the stale one.
-TEST(SoftwareBlend, OnePictureStretchedInTurnMatchesSdlEachTime) {
+TEST_P(SoftwareBlend, OnePictureStretchedInTurnMatchesSdlEachTime) {
     const SDL_Rect whole{0, 0, 41, 30}, part{5, 4, 30, 22};
     const struct {
         SDL_Rect source;
@@ -161,7 +170,7 @@ TEST(SoftwareBlend, OnePictureStretchedInTurnMatchesSdlEachTime) {
     }
 }
 
-TEST(SoftwareBlend, FillsMatchSdlByteForByte) {
+TEST_P(SoftwareBlend, FillsMatchSdlByteForByte) {
     struct Fill {
         const char* name;
         SDL_FRect destination;
