@@ -45,10 +45,10 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 constexpr int SCREEN_WIDTH = 720, SCREEN_HEIGHT = 1280;
-constexpr int STEADY_FRAMES = 120;
-
-// CI's check that the cases still run: frames are drawn only where measured, and the session is short.
+// CI's check that the cases still run: frames are drawn only where measured, and few of them.
 const bool g_short = std::getenv("VESTIARY_BENCH_SHORT") != nullptr;
+const int STEADY_FRAMES = g_short ? 5 : 120;
+const std::string TAB_WAIT = g_short ? "0.05" : "0.6"; // seconds on a tab before and after wearing
 
 double MicrosSince(Clock::time_point start) {
     return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
@@ -203,7 +203,7 @@ void DressUpSession(benchmark::State& state) {
                 for (std::size_t i = before; i < host.FrameMicros().size(); ++i)
                     open = std::max(open, host.FrameMicros()[i]);
                 (round == 0 ? firstOpen : secondOpen).push_back(open);
-                if (!host.Play("wait 0.6\ntap-name Item1\nwait 0.6\n", failure)) {
+                if (!host.Play("wait " + TAB_WAIT + "\ntap-name Item1\nwait " + TAB_WAIT + "\n", failure)) {
                     state.SkipWithError(failure.c_str());
                     return;
                 }
