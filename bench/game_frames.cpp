@@ -5,9 +5,11 @@
 //   DressUpSession   a dress-up visit that opens every tab twice and wears an item in each: the worst
 //                    frame over the median (goal: at most 2), and each tab's second opening over its first
 //                    (goal: at most 0.1)
+//   SessionMemory    that session in a child process: its peak resident memory over the most bytes of
+//                    decoded pictures one frame drew from (goal: at most 3)
 //   StartToFirstFrame  building the game and drawing its first frame, in a fresh child process, over a
 //                    child that only opens SDL and presents one frame (goal: at most 10)
-// Peak resident memory of each case is printed as peak_rss_mb.
+// peak_rss_mb of the in-process cases is the whole program's so far.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <spawn.h>
@@ -17,9 +19,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -118,6 +122,8 @@ public:
     }
 
     const std::vector<double>& FrameMicros() const { return _frameMicros; }
+    // Called after every frame.
+    void SetFrameObserver(std::function<void()> observer) { _observer = std::move(observer); }
 
     void EnsureStarted() override {
         if (!_session) _session = std::make_unique<GameSession>(false, BuildGameScene);
@@ -127,6 +133,7 @@ public:
         _session->RunFrame();
         _device->Present();
         _frameMicros.push_back(MicrosSince(start));
+        if (_observer) _observer();
         return true;
     }
     void SetFocus(bool hasFocus) override { _session->SetFocus(hasFocus); }
@@ -137,6 +144,7 @@ private:
     std::unique_ptr<engine::RenderDevice> _device;
     std::unique_ptr<GameSession> _session;
     std::vector<double> _frameMicros;
+    std::function<void()> _observer;
 };
 
 const char* const TO_DRESS_UP = "wait 10.5\ntap-name OnClickTapToPlay\nwait 2\n";
@@ -228,9 +236,11 @@ void DressUpSession(benchmark::State& state) {
 }
 BENCHMARK(DressUpSession)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// Child modes of this same program, so both sides of the start-up figure pay the same process start.
+// Child modes of this same program, so both sides of the start-up figure pay the same process start,
+// and a session's memory is its own process's.
 constexpr const char* BARE_FRAME = "--child-bare-frame";
 constexpr const char* GAME_FRAME = "--child-game-frame";
+constexpr const char* SESSION = "--child-session";
 
 int BareFrame() {
     // No window, as the game's headless run: the software renderer into a memory surface.
@@ -258,10 +268,34 @@ int GameFrame() {
     std::_Exit(0);
 }
 
-double ChildMillis(const char* self, const char* mode) {
+// The dress-up session of DressUpSession in one script, every frame drawn; writes the most bytes of
+// decoded pictures any frame drew from into the file named.
+int Session(const char* report) {
+    engine::Debug::SetStderrEnabled(false);
+    std::string script = TO_DRESS_UP;
+    for (int round = 0; round < 2; ++round)
+        for (int tab = 0; tab < g_tabs; ++tab)
+            script += "tap-name Tab" + std::to_string(tab) + "\nwait " + TAB_WAIT +
+                      "\ntap-name Item1\nwait " + TAB_WAIT + "\n";
+    std::size_t mostOnScreen = 0;
+    {
+        TimedHost host;
+        host.SetFrameObserver([&] {
+            mostOnScreen = std::max(mostOnScreen, engine::RenderDevice::Current().LastFrameTextureBytes());
+        });
+        std::string failure;
+        if (!host.Play(script, failure)) return 1;
+    }
+    FILE* out = std::fopen(report, "w");
+    if (!out) return 1;
+    std::fprintf(out, "%zu\n", mostOnScreen);
+    return std::fclose(out) == 0 ? 0 : 1;
+}
+
+double ChildMillis(const char* self, const char* mode, const char* argument = nullptr) {
     auto start = Clock::now();
     pid_t child = 0;
-    char* argv[] = {const_cast<char*>(self), const_cast<char*>(mode), nullptr};
+    char* argv[] = {const_cast<char*>(self), const_cast<char*>(mode), const_cast<char*>(argument), nullptr};
     if (posix_spawn(&child, self, nullptr, nullptr, argv, environ) != 0) return -1;
     int status = 0;
     waitpid(child, &status, 0);
@@ -285,6 +319,33 @@ void StartToFirstFrame(benchmark::State& state) {
     state.counters["game_ms"] = Median(game);
     state.counters["game_over_bare"] = Median(game) / Median(bare);
 }
+// Peak resident memory of a whole session in its own process, over the most decoded pictures one of its
+// frames drew from (goal: at most 3).
+void SessionMemory(benchmark::State& state) {
+    const std::string report =
+        (fs::temp_directory_path() / ("vestiary-memory-" + std::to_string(getpid()))).string();
+    for (auto _ : state)
+        if (ChildMillis(g_self.c_str(), SESSION, report.c_str()) < 0) {
+            state.SkipWithError("the session failed");
+            return;
+        }
+    rusage children{};
+    getrusage(RUSAGE_CHILDREN, &children);
+    double onScreenMb = 0;
+    if (FILE* in = std::fopen(report.c_str(), "r")) {
+        std::size_t bytes = 0;
+        if (std::fscanf(in, "%zu", &bytes) == 1) onScreenMb = bytes / (1024.0 * 1024.0);
+        std::fclose(in);
+    }
+    std::remove(report.c_str());
+    const double peakMb = children.ru_maxrss / 1024.0;
+    state.counters["peak_rss_mb"] = peakMb;
+    state.counters["on_screen_mb"] = onScreenMb;
+    state.counters["peak_over_on_screen"] = onScreenMb > 0 ? peakMb / onScreenMb : 0;
+}
+// First of the children, so that the largest child so far is this one.
+BENCHMARK(SessionMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 BENCHMARK(StartToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(g_short ? 1 : 5);
 
 } // namespace
@@ -292,6 +353,7 @@ BENCHMARK(StartToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(g_short 
 int main(int argc, char** argv) {
     if (argc > 1 && std::strcmp(argv[1], BARE_FRAME) == 0) return BareFrame();
     if (argc > 1 && std::strcmp(argv[1], GAME_FRAME) == 0) return GameFrame();
+    if (argc > 2 && std::strcmp(argv[1], SESSION) == 0) return Session(argv[2]);
     g_self = fs::canonical("/proc/self/exe").string();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -101,6 +101,12 @@ int RenderDevice::ScreenHeight() {
 }
 
 void RenderDevice::BeginFrame() {
+    std::sort(_drawnFrom.begin(), _drawnFrom.end());
+    _drawnFrom.erase(std::unique(_drawnFrom.begin(), _drawnFrom.end()), _drawnFrom.end());
+    _lastFrameTextureBytes = 0;
+    for (const auto& [texture, bytes] : _drawnFrom)
+        _lastFrameTextureBytes += bytes;
+    _drawnFrom.clear();
     BindTarget(nullptr);
     Clear(Color::Black());
 }
@@ -129,6 +135,7 @@ void RenderDevice::FillRect(Rect destination, Color color) {
 void RenderDevice::DrawTexture(Texture& texture, Rect source, Rect destination, Color tint,
                                float angleDegrees, Vector2 pivot, bool flipX, bool flipY) {
     if (tint.a <= 0 || destination.width <= 0 || destination.height <= 0) return;
+    _drawnFrom.emplace_back(&texture, static_cast<std::size_t>(texture.Width()) * texture.Height() * 4);
     SDL_Rect src{static_cast<int>(source.x), static_cast<int>(source.y), static_cast<int>(source.width),
                  static_cast<int>(source.height)};
     SDL_FRect dst{destination.x, destination.y, destination.width, destination.height};
