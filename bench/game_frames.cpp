@@ -286,9 +286,18 @@ int Session(const char* report) {
         std::string failure;
         if (!host.Play(script, failure)) return 1;
     }
+    // This process's own high-water mark: the parent's accounting of a spawned child counts the
+    // parent's memory too.
+    long peakKb = 0;
+    if (FILE* status = std::fopen("/proc/self/status", "r")) {
+        char line[256];
+        while (std::fgets(line, sizeof line, status))
+            if (std::sscanf(line, "VmHWM: %ld kB", &peakKb) == 1) break;
+        std::fclose(status);
+    }
     FILE* out = std::fopen(report, "w");
     if (!out) return 1;
-    std::fprintf(out, "%zu\n", mostOnScreen);
+    std::fprintf(out, "%zu %ld\n", mostOnScreen, peakKb);
     return std::fclose(out) == 0 ? 0 : 1;
 }
 
@@ -329,21 +338,21 @@ void SessionMemory(benchmark::State& state) {
             state.SkipWithError("the session failed");
             return;
         }
-    rusage children{};
-    getrusage(RUSAGE_CHILDREN, &children);
-    double onScreenMb = 0;
+    double onScreenMb = 0, peakMb = 0;
     if (FILE* in = std::fopen(report.c_str(), "r")) {
         std::size_t bytes = 0;
-        if (std::fscanf(in, "%zu", &bytes) == 1) onScreenMb = bytes / (1024.0 * 1024.0);
+        long peakKb = 0;
+        if (std::fscanf(in, "%zu %ld", &bytes, &peakKb) == 2) {
+            onScreenMb = bytes / (1024.0 * 1024.0);
+            peakMb = peakKb / 1024.0;
+        }
         std::fclose(in);
     }
     std::remove(report.c_str());
-    const double peakMb = children.ru_maxrss / 1024.0;
     state.counters["peak_rss_mb"] = peakMb;
     state.counters["on_screen_mb"] = onScreenMb;
     state.counters["peak_over_on_screen"] = onScreenMb > 0 ? peakMb / onScreenMb : 0;
 }
-// First of the children, so that the largest child so far is this one.
 BENCHMARK(SessionMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 BENCHMARK(StartToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(g_short ? 1 : 5);
