@@ -1,8 +1,10 @@
 // One headless 720 x 1280 frame. The floor is a clear plus one full-screen picture copied without
-// blending: no renderer can draw a frame in less. Every other case is read against it.
+// blending: no renderer can draw a frame in less. Every other case is read against it, and against
+// BM_FrameMemcpy, one memcpy of a frame's bytes (BM_SixtySpritesAndFiftyUIElements over it: goal 40).
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -62,6 +64,16 @@ void BM_ClearAndCopyFrame(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_ClearAndCopyFrame)->Unit(benchmark::kMillisecond);
+
+void BM_FrameMemcpy(benchmark::State& state) {
+    std::vector<std::uint8_t> from(std::size_t(ScreenWidth) * ScreenHeight * 4, 7), to(from.size());
+    for (auto _ : state) {
+        std::memcpy(to.data(), from.data(), from.size());
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_FrameMemcpy)->Unit(benchmark::kMillisecond);
 
 // 60 large (half-screen-wide, soft-edged) alpha-blended sprites, drawn by the camera.
 void AddSixtySprites() {

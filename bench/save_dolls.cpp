@@ -1,11 +1,18 @@
 // One doll save rewrites the whole "playerData.json": the cost per save with 10, 100 and 10,000 saved
-// dolls, on disk (atomic replace with its flushes) and for the text alone.
+// dolls, on disk (atomic replace with its flushes) and for the text alone. The baseline is a plain C
+// writer of the same bytes with the same fsync, rename and folder sync: SaveDollsToDisk/10000 over
+// CWriterToDisk/10000 is the figure to watch (goal: at most 2).
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -41,10 +48,14 @@ PlayerData Dolls(int count) {
     return data;
 }
 
+fs::path TemporaryFolder() {
+    std::string pattern = (fs::temp_directory_path() / "vestiary-bench-XXXXXX").string();
+    return ::mkdtemp(pattern.data());
+}
+
 void SaveDollsToDisk(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
-    std::string pattern = (fs::temp_directory_path() / "vestiary-bench-XXXXXX").string();
-    const fs::path dir = ::mkdtemp(pattern.data());
+    const fs::path dir = TemporaryFolder();
     engine::Debug::SetStderrEnabled(false);
     platform::SetDataDirectory(dir);
     platform::Prefs::Open(dir / "prefs.db");
@@ -82,6 +93,51 @@ void WriteDollsText(benchmark::State& state) {
         benchmark::DoNotOptimize(WritePlayerData(data));
     state.SetComplexityN(count);
 }
+// The same bytes from snprintf into one buffer, written, synced and renamed into place, then the folder
+// synced: what any writer of this file must at least pay.
+void CWriterToDisk(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    const PlayerData data = Dolls(count);
+    const fs::path dir = TemporaryFolder();
+    const std::string temporary = (dir / "playerData.json.tmp").string(),
+                      file = (dir / "playerData.json").string();
+    std::vector<char> buffer;
+    for (auto _ : state) {
+        buffer.resize(static_cast<std::size_t>(count) * 1024 + 64); // a doll takes under 700 bytes
+        char* at = buffer.data();
+        char* end = buffer.data() + buffer.size();
+        at += std::snprintf(at, end - at, "{\"ListData\":[");
+        for (std::size_t d = 0; d < data.ListData.size(); ++d) {
+            const UserDataInGame& doll = data.ListData[d];
+            at += std::snprintf(at, end - at, "%s{\"PreviewPath\":\"%s\",\"Items\":[", d ? "," : "",
+                                doll.PreviewPath.c_str());
+            for (std::size_t i = 0; i < doll.Items.size(); ++i)
+                at += std::snprintf(at, end - at, "%s{\"instanceID\":%d}", i ? "," : "", doll.Items[i]);
+            at += std::snprintf(at, end - at, "],\"Id\":%d,\"color\":\"%s\",\"ColorSkin\":\"%s\"}", doll.Id,
+                                doll.color.c_str(), doll.ColorSkin.c_str());
+        }
+        at += std::snprintf(at, end - at, "],\"SaveIds\":[");
+        for (std::size_t i = 0; i < data.SaveIds.size(); ++i)
+            at += std::snprintf(at, end - at, "%s%d", i ? "," : "", data.SaveIds[i]);
+        at += std::snprintf(at, end - at, "]}");
+        int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        bool ok = fd >= 0 && ::write(fd, buffer.data(), at - buffer.data()) == at - buffer.data() &&
+                  ::fsync(fd) == 0;
+        if (fd >= 0) ::close(fd);
+        ok = ok && ::rename(temporary.c_str(), file.c_str()) == 0;
+        int folder = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
+        ok = ok && folder >= 0 && ::fsync(folder) == 0;
+        if (folder >= 0) ::close(folder);
+        if (!ok) state.SkipWithError("the C write failed");
+    }
+    // The same bytes as the game's writer, or the comparison means nothing.
+    if (std::string(buffer.data(), std::strlen(buffer.data())) != WritePlayerData(data))
+        state.SkipWithError("the C writer's bytes differ from the game's");
+    fs::remove_all(dir);
+    state.SetComplexityN(count);
+}
+BENCHMARK(CWriterToDisk)->Arg(10)->Arg(100)->Arg(10000)->Unit(benchmark::kMillisecond);
+
 BENCHMARK(WriteDollsText)
     ->Arg(10)
     ->Arg(100)

@@ -6,7 +6,11 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <condition_variable>
+#include <cstring>
+#include <deque>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <sstream>
 #include <system_error>
@@ -45,6 +49,25 @@ bool EndsWithNoCase(std::string_view text, std::string_view suffix) {
 
 std::optional<std::string> ReadFile(const std::filesystem::path& file) {
     return platform::Files::ReadAll(file, platform::Files::MAX_PICTURE_FILE_BYTES);
+}
+
+// A surface's pixels as RGBA8 rows, the surface freed; no log line, so workers may call it. Empty on
+// failure.
+std::vector<std::uint8_t> TakeRgba(SDL_Surface* surface) {
+    std::vector<std::uint8_t> pixels;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(surface);
+    if (!rgba) return pixels;
+    pixels.resize(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
+    SDL_LockSurface(rgba);
+    for (int y = 0; y < rgba->h; ++y)
+        std::memcpy(pixels.data() + static_cast<std::size_t>(y) * rgba->w * 4,
+                    static_cast<const std::uint8_t*>(rgba->pixels) +
+                        static_cast<std::size_t>(y) * rgba->pitch,
+                    static_cast<std::size_t>(rgba->w) * 4);
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+    return pixels;
 }
 
 SpritePtr SpriteFromSurface(SDL_Surface* surface, float pixelsPerUnit, std::string name) {
@@ -156,10 +179,188 @@ SpritePtr Remember(const PictureFile& picture, std::string_view path, SpritePtr 
 
 } // namespace
 
+namespace {
+
+// Pictures that Preload rasterises on worker threads, ahead of need. A Load of one of them before it is
+// done gives a deferred sprite, whose first use waits for it: the game sees its sprites in the order it
+// asks for them either way, only sooner. One queue serves every Preload, oldest first, except that a
+// picture someone waits for is rasterised by the waiting thread itself and the rest of its Preload moves
+// to the front: pictures for the screen being built come before those prepared for later.
+enum class JobState : std::uint8_t { Queued, Running, Done };
+
+struct Job {
+    PictureFile picture;
+    std::string path;
+    float pixelsPerUnit = 128;
+    unsigned batch = 0;               // which Preload asked for it
+    std::optional<std::string> bytes; // read on the main thread, which logs what it refuses
+    bool readFailed = false;
+    // Results, written by whoever runs the job before it is Done.
+    std::string failure;
+    float scale = 1;
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> rgba;
+    // What the header promises (an SVG's declared size, rounded up, times the screen scale).
+    int expectedWidth = 0, expectedHeight = 0;
+    float expectedScale = 1;
+    JobState state = JobState::Queued; // under the queue's mutex
+};
+using JobPtr = std::shared_ptr<Job>;
+
+// Never destroyed: workers still running when the program ends may touch it.
+struct Queue {
+    std::mutex mutex;
+    std::condition_variable changed; // a job is done, or a worker ended
+    std::deque<JobPtr> waiting;
+    int workers = 0;
+    unsigned nextBatch = 1;
+};
+Queue& TheQueue() {
+    static auto* queue = new Queue;
+    return *queue;
+}
+std::map<std::string, JobPtr> g_pending; // cache key -> its job, until a Load takes it
+
+void Run(Job& job) {
+    if (job.bytes) {
+        Decoded decoded = DecodeSurface(*job.bytes, EndsWithNoCase(job.path, ".svg"));
+        job.failure = decoded.failure;
+        job.scale = decoded.scale;
+        if (decoded.surface) {
+            job.width = decoded.surface->w, job.height = decoded.surface->h;
+            job.rgba = TakeRgba(decoded.surface);
+            if (job.rgba.empty()) job.failure = "no texture could be made of it";
+        }
+        job.bytes.reset();
+    }
+}
+
+int Work(void*) {
+    Queue& queue = TheQueue();
+    std::unique_lock lock(queue.mutex);
+    while (!queue.waiting.empty()) {
+        JobPtr job = std::move(queue.waiting.front());
+        queue.waiting.pop_front();
+        job->state = JobState::Running;
+        lock.unlock();
+        Run(*job);
+        lock.lock();
+        job->state = JobState::Done;
+        queue.changed.notify_all();
+    }
+    --queue.workers;
+    queue.changed.notify_all();
+    return 0;
+}
+
+// Leaves a core to the main thread.
+int MaxWorkers() {
+    return std::max(1, SDL_GetCPUCount() - 1);
+}
+
+// The size DecodeSurface gives an SVG of that declared size: its natural size, rounded up, then scaled
+// to the screen and rounded.
+void ExpectSize(Job& job, std::optional<DeclaredSize> declared) {
+    if (!declared) return;
+    int width = static_cast<int>(std::ceil(declared->width)),
+        height = static_cast<int>(std::ceil(declared->height));
+    if (g_screenScale != 1) {
+        width = std::max(1, static_cast<int>(std::lround(width * g_screenScale)));
+        height = std::max(1, static_cast<int>(std::lround(height * g_screenScale)));
+    }
+    job.expectedWidth = width, job.expectedHeight = height;
+    job.expectedScale = g_screenScale;
+}
+
+bool IsDone(const Job& job) {
+    std::lock_guard lock(TheQueue().mutex);
+    return job.state == JobState::Done;
+}
+
+void WaitFor(Job& job) {
+    Queue& queue = TheQueue();
+    std::unique_lock lock(queue.mutex);
+    if (job.state == JobState::Queued) {
+        // Wanted now: this thread runs it, and the rest of its Preload goes first.
+        std::stable_partition(queue.waiting.begin(), queue.waiting.end(),
+                              [&](const JobPtr& other) { return other->batch == job.batch; });
+        std::erase_if(queue.waiting, [&](const JobPtr& other) { return other.get() == &job; });
+        job.state = JobState::Running;
+        lock.unlock();
+        Run(job);
+        lock.lock();
+        job.state = JobState::Done;
+        return;
+    }
+    queue.changed.wait(lock, [&] { return job.state == JobState::Done; });
+}
+
+// The finished job's sprite, or null (having logged why) when it failed.
+SpritePtr FromJob(Job& job) {
+    if (job.rgba.empty()) {
+        if (!job.readFailed)
+            Debug::LogWarning("Pictures: cannot load picture " + job.path + ": " + job.failure);
+        return nullptr;
+    }
+    auto texture = Texture::FromRgba(job.width, job.height, std::move(job.rgba));
+    if (!texture) return nullptr;
+    Rect whole{0, 0, float(job.width), float(job.height)};
+    return std::make_shared<Sprite>(std::move(texture), whole, job.pixelsPerUnit * job.scale,
+                                    Vector2{0.5f, 0.5f}, job.path);
+}
+
+// The pending job of a picture, taken from the list, or null; a job for what the file no longer is,
+// is dropped.
+JobPtr TakePending(const PictureFile& picture) {
+    auto found = g_pending.find(picture.key);
+    if (found == g_pending.end()) return nullptr;
+    JobPtr job = std::move(found->second);
+    g_pending.erase(found);
+    bool same = job->picture.writeTime == picture.writeTime && job->picture.size == picture.size;
+    return same ? job : nullptr;
+}
+
+SpritePtr FromPending(const PictureFile& picture, JobPtr job) {
+    // A PNG is quick to decode and may fail past its header, so its user waits for the answer; an SVG that
+    // passed its header check rasterises (the slow part) while the game goes on.
+    if (!EndsWithNoCase(job->path, ".svg")) WaitFor(*job);
+    if (IsDone(*job)) {
+        SpritePtr sprite = FromJob(*job);
+        if (!sprite) {
+            g_cache.erase(picture.key);
+            return nullptr;
+        }
+        g_cache[picture.key] = {sprite, picture.writeTime, picture.size};
+        return sprite;
+    }
+    // Still rasterising: the sprite answers its size from the header and waits for its pixels the first
+    // time it is drawn.
+    Sprite::Parts size{nullptr, Rect{0, 0, float(job->expectedWidth), float(job->expectedHeight)},
+                       job->pixelsPerUnit * job->expectedScale};
+    SpritePtr sprite = Sprite::Deferred(
+        [job, size] {
+            WaitFor(*job);
+            SpritePtr ready = FromJob(*job);
+            if (!ready) return Sprite::Parts{};
+            Rect rect = ready->PixelRect();
+            if (rect.width != size.pixelRect.width || rect.height != size.pixelRect.height)
+                Debug::LogWarning("Pictures: " + job->path + " came out " + std::to_string(int(rect.width)) +
+                                  "x" + std::to_string(int(rect.height)) +
+                                  ", not the size its header declares");
+            return Sprite::Parts{ready->GetTexture(), rect, ready->PixelsPerUnit()};
+        },
+        {0.5f, 0.5f}, job->path, size);
+    g_cache[picture.key] = {sprite, picture.writeTime, picture.size};
+    return sprite;
+}
+
+} // namespace
+
 SpritePtr Load(std::string_view path, float pixelsPerUnit) {
     std::optional<PictureFile> picture = Stat(path, pixelsPerUnit);
     if (!picture) return nullptr;
     if (SpritePtr sprite = Cached(*picture)) return sprite;
+    if (JobPtr job = TakePending(*picture)) return FromPending(*picture, std::move(job));
     auto bytes = ReadFile(picture->file);
     if (!bytes) { // the read said why
         g_cache.erase(picture->key);
@@ -172,46 +373,45 @@ SpritePtr Load(std::string_view path, float pixelsPerUnit) {
 }
 
 void Preload(std::span<const std::string> paths, float pixelsPerUnit) {
-    struct Job {
-        const std::string* path;
-        PictureFile picture;
-        std::optional<std::string> bytes;
-        Decoded decoded;
-    };
-    std::vector<Job> jobs;
+    std::vector<JobPtr> jobs;
+    const unsigned batch = TheQueue().nextBatch++;
     for (const std::string& path : paths) {
         std::optional<PictureFile> picture = Stat(path, pixelsPerUnit);
-        if (!picture || Cached(*picture)) continue;
-        jobs.push_back({&path, *picture, ReadFile(picture->file), {}});
+        if (!picture || Cached(*picture) || g_pending.count(picture->key)) continue;
+        auto job = std::make_shared<Job>();
+        job->picture = *picture;
+        job->path = path;
+        job->pixelsPerUnit = pixelsPerUnit;
+        job->batch = batch;
+        job->bytes = ReadFile(picture->file);
+        job->readFailed = !job->bytes;
+        // A picture refused on its header fails at once, so that a Load of it answers null as it would
+        // without the Preload; only a picture that may decode goes to the workers.
+        if (job->bytes) {
+            job->failure = RefusalBeforeDecoding(*job->bytes, EndsWithNoCase(path, ".svg"), g_screenScale);
+            if (!job->failure.empty())
+                job->bytes.reset();
+            else if (EndsWithNoCase(path, ".svg"))
+                ExpectSize(*job, DeclaredSvgSize(*job->bytes));
+        }
+        if (!job->bytes) job->state = JobState::Done;
+        g_pending[job->picture.key] = job;
+        if (job->bytes) jobs.push_back(std::move(job));
     }
-    // Rasterising is the slow part and shares nothing; sprites and the cache stay on this thread. SDL's
-    // own threads, because SDL frees what it keeps per thread (its error text) when one of them ends.
-    struct Work {
-        std::vector<Job>* jobs;
-        std::atomic<std::size_t> next = 0;
-    } work{&jobs};
-    auto run = [](void* data) -> int {
-        auto* shared = static_cast<Work*>(data);
-        std::vector<Job>& list = *shared->jobs;
-        for (std::size_t i = shared->next++; i < list.size(); i = shared->next++)
-            if (list[i].bytes)
-                list[i].decoded = DecodeSurface(*list[i].bytes, EndsWithNoCase(*list[i].path, ".svg"));
-        return 0;
-    };
-    const std::size_t workers =
-        std::min<std::size_t>(jobs.size(), static_cast<std::size_t>(std::max(1, SDL_GetCPUCount())));
-    std::vector<SDL_Thread*> threads;
-    for (std::size_t i = 1; i < workers; ++i)
-        if (SDL_Thread* thread = SDL_CreateThread(run, "picture decoder", &work)) threads.push_back(thread);
-    run(&work);
-    for (SDL_Thread* thread : threads)
-        SDL_WaitThread(thread, nullptr);
-    // A picture that could not be decoded is left for Load, which reports it.
-    for (Job& job : jobs)
-        if (job.decoded.surface)
-            Remember(job.picture, *job.path,
-                     SpriteFromSurface(job.decoded.surface, pixelsPerUnit * job.decoded.scale, *job.path),
-                     "no texture could be made of it");
+    if (jobs.empty()) return;
+    Queue& queue = TheQueue();
+    std::lock_guard lock(queue.mutex);
+    for (JobPtr& job : jobs)
+        queue.waiting.push_back(std::move(job));
+    // SDL's own threads, because SDL frees what it keeps per thread (its error text) when one of them
+    // ends. Each works until the queue is empty, then ends by itself.
+    while (queue.workers < MaxWorkers() && queue.workers < static_cast<int>(queue.waiting.size())) {
+        SDL_Thread* thread = SDL_CreateThread(Work, "picture decoder", nullptr);
+        if (!thread) break;
+        SDL_DetachThread(thread);
+        ++queue.workers;
+    }
+    // Without a worker the jobs still run, each when its picture is first wanted.
 }
 
 SpritePtr LoadPng(std::span<const std::uint8_t> bytes, float pixelsPerUnit, std::string name) {
@@ -241,6 +441,14 @@ float ScreenScale() {
 }
 void ClearCache() {
     g_cache.clear();
+    g_pending.clear();
+    // What a reset run queued is dropped, unless a sprite of it still waits for it; nothing of it may
+    // still be rasterising when the next run starts.
+    Queue& queue = TheQueue();
+    std::unique_lock lock(queue.mutex);
+    std::erase_if(queue.waiting, [](const JobPtr& job) { return job.use_count() == 1; });
+    // Workers end only once the queue is empty; what is left without one runs when its sprite is used.
+    queue.changed.wait(lock, [&] { return queue.workers == 0; });
 }
 
 } // namespace engine::Pictures

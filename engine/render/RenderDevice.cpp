@@ -101,6 +101,12 @@ int RenderDevice::ScreenHeight() {
 }
 
 void RenderDevice::BeginFrame() {
+    std::sort(_drawnFrom.begin(), _drawnFrom.end());
+    _drawnFrom.erase(std::unique(_drawnFrom.begin(), _drawnFrom.end()), _drawnFrom.end());
+    _lastFrameTextureBytes = 0;
+    for (const auto& [texture, bytes] : _drawnFrom)
+        _lastFrameTextureBytes += bytes;
+    _drawnFrom.clear();
     BindTarget(nullptr);
     Clear(Color::Black());
 }
@@ -129,20 +135,24 @@ void RenderDevice::FillRect(Rect destination, Color color) {
 void RenderDevice::DrawTexture(Texture& texture, Rect source, Rect destination, Color tint,
                                float angleDegrees, Vector2 pivot, bool flipX, bool flipY) {
     if (tint.a <= 0 || destination.width <= 0 || destination.height <= 0) return;
-    SDL_Texture* native = texture.Native();
-    if (!native) return;
+    _drawnFrom.emplace_back(&texture, static_cast<std::size_t>(texture.Width()) * texture.Height() * 4);
     SDL_Rect src{static_cast<int>(source.x), static_cast<int>(source.y), static_cast<int>(source.width),
                  static_cast<int>(source.height)};
     SDL_FRect dst{destination.x, destination.y, destination.width, destination.height};
     int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
     bool straight = angleDegrees == 0 && flip == 0;
-    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
     SDL_Surface* screen = straight ? CpuDrawnScreen() : nullptr;
-    if (screen && SDL_GetTextureBlendMode(native, &blend) == 0 && blend == SDL_BLENDMODE_BLEND) {
+    // A texture the CPU draws is never uploaded, so its pixels are held once; one already on the device
+    // is drawn by the CPU only while it blends as every picture does.
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    if (screen && (!texture.HasNative() || (SDL_GetTextureBlendMode(texture.Native(), &blend) == 0 &&
+                                            blend == SDL_BLENDMODE_BLEND))) {
         SDL_Rect clip;
         bool clipped = CurrentClip(clip);
         if (soft::DrawTexture(screen, clipped ? &clip : nullptr, texture, src, dst, ToTint(tint))) return;
     }
+    SDL_Texture* native = texture.Native();
+    if (!native) return;
     SDL_SetTextureColorMod(native, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b));
     SDL_SetTextureAlphaMod(native, ToByte(tint.a));
     if (straight) {

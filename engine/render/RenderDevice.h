@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -85,6 +86,10 @@ public:
 
     SDL_Renderer* NativeRenderer() const { return _renderer; }
 
+    // Bytes of the distinct textures the last finished frame drew from (4 a pixel): the decoded pictures
+    // on screen, for memory figures.
+    std::size_t LastFrameTextureBytes() const { return _lastFrameTextureBytes; }
+
 protected:
     RenderDevice(SDL_Renderer* renderer, int width, int height, bool headless);
     // The screen as a render-target texture, or null when the renderer's default target is the screen.
@@ -106,6 +111,9 @@ private:
     unsigned _serial;
     RenderTarget* _target = nullptr;
     std::vector<Rect> _clips;
+    // This frame's textures and their bytes, with repeats; never dereferenced later (one may be gone).
+    std::vector<std::pair<const Texture*, std::size_t>> _drawnFrom;
+    std::size_t _lastFrameTextureBytes = 0;
 };
 
 // Writes the screen as last drawn to a PNG file (the driver's `shot`). False, with a warning, on failure.

@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <vector>
 
 #include "engine/render/Texture.h"
 
@@ -40,22 +39,31 @@ std::uint32_t* PixelAt(SDL_Surface* screen, int x, int y) {
            x;
 }
 
-// The source region stretched (linear) to size.w x size.h into a scratch buffer kept between draws;
-// null on failure.
+// The source region stretched (linear) to width x height, kept with the texture until it is drawn at
+// another size; null on failure.
 const std::uint8_t* Stretched(const Texture& texture, const SDL_Rect& source, int width, int height) {
-    static std::vector<std::uint8_t> scratch;
-    scratch.resize(static_cast<std::size_t>(width) * height * 4);
+    Texture::Stretch& kept = texture.LastStretch();
+    if (!kept.pixels.empty() && kept.x == source.x && kept.y == source.y && kept.w == source.w &&
+        kept.h == source.h && kept.width == width && kept.height == height)
+        return kept.pixels.data();
+    kept.pixels.resize(static_cast<std::size_t>(width) * height * 4);
     // Linear filtering treats every channel alike, so RGBA pixels stretch as SDL stretches ARGB ones.
     SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(texture.Pixels().data()),
                                                            texture.Width(), texture.Height(), 32,
                                                            texture.Width() * 4, SDL_PIXELFORMAT_RGBA32);
-    SDL_Surface* to = SDL_CreateRGBSurfaceWithFormatFrom(scratch.data(), width, height, 32, width * 4,
+    SDL_Surface* to = SDL_CreateRGBSurfaceWithFormatFrom(kept.pixels.data(), width, height, 32, width * 4,
                                                          SDL_PIXELFORMAT_RGBA32);
     SDL_Rect region = source;
     bool stretched = from && to && SDL_SoftStretchLinear(from, &region, to, nullptr) == 0;
     SDL_FreeSurface(from);
     SDL_FreeSurface(to);
-    return stretched ? scratch.data() : nullptr;
+    if (!stretched) {
+        kept = {};
+        return nullptr;
+    }
+    kept.x = source.x, kept.y = source.y, kept.w = source.w, kept.h = source.h;
+    kept.width = width, kept.height = height;
+    return kept.pixels.data();
 }
 
 } // namespace

@@ -64,6 +64,10 @@ void Texture::ReleaseNative() {
     _nativeDevice = 0;
 }
 
+bool Texture::HasNative() const {
+    return _native && RenderDevice::HasCurrent() && _nativeDevice == RenderDevice::Current().Serial();
+}
+
 SDL_Texture* Texture::Native() {
     if (!RenderDevice::HasCurrent()) return nullptr;
     RenderDevice& device = RenderDevice::Current();

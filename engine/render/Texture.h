@@ -38,6 +38,17 @@ public:
 
     // The SDL texture on the current device, created on demand; null when there is no device or it failed.
     SDL_Texture* Native();
+    // Whether Native would answer without creating one.
+    bool HasNative() const;
+
+    // Inside the render module: the last stretched copy the CPU made of a region of the pixels, so a
+    // picture shown at another size is stretched once rather than every frame.
+    struct Stretch {
+        int x = 0, y = 0, w = 0, h = 0; // the region of the pixels
+        int width = 0, height = 0;      // its stretched size
+        std::vector<std::uint8_t> pixels;
+    };
+    Stretch& LastStretch() const { return _stretch; }
 
 private:
     friend class RenderTarget;
@@ -47,6 +58,7 @@ private:
     int _width = 0, _height = 0;
     std::vector<std::uint8_t> _pixels;
     bool _smooth = true;
+    mutable Stretch _stretch;
     SDL_Texture* _native = nullptr;
     unsigned _nativeDevice = 0; // serial of the device _native belongs to
 };

@@ -1,18 +1,56 @@
 #include "game/core/ItemPictures.h"
 
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/core/ProcessState.h"
 #include "engine/render/Pictures.h"
+#include "game/core/ItemDatabase.h"
 #include "game/core/ItemSO.h"
 
 namespace Vestiary {
 
+namespace {
+
+bool g_thumbnailsRequested = false;
+
+[[maybe_unused]] const bool g_resetRegistered =
+    engine::ProcessState::Register(engine::ResetStage::Pictures, [] { g_thumbnailsRequested = false; });
+
+const std::string* ThumbnailPath(const ItemSO& item) {
+    if (!item.PreviewTexture().empty()) return &item.PreviewTexture();
+    if (!item.MainTexture().empty()) return &item.MainTexture().front();
+    return nullptr;
+}
+
+// The first doll picture of a run is asked for while the game starts: from then on, every thumbnail of
+// the wardrobe rasterises on worker threads, so that the loading screen's seconds pay for the tabs and a
+// tab opened later finds its thumbnails ready.
+void RequestThumbnails() {
+    if (g_thumbnailsRequested) return;
+    g_thumbnailsRequested = true;
+    std::vector<std::string> paths;
+    for (const auto& [folder, items] : ItemDatabase::Shared().Folders())
+        for (const ItemSO* item : items)
+            if (const std::string* path = ThumbnailPath(*item)) paths.push_back(*path);
+    engine::Pictures::Preload(paths, DOLL_PIXELS_PER_UNIT);
+}
+
+} // namespace
+
 engine::SpritePtr LoadItemPicture(std::string_view assetPath) {
+    RequestThumbnails();
+    // Queued rather than rasterised here: a doll built while its screen is hidden (at start-up, under the
+    // curtain) has its pictures made on the workers, and waits only if something needs one at once.
+    const std::string path(assetPath);
+    engine::Pictures::Preload(std::span(&path, 1), DOLL_PIXELS_PER_UNIT);
     return engine::Pictures::Load(assetPath, DOLL_PIXELS_PER_UNIT);
 }
 
 engine::SpritePtr LoadItemThumbnail(const ItemSO& item) {
-    if (!item.PreviewTexture().empty()) return LoadItemPicture(item.PreviewTexture());
-    if (!item.MainTexture().empty()) return LoadItemPicture(item.MainTexture().front());
-    return nullptr;
+    const std::string* path = ThumbnailPath(item);
+    return path ? LoadItemPicture(*path) : nullptr;
 }
 
 } // namespace Vestiary

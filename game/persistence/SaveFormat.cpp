@@ -7,6 +7,7 @@
 #include <limits>
 #include <optional>
 
+#include "game/persistence/CompactWriter.h"
 #include "game/persistence/JsonInt.h"
 #include "platform/storage/JsonFile.h"
 
@@ -188,23 +189,39 @@ std::string ReadReport::Summary(std::string_view source) const {
 }
 
 std::string WritePlayerData(const PlayerData& data) {
-    Json list = Json::array();
+    // Written straight to text: with thousands of dolls, building a JSON tree first cost several times the
+    // text itself. The bytes are those the tree would give (CompactWriterTest holds them to it).
+    CompactWriter out;
+    out.Reserve(data.ListData.size() * 256 + data.SaveIds.size() * 8 + 32);
+    out.Raw(R"({"ListData":[)");
+    bool firstDoll = true;
     for (const UserDataInGame& doll : data.ListData) {
-        Json items = Json::array();
+        out.Raw(firstDoll ? R"({"PreviewPath":)" : R"(,{"PreviewPath":)");
+        firstDoll = false;
+        out.String(doll.PreviewPath);
+        out.Raw(R"(,"Items":[)");
+        bool firstItem = true;
         for (std::int32_t id : doll.Items) {
-            Json reference = Json::object();
-            reference["instanceID"] = id;
-            items.push_back(std::move(reference));
+            out.Raw(firstItem ? R"({"instanceID":)" : R"(,{"instanceID":)");
+            firstItem = false;
+            out.Int(id);
+            out.Raw("}");
         }
-        Json record = Json::object();
-        record["PreviewPath"] = doll.PreviewPath;
-        record["Items"] = std::move(items);
-        record["Id"] = doll.Id;
-        record["color"] = doll.color;
-        record["ColorSkin"] = doll.ColorSkin;
-        list.push_back(std::move(record));
+        out.Raw(R"(],"Id":)");
+        out.Int(doll.Id);
+        out.Raw(R"(,"color":)");
+        out.String(doll.color);
+        out.Raw(R"(,"ColorSkin":)");
+        out.String(doll.ColorSkin);
+        out.Raw("}");
     }
-    return platform::Json::Compact(Root("ListData", std::move(list), data.SaveIds));
+    out.Raw(R"(],"SaveIds":[)");
+    for (std::size_t i = 0; i < data.SaveIds.size(); ++i) {
+        if (i) out.Raw(",");
+        out.Int(data.SaveIds[i]);
+    }
+    out.Raw("]}");
+    return out.Take();
 }
 
 std::string WriteItemsCreated(const PlayerDataCreateInhome& data) {

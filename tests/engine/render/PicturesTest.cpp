@@ -165,6 +165,31 @@ TEST_F(PicturesTest, PreloadFillsTheCacheWithWhatLoadWouldGive) {
     EXPECT_EQ(Pictures::Load(files[12], 20), nullptr);
 }
 
+// A sprite handed out while its picture still rasterises answers its size at once and draws the same
+// pixels as one loaded directly; a file rewritten between the Preload and the Load is read anew.
+TEST_F(PicturesTest, PreloadedPicturesAreTheFilesAsTheyAreWhenLoaded) {
+    const std::string wide = Write("wide.svg", Svg).string();
+    const std::string tall =
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="30"><rect width="10" height="30" fill="#0f0"/></svg>)";
+    Pictures::Preload(std::vector<std::string>{wide}, 20);
+    auto early = Pictures::Load(wide, 20);
+    ASSERT_TRUE(early);
+    EXPECT_FLOAT_EQ(early->PixelRect().width, 40);
+    EXPECT_FLOAT_EQ(early->WorldSize().y, 1);
+    Pictures::ClearCache();
+    auto direct = Pictures::Load(wide, 20);
+    EXPECT_EQ(early->GetTexture()->Pixels(), direct->GetTexture()->Pixels());
+
+    Pictures::ClearCache();
+    Pictures::Preload(std::vector<std::string>{wide}, 20);
+    // Another size, so that the rewrite shows in the file's size whatever the clock's resolution.
+    Write("wide.svg", tall);
+    auto rewritten = Pictures::Load(wide, 20);
+    ASSERT_TRUE(rewritten);
+    EXPECT_EQ(rewritten->GetTexture()->Width(), 10);
+    EXPECT_FLOAT_EQ(rewritten->PixelRect().height, 30);
+}
+
 namespace {
 
 // The declared size is read before decoding, so a header that asks for gigabytes is refused at once.

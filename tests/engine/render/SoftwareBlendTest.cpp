@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -79,7 +80,16 @@ struct Draw {
     bool onCpu = true; // false where the draw is SDL's to do
 };
 
-TEST(SoftwareBlend, PictureDrawsMatchSdlByteForByte) {
+// Every case runs on the widest registers the CPU has and on the four-pixel loops every CPU has.
+class SoftwareBlend : public ::testing::TestWithParam<bool> {
+protected:
+    void SetUp() override { soft::SetWideRegistersAllowed(GetParam()); }
+    void TearDown() override { soft::SetWideRegistersAllowed(true); }
+};
+INSTANTIATE_TEST_SUITE_P(Registers, SoftwareBlend, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "Widest" : "FourPixels"; });
+
+TEST_P(SoftwareBlend, PictureDrawsMatchSdlByteForByte) {
     const soft::Tint white{}, pink{255, 200, 230, 255}, faded{255, 255, 255, 230}, tinted{90, 160, 250, 77};
     const Draw draws[] = {
         {"unscaled at a fraction", {0, 0, 41, 30}, {10.7f, 3.2f, 41, 30}, white, {}},
@@ -135,7 +145,32 @@ TEST(SoftwareBlend, PictureDrawsMatchSdlByteForByte) {
     }
 }
 
-TEST(SoftwareBlend, FillsMatchSdlByteForByte) {
+// A picture keeps its last stretched copy between draws: a later draw at another size or of another
+// region must not be given the stale one.
+TEST_P(SoftwareBlend, OnePictureStretchedInTurnMatchesSdlEachTime) {
+    const SDL_Rect whole{0, 0, 41, 30}, part{5, 4, 30, 22};
+    const struct {
+        SDL_Rect source;
+        SDL_FRect destination;
+    } draws[] = {{whole, {7.5f, 9.1f, 57.6f, 41.3f}},
+                 {whole, {7.5f, 9.1f, 57.6f, 41.3f}},
+                 {whole, {30, 30, 23, 17}},
+                 {part, {30, 30, 23, 17}},
+                 {whole, {12.2f, 3, 57.6f, 41.3f}}};
+    auto texture = NoisyPicture(41, 30, 5);
+    for (std::size_t i = 0; i < std::size(draws); ++i) {
+        SCOPED_TRACE(i);
+        Screen bySdl, byCpu;
+        SDL_Texture* native = Upload(bySdl.renderer, *texture);
+        SDL_RenderCopyF(bySdl.renderer, native, &draws[i].source, &draws[i].destination);
+        SDL_RenderFlush(bySdl.renderer);
+        ASSERT_TRUE(
+            soft::DrawTexture(byCpu.surface, nullptr, *texture, draws[i].source, draws[i].destination, {}));
+        EXPECT_TRUE(bySdl.Pixels() == byCpu.Pixels());
+    }
+}
+
+TEST_P(SoftwareBlend, FillsMatchSdlByteForByte) {
     struct Fill {
         const char* name;
         SDL_FRect destination;
