@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "game/coordinator/UIManager.h"
 #include "game/widgets/AudioManager.h"
+#include "game/widgets/TutorialManager.h"
 
 void Loading::OnClickTapToPlay() {
     if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundClickButton();
@@ -11,5 +12,6 @@ void Loading::OnClickTapToPlay() {
     ui->DisplayTransition(true, [self = AsRef<Loading>()] {
         if (Loading* loading = self.Get()) loading->GetGameObject().SetActive(false);
         if (UIManager* manager = UIManager::Instance()) manager->DisplayTutorial();
+        if (TutorialManager* tutorial = TutorialManager::Instance()) tutorial->SetActiveTutorial_1();
     });
 }

@@ -17,12 +17,16 @@
 #include "engine/ui/UITweens.h"
 #include "game/coordinator/LoadingScreen.h"
 #include "game/core/ColorPicker.h"
+#include "game/core/ItemPictures.h"
 #include "game/dressup/DashboardColor.h"
 #include "game/dressup/Gameplay.h"
 #include "game/home/WarningDelete.h"
 #include "game/persistence/GameConst.h"
 #include "game/rewards/ManagerDailyReward.h"
 #include "game/rewards/OnlineRewardAds.h"
+#include "game/rewards/PreviewItemAds.h"
+#include "game/rewards/RewardAds.h"
+#include "game/rewards/ShopAPI.h"
 #include "game/sdk/KV_Data.h"
 #include "game/widgets/AudioManager.h"
 #include "game/widgets/NoInternetPopup.h"
@@ -75,6 +79,11 @@ void UIManager::Awake() {
 void UIManager::LoadPopups() {
     _dashBoardColor = LoadPopup<Vestiary::DashboardColor>("Popup/DashboardColor", GetTransform());
     _onlineRewardAds = LoadPopup<OnlineRewardAds>("Popup/ShopOnlineReward", GetTransform());
+    _shopAPI = LoadPopup<ShopAPI>("Popup/ShopAPI", GetTransform());
+    _rewardAds = LoadPopup<RewardAds>("Popup/RewardAds", GetTransform());
+    // Filling adds the tiles again each time, so it happens once.
+    if (RewardAds* rewards = _rewardAds.Get()) rewards->SetData();
+    _previewItemAds = LoadPopup<PreviewItemAds>("Popup/PreviewItemAds", GetTransform());
     _warningDelete = LoadPopup<WarningDelete>("Popup/WarningDelete", GetTransform());
     _dailyReward = LoadPopup<ManagerDailyReward>("Popup/DailyReward", GetTransform());
     _noInternet = LoadPopup<NoInternetPopup>("Popup/NoInternet", GetTransform());
@@ -127,6 +136,32 @@ void UIManager::OnClickButtonDelete() {
 
 void UIManager::OnClickButtonShop() {
     if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundClickButton();
+    ShopAPI* popup = _shopAPI.Get();
+    if (!popup) return;
+    popup->GetGameObject().SetActive(true);
+    popup->OnShow();
+    popup->SetData();
+}
+
+void UIManager::OnClickButtonRewardAds() {
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundClickButton();
+    RewardAds* popup = _rewardAds.Get();
+    if (!popup) return;
+    popup->GetGameObject().SetActive(true);
+    popup->OnShow();
+}
+
+void UIManager::ShowPreviewItemAds(const Vestiary::ItemSO& item, std::function<void()> onClaim) {
+    PreviewItemAds* popup = _previewItemAds.Get();
+    // Without the popup, or while it is still busy opening or closing, the video is not held back.
+    if (!popup || !popup->IsAllowClick()) {
+        if (onClaim) onClaim();
+        return;
+    }
+    popup->GetGameObject().SetActive(true);
+    popup->OnShow();
+    popup->SetData(Vestiary::LoadItemThumbnail(item));
+    popup->SetOnClaim(std::move(onClaim));
 }
 
 void UIManager::ShowNoInternetPopup() {

@@ -326,9 +326,10 @@ engine::RectTransform* BuildLeftColumn(engine::Transform& screen, Home& home, Au
         animator->SetEnabled(false);
         return animator->AsRef<engine::AttentionAnimator>();
     };
-    // The photo comes with the photo flow and the magic button has no action of its own: both only click.
+    // The photo comes with the photo flow and only clicks until then; the magic button shows the rewards.
     home._btnCapture = attention(add("_btnCapture", "Pictures/UI/HomeCamera.svg", PlayClick));
-    home._btnMagic = attention(add("_btnMagic", "Pictures/UI/HomeMagic.svg", PlayClick));
+    home._btnMagic = attention(
+        add("_btnMagic", "Pictures/UI/HomeMagic.svg", [] { WithUI(&UIManager::OnClickButtonRewardAds); }));
     engine::RectTransform* sound = add("ToggleMusic", "Pictures/UI/SoundOn.svg", [] {
         if (AudioManager* a = AudioManager::Instance()) a->ToggleMusic();
     });

@@ -11,8 +11,10 @@
 #include "game/layout/DialogFrame.h"
 #include "game/layout/LayoutKit.h"
 #include "game/layout/OnlineRewardLayout.h"
+#include "game/layout/RewardPopupsLayout.h"
 #include "game/localization/TextIds.h"
 #include "game/rewards/DailyRewardSO.h"
+#include "game/rewards/RewardAdsSO.h"
 #include "game/rewards/RewardOnlineSO.h"
 #include "game/widgets/NoInternetPopup.h"
 
@@ -128,6 +130,11 @@ void RegisterAll() {
                                       OnlineRewardLayout::PopupTemplate(&RewardOnlineSO::Shared()));
     engine::TemplateLibrary::Register(DailyRewardLayout::TEMPLATE_PATH,
                                       DailyRewardLayout::PopupTemplate(&DailyRewardSO::Shared()));
+    engine::TemplateLibrary::Register(RewardPopupsLayout::SHOP_PATH, RewardPopupsLayout::ShopTemplate());
+    engine::TemplateLibrary::Register(RewardPopupsLayout::REWARD_ADS_PATH,
+                                      RewardPopupsLayout::RewardAdsTemplate(&RewardAdsSO::Shared()));
+    engine::TemplateLibrary::Register(RewardPopupsLayout::PREVIEW_ITEM_ADS_PATH,
+                                      RewardPopupsLayout::PreviewItemAdsTemplate());
     engine::TemplateLibrary::Register("Popup/WarningDelete",
                                       engine::Template("WarningDelete", BuildWarningDelete));
     engine::TemplateLibrary::Register("Popup/NoInternet",
