@@ -10,6 +10,7 @@
 #include "game/dressup/Gameplay.h"
 #include "game/home/Home.h"
 #include "game/layout/LayoutKit.h"
+#include "game/layout/StandIn.h"
 #include "game/localization/TextIds.h"
 #include "game/widgets/TutorialManager.h"
 #include "game/widgets/Tutorial_1.h"
@@ -81,7 +82,8 @@ void BuildStepOne(engine::Transform& screen, Home& home, TutorialManager& tutori
     overlay->GetGameObject().SetActive(false);
 }
 
-// The stand-in lies exactly over the save button and looks like it, so the player taps what she sees.
+// The stand-in lies exactly over the save button and looks like it, so the player taps what she sees; it
+// follows the save button in and out of sight (StandIn).
 engine::RectTransform* SaveStandIn(engine::Transform& overlay, Vestiary::Gameplay* gameplay) {
     engine::RectTransform* button = TopRight("OnClickTutorial2", overlay, SAVE_AT, SAVE_SIZE);
     engine::GameObject* save = gameplay ? gameplay->btn_Download.Get() : nullptr;
@@ -111,6 +113,13 @@ void BuildOverlay(UIManager& ui, Vestiary::Gameplay* gameplay, TutorialManager& 
     pulse->SetPeriod(PULSE_PERIOD);
     pulse->SetEnabled(false);
     tutorial._btnDownLoad = pulse->AsRef<engine::AttentionAnimator>();
+    if (engine::GameObject* save = gameplay ? gameplay->btn_Download.Get() : nullptr) {
+        auto* follow = overlay->GetGameObject().AddComponent<StandIn>();
+        follow->_standIn = button->GetGameObject().AsRef();
+        follow->_original = save->AsRef();
+        if (auto* saveButton = save->GetComponent<engine::Button>())
+            follow->_originalButton = saveButton->AsRef<engine::Button>();
+    }
     if (Tutorial_1* tus1 = tutorial.Tus1.Get()) tus1->_overlay = overlay->GetGameObject().AsRef();
     overlay->GetGameObject().SetActive(false);
     ui._tutorial = overlay->GetGameObject().AsRef();

@@ -61,5 +61,11 @@ INSTANTIATE_TEST_SUITE_P(
     Popups, PopupTemplatesTest,
     ::testing::Values(PopupCase{"Popup/DashboardColor", "DashboardColor", {"OnclickBtnNo", "OnclickBtnYes"}},
                       PopupCase{"Popup/DailyReward", "DailyReward", {"OnclickBack"}},
-                      PopupCase{"Popup/NoInternet", "NoInternetPopup", {"OnClickTryAgain"}}),
+                      PopupCase{"Popup/NoInternet", "NoInternetPopup", {"OnClickTryAgain"}},
+                      PopupCase{"Popup/ShopAPI",
+                                "ShopAPI",
+                                {"OnclickPremium", "OnclickSpecial", "OnclickPremium1", "OnclickPremium2",
+                                 "OnClickBack"}},
+                      PopupCase{"Popup/RewardAds", "RewardAds", {"OnClickBtnBack"}},
+                      PopupCase{"Popup/PreviewItemAds", "PreviewItemAds", {"OnClickClaim"}}),
     [](const auto& info) { return std::string(info.param.name); });
