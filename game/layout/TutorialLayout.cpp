@@ -117,8 +117,14 @@ void BuildOverlay(UIManager& ui, Vestiary::Gameplay* gameplay, TutorialManager& 
         auto* follow = overlay->GetGameObject().AddComponent<StandIn>();
         follow->_standIn = button->GetGameObject().AsRef();
         follow->_original = save->AsRef();
-        if (auto* saveButton = save->GetComponent<engine::Button>())
+        if (auto* saveButton = save->GetComponent<engine::Button>()) {
             follow->_originalButton = saveButton->AsRef<engine::Button>();
+            // The stand-in saves the doll as the save button does.
+            if (Tutorial_1* tus1 = tutorial.Tus1.Get())
+                tus1->SetSaveDoll([original = saveButton->AsRef<engine::Button>()] {
+                    if (engine::Button* b = original.Get()) b->onClick.Invoke();
+                });
+        }
     }
     if (Tutorial_1* tus1 = tutorial.Tus1.Get()) tus1->_overlay = overlay->GetGameObject().AsRef();
     overlay->GetGameObject().SetActive(false);

@@ -5,7 +5,8 @@
 //     effects (_partical, _particalStar) by the tile;
 //   - on the dress-up screen, the coordinator's tutorial overlay (_tutorial): a
 //     stand-in of the save button over it, OnClickTutorial2, which pulses at step 2 (_btnDownLoad) and
-//     saves the doll through the hook handed to Tus1 (SetSaveDoll) once the save exists.
+//     saves the doll as the save button's own click does (through Tus1's SetSaveDoll). Without a save
+//     button the stand-in keeps a place of its own and saves nothing.
 // Every piece starts hidden; the tutorial shows them.
 class Home;
 class TutorialManager;

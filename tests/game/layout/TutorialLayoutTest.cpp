@@ -43,6 +43,7 @@ protected:
         rect->SetSizeDelta({88, 88});
         save->AddComponent<engine::Image>()->SetSprite(engine::Pictures::Load("Pictures/UI/HomeCamera.svg"));
         saveButton = save->AddComponent<engine::Button>();
+        saveButton->onClick.AddListener([this] { ++saves; });
         gameplay = engine::GameObject::Create("Gameplay")->AddComponent<Vestiary::Gameplay>();
         gameplay->btn_Download = save->AsRef();
         home = engine::GameObject::Create("Home")->AddComponent<Home>();
@@ -68,6 +69,7 @@ protected:
     TutorialManager* tutorial = nullptr;
     engine::Button* saveButton = nullptr;
     engine::GameObject* standIn = nullptr;
+    int saves = 0;
 };
 
 } // namespace
@@ -89,8 +91,8 @@ TEST_F(TutorialLayoutTest, EveryPieceIsWiredAndHidden) {
         EXPECT_FALSE(piece->ActiveSelf()) << piece->Path();
 }
 
-// The stand-in takes the save button's place and picture, shows exactly while the button does, and the
-// button takes no taps while the overlay is up.
+// The stand-in takes the save button's place and picture, shows exactly while the button does, saves as
+// it does, and the button takes no taps while the overlay is up.
 TEST_F(TutorialLayoutTest, TheStandInFollowsTheSaveButton) {
     auto* rect = standIn->GetComponent<engine::RectTransform>();
     auto* saveRect = gameplay->btn_Download->GetComponent<engine::RectTransform>();
@@ -114,6 +116,7 @@ TEST_F(TutorialLayoutTest, TheStandInFollowsTheSaveButton) {
     EXPECT_TRUE(standIn->ActiveSelf());
 
     tutorial->Tus1->OnClickTutorial2();
+    EXPECT_EQ(1, saves) << "the stand-in saves as the save button does";
     EXPECT_FALSE(ui->_tutorial->ActiveSelf());
     EXPECT_TRUE(saveButton->Enabled()) << "the overlay gone, the save button answers again";
 }
