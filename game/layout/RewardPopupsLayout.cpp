@@ -49,9 +49,9 @@ constexpr TextStyle TAB_STYLE{.size = 30, .color = WHITE_TEXT, .shrinkTo = 16};
 constexpr int TITLE_SMALLEST = 24;
 constexpr int TITLE_LARGEST = 44;
 
-template <class Popup> auto Call(Popup& popup, void (Popup::*handler)()) {
-    return [target = popup.template AsRef<Popup>(), handler] {
-        if (Popup* p = target.Get()) (p->*handler)();
+template <class Dialog> auto Call(Dialog& dialog, void (Dialog::*handler)()) {
+    return [target = dialog.template AsRef<Dialog>(), handler] {
+        if (Dialog* d = target.Get()) (d->*handler)();
     };
 }
 
