@@ -44,8 +44,14 @@ public:
     // World space only: the camera pass draws the canvas here; overlays are drawn by the UI system.
     void Draw(RenderDevice& device, const Camera& camera) override;
 
+    // A canvas that stands for a view the device draws above the game (an advertisement): it is on the
+    // screen but not in the game's own picture of it (UISystem::ReadGameScreen), as such views are not.
+    void SetNativeView(bool isNative) { _nativeView = isNative; }
+    bool IsNativeView() const { return _nativeView; }
+
 private:
     Mode _mode = Mode::ScreenSpaceOverlay;
+    bool _nativeView = false;
     Ref<Camera> _worldCamera;
 };
 

@@ -21,6 +21,8 @@ struct Hooks {
     RenderPipeline::OverlayId overlay = 0;
 };
 std::map<const FrameLoop*, Hooks> g_hooks;
+// While the game reads its own picture of the screen, the native-view canvases are left out.
+bool g_readingGame = false;
 } // namespace
 
 void UISystem::Install(FrameLoop& loop) {
@@ -43,7 +45,18 @@ void UISystem::Uninstall(FrameLoop& loop) {
 
 void UISystem::DrawOverlays(RenderDevice& device) {
     for (Canvas* canvas : UITree::RootCanvases())
-        if (canvas->RenderMode() == Canvas::Mode::ScreenSpaceOverlay) DrawCanvas(*canvas, nullptr, device);
+        if (canvas->RenderMode() == Canvas::Mode::ScreenSpaceOverlay &&
+            !(g_readingGame && canvas->IsNativeView()))
+            DrawCanvas(*canvas, nullptr, device);
+}
+
+std::vector<std::uint8_t> UISystem::ReadGameScreen(RenderDevice& device) {
+    g_readingGame = true;
+    RenderPipeline::RenderFrame();
+    std::vector<std::uint8_t> pixels = device.ReadScreenPixels();
+    g_readingGame = false;
+    RenderPipeline::RenderFrame();
+    return pixels;
 }
 
 void UISystem::DrawCanvas(Canvas& canvas, const Camera* camera, RenderDevice& device) {

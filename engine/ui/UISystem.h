@@ -4,6 +4,9 @@
 // once a frame, after the frame's work and before drawing) and, to the render pass, the overlay that draws
 // the screen-space canvases after every camera. Drawing only reads the layout, so a frame plays the same
 // whether it is drawn or not. World-space canvases are drawn by the cameras themselves.
+#include <cstdint>
+#include <vector>
+
 #include "engine/core/FrameLoop.h"
 
 namespace engine {
@@ -20,6 +23,9 @@ public:
     static void DrawOverlays(RenderDevice& device);
     // Draws one root canvas through camera (world space; null for an overlay).
     static void DrawCanvas(Canvas& canvas, const Camera* camera, RenderDevice& device);
+    // The game's own picture of the screen (RGBA rows, top first): the frame drawn again without the
+    // native-view canvases, read back, then drawn whole again for the screen. Empty when it cannot be read.
+    static std::vector<std::uint8_t> ReadGameScreen(RenderDevice& device);
 };
 
 } // namespace engine

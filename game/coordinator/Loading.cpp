@@ -4,6 +4,7 @@
 #include "game/coordinator/UIManager.h"
 #include "game/sdk/AppOpenAdManager.h"
 #include "game/widgets/AudioManager.h"
+#include "game/widgets/TutorialManager.h"
 
 void Loading::OnClickTapToPlay() {
     if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundClickButton();
@@ -12,6 +13,7 @@ void Loading::OnClickTapToPlay() {
     ui->DisplayTransition(true, [self = AsRef<Loading>()] {
         if (Loading* loading = self.Get()) loading->GetGameObject().SetActive(false);
         if (UIManager* manager = UIManager::Instance()) manager->DisplayTutorial();
+        if (TutorialManager* tutorial = TutorialManager::Instance()) tutorial->SetActiveTutorial_1();
         if (AppOpenAdManager* appOpen = AppOpenAdManager::Instance()) appOpen->IsInGame = true;
     });
 }

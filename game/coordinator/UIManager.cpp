@@ -19,13 +19,16 @@
 #include "game/coordinator/LoadingScreen.h"
 #include "game/coordinator/Warning.h"
 #include "game/core/ColorPicker.h"
+#include "game/core/ItemPictures.h"
 #include "game/dressup/DashboardColor.h"
 #include "game/dressup/Gameplay.h"
 #include "game/home/WarningDelete.h"
 #include "game/persistence/GameConst.h"
 #include "game/rewards/ManagerDailyReward.h"
 #include "game/rewards/OnlineRewardAds.h"
+#include "game/rewards/PreviewItemAds.h"
 #include "game/rewards/Rating.h"
+#include "game/rewards/RewardAds.h"
 #include "game/rewards/ShopAPI.h"
 #include "game/sdk/KV_Config.h"
 #include "game/sdk/KV_Data.h"
@@ -103,6 +106,10 @@ void UIManager::LoadPopups() {
     _rating = LoadPopup<Rating>("Popup/Rating", GetTransform());
     _dailyReward = LoadPopup<ManagerDailyReward>("Popup/DailyReward", GetTransform());
     _noInternet = LoadPopup<NoInternetPopup>("Popup/NoInternet", GetTransform());
+    _rewardAds = LoadPopup<RewardAds>("Popup/RewardAds", GetTransform());
+    // Filling adds the tiles again each time, so it happens once.
+    if (RewardAds* rewards = _rewardAds.Get()) rewards->SetData();
+    _previewItemAds = LoadPopup<PreviewItemAds>("Popup/PreviewItemAds", GetTransform());
 }
 
 void UIManager::OnEnableDashboardColorGPR() {
@@ -149,6 +156,32 @@ void UIManager::OnClickButtonDelete() {
 
 void UIManager::OnClickButtonShop() {
     if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundClickButton();
+    ShopAPI* popup = _shopAPI.Get();
+    if (!popup) return;
+    popup->GetGameObject().SetActive(true);
+    popup->OnShow();
+    popup->SetData();
+}
+
+void UIManager::OnClickButtonRewardAds() {
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundClickButton();
+    RewardAds* popup = _rewardAds.Get();
+    if (!popup) return;
+    popup->GetGameObject().SetActive(true);
+    popup->OnShow();
+}
+
+void UIManager::ShowPreviewItemAds(const Vestiary::ItemSO& item, std::function<void()> onClaim) {
+    PreviewItemAds* popup = _previewItemAds.Get();
+    // Without the popup, or while it is still busy opening or closing, the video is not held back.
+    if (!popup || !popup->IsAllowClick()) {
+        if (onClaim) onClaim();
+        return;
+    }
+    popup->GetGameObject().SetActive(true);
+    popup->OnShow();
+    popup->SetData(Vestiary::LoadItemThumbnail(item));
+    popup->SetOnClaim(std::move(onClaim));
 }
 
 void UIManager::ShowPopupWarningBackToHome() {

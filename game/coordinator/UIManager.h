@@ -21,11 +21,14 @@ class Text;
 class LoadingScreen;
 namespace Vestiary {
 class DashboardColor;
-}
+class ItemSO;
+} // namespace Vestiary
 class ManagerDailyReward;
 class NoInternetPopup;
 class OnlineRewardAds;
+class PreviewItemAds;
 class Rating;
+class RewardAds;
 class ShopAPI;
 class Transition;
 class WarningDelete;
@@ -52,10 +55,12 @@ public:
     // Popups, made from their templates ("Popup/<name>") when the manager wakes, kept inactive under it.
     engine::Ref<Vestiary::DashboardColor> _dashBoardColor;
     engine::Ref<OnlineRewardAds> _onlineRewardAds;
-    engine::Ref<WarningDelete> _warningDelete;
-    engine::Ref<ShopAPI> _shopAPI; // made and kept closed: nothing opens the shop
+    engine::Ref<ShopAPI> _shopAPI;
     engine::Ref<Warning> _warning;
+    engine::Ref<WarningDelete> _warningDelete;
     engine::Ref<Rating> _rating;
+    engine::Ref<RewardAds> _rewardAds; // filled once, when it is made
+    engine::Ref<PreviewItemAds> _previewItemAds;
     engine::Ref<ManagerDailyReward> _dailyReward;
     engine::Ref<NoInternetPopup> _noInternet;
 
@@ -102,11 +107,16 @@ public:
     void OnclickShowDailyReward();
     // The home screen's clear-all button: asks before the home is cleared.
     void OnClickButtonDelete();
-    // Plays the click and nothing else until the shop exists.
+    // The home's shop button: opens the shop on its premium tab.
     void OnClickButtonShop();
     // The dress-up screen's back button: asks before the doll is left unsaved.
     void ShowPopupWarningBackToHome();
     void ShowRating();
+    // The home's magic button: the reward popup.
+    void OnClickButtonRewardAds();
+    // An item locked behind a rewarded video, shown before the video: onClaim (may be empty) runs once the
+    // popup's claim has closed it.
+    void ShowPreviewItemAds(const Vestiary::ItemSO& item, std::function<void()> onClaim);
     void ShowNoInternetPopup();
 
     // Shows the first-run overlay while the "Tutorial" preference is 0.

@@ -146,8 +146,14 @@ void ItemPreview::CheckUnlock() {
 }
 
 void ItemPreview::ShowRewardedAd(std::function<void(bool)> onDone) {
-    if (KelvaneSDK::MediationManager* ads = KelvaneSDK::MediationManager::Instance())
-        ads->ShowRewarded(std::move(onDone));
+    std::function<void()> watch = [onDone = std::move(onDone)] {
+        if (KelvaneSDK::MediationManager* ads = KelvaneSDK::MediationManager::Instance())
+            ads->ShowRewarded(onDone);
+    };
+    if (_offerAds && _itemData)
+        _offerAds(*_itemData, std::move(watch));
+    else
+        watch();
 }
 
 void ItemPreview::OnclickItemNone() {

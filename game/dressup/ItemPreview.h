@@ -5,6 +5,7 @@
 // for BONUS items, nothing for SHOP items. Gameplay pools the thumbnails; InitItem fully re-initialises
 // one for another item. The layout sets the fields.
 #include <functional>
+#include <utility>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -29,6 +30,11 @@ public:
     engine::Ref<engine::GameObject> _icNone;
     engine::Ref<engine::GameObject> _icSelected;
 
+    // Shows an advertised item before its rewarded video; watch starts the video. Handed down by the
+    // layout; unset, the video starts at once.
+    using OfferAds = std::function<void(const ItemSO& item, std::function<void()> watch)>;
+    void SetOfferAds(OfferAds offer) { _offerAds = std::move(offer); }
+
     const ItemSO* ItemData() const { return _itemData; }
     bool IsLock() const { return _isLock; }
     bool IsSelected() const { return _isSelected; }
@@ -46,7 +52,8 @@ public:
     void DisplayColorPicker(bool isDisplay);
 
 protected:
-    // Asks for a rewarded advertisement; onDone(true) once the reward was earned, else onDone(false).
+    // Offers the item, then asks for a rewarded advertisement; onDone(true) once the reward was earned,
+    // else onDone(false).
     virtual void ShowRewardedAd(std::function<void(bool)> onDone);
 
 private:
@@ -56,6 +63,7 @@ private:
     bool _isLock = false;
     const ItemSO* _itemData = nullptr;
     bool _isSelected = false;
+    OfferAds _offerAds;
 };
 
 } // namespace Vestiary

@@ -14,6 +14,7 @@
 #include "game/sdk/MediationManager.h"
 #include "game/sdk/SDKManager.h"
 #include "game/widgets/AudioManager.h"
+#include "game/widgets/TutorialManager.h"
 #include "platform/storage/Prefs.h"
 
 namespace Vestiary {
@@ -21,6 +22,8 @@ namespace Vestiary {
 namespace {
 // The catalog whose tab opens without an interstitial and reports nothing.
 constexpr std::string_view SKIN_CATALOG_NAME = "Skin";
+// The tab click of a run on which the first-run tutorial points at the save button.
+constexpr std::int32_t TUTORIAL_TAB_CLICK = 5;
 } // namespace
 
 void TabItem::InitTab(const CatalogSO* catalog) {
@@ -61,6 +64,8 @@ void TabItem::OnClickTabItemInHome() {
 
 void TabItem::CheckTutorial() {
     ++indexSelected;
+    if (indexSelected != TUTORIAL_TAB_CLICK || platform::Prefs::GetInt(GameConst::ISTUTORIAL) != 0) return;
+    if (TutorialManager* tutorial = TutorialManager::Instance()) tutorial->SetActiveTutorial_2();
 }
 
 void TabItem::SlectedTab() {

@@ -42,7 +42,8 @@ public:
     // home screen's selection (handed down by the layout; unset, only the highlight changes).
     void OnClickTabItemInHome();
     void SetHomeSelection(std::function<void(TabItem&)> select) { _homeSelection = std::move(select); }
-    // Only counts the tab clicks in indexSelected; it checks nothing.
+    // Counts the tab clicks in indexSelected; the fifth of a run, while "Tutorial" is 0, starts the
+    // tutorial's save-button step.
     void CheckTutorial();
     void SlectedTab();
     void ClickTab();

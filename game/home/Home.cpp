@@ -30,6 +30,7 @@
 #include "game/sdk/MediationManager.h"
 #include "game/sdk/SDKManager.h"
 #include "game/widgets/AudioManager.h"
+#include "game/widgets/TutorialManager.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Prefs.h"
 
@@ -371,6 +372,7 @@ void Home::CreateModelInHome(int id) {
 void Home::DressUpDoll() {
     ChangeToGamePlay();
     platform::Prefs::SetInt(GameConst::PLAYER_DATA_CURRENT_EDIT, -1);
+    if (TutorialManager* tutorial = TutorialManager::Instance()) tutorial->SetDoneTutorial1();
     if (Vestiary::Gameplay* gameplay = Vestiary::Gameplay::Instance()) gameplay->SetItemWhenCreateDoll();
     const int played = Pref(GameConst::TIMES_PLAY) + 1;
     const int started = Pref(GameConst::TimeStartLevel) + 1;

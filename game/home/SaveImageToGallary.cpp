@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/RenderDevice.h"
+#include "engine/ui/UISystem.h"
 #include "game/home/Home.h"
 #include "game/localization/Localization.h"
 #include "game/localization/TextIds.h"
@@ -44,7 +45,8 @@ void SaveImageToGallary::Save() {
     const int width = device.Width();
     const int height = device.Height();
     // The screen's pixels live only for this call: the bridge has written them by the time it returns.
-    const std::vector<std::uint8_t> pixels = device.ReadScreenPixels();
+    // Like any screen capture of the game, the photo holds no advertisement drawn over it.
+    const std::vector<std::uint8_t> pixels = engine::UISystem::ReadGameScreen(device);
     const std::size_t stride = static_cast<std::size_t>(width) * 4;
     if (width <= 0 || pixels.size() != stride * static_cast<std::size_t>(height)) {
         engine::Debug::LogWarning("SaveImageToGallary: the screen could not be read");

@@ -11,6 +11,7 @@
 #include "game/sdk/Interstitials.h"
 #include "game/sdk/Rewarded.h"
 #include "game/widgets/NoInternet.h"
+#include "game/widgets/TutorialManager.h"
 
 namespace CoordinatorHooks {
 namespace {
@@ -46,7 +47,11 @@ void HookGameplay(Vestiary::Gameplay& gameplay) {
     gameplay.SetOpenRewardOnline([] {
         if (UIManager* ui = UIManager::Instance()) ui->OnEnableRewardAds();
     });
-    gameplay.SetLeaveHooks({.setDoneTutorial2 = {},
+    gameplay.SetLeaveHooks({.setDoneTutorial2 =
+                                [] {
+                                    if (TutorialManager* tutorial = TutorialManager::Instance())
+                                        tutorial->SetDoneTutorial2();
+                                },
                             .displayTransition =
                                 [](std::function<void()> action) {
                                     if (UIManager* ui = UIManager::Instance())

@@ -144,6 +144,13 @@ engine::Template ThumbnailTemplate() {
         root.AddComponent<engine::Button>()->onClick.AddListener([self = preview->AsRef<ItemPreview>()] {
             if (ItemPreview* p = self.Get()) p->OnClickItem();
         });
+        // An advertised item is shown on its own before the video starts.
+        preview->SetOfferAds([](const Vestiary::ItemSO& item, std::function<void()> watch) {
+            if (UIManager* ui = UIManager::Instance())
+                ui->ShowPreviewItemAds(item, std::move(watch));
+            else
+                watch();
+        });
         engine::Transform& t = root.GetTransform();
 
         engine::RectTransform* holder = Element("Picture", t, {0, 0}, {0, 0});

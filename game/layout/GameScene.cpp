@@ -11,6 +11,7 @@
 #include "game/layout/DressUpLayout.h"
 #include "game/layout/HomeLayout.h"
 #include "game/layout/PopupTemplates.h"
+#include "game/layout/TutorialLayout.h"
 #include "game/layout/UIShell.h"
 #include "game/localization/LanguageEvent.h"
 #include "game/localization/Localization.h"
@@ -36,7 +37,9 @@ void BuildGameScene() {
     Vestiary::ModelController* doll = DollStage::Build();
     PopupTemplates::RegisterAll();
     UIManager* ui = UIShell::Build(&doll->GetGameObject());
-    if (engine::GameObject* canvas = ui->_canvasInGameplay.Get()) DressUpLayout::Build(*canvas, doll);
+    Vestiary::Gameplay* gameplay = nullptr;
+    if (engine::GameObject* canvas = ui->_canvasInGameplay.Get())
+        gameplay = DressUpLayout::Build(*canvas, doll);
     CoordinatorHooks::HookNoInternet(*engine::GameObject::Create("NoInternet")->AddComponent<NoInternet>());
 
     // First frames run in creation order: the home music starts after the loading bar and before the
@@ -52,6 +55,10 @@ void BuildGameScene() {
     // Last: its first frame schedules the tabs and the reload of the placed objects after analytics has
     // asked for its service.
     if (engine::GameObject* canvas = ui->_canvasInHome.Get()) {
-        if (engine::GameObject* placed = ui->_parent.Get()) HomeLayout::Build(*canvas, *placed, audio);
+        if (engine::GameObject* placed = ui->_parent.Get()) {
+            // Over both screens once they are built; its first frames come after the home screen's.
+            if (Home* home = HomeLayout::Build(*canvas, *placed, audio))
+                TutorialLayout::Build(*ui, *home, gameplay);
+        }
     }
 }

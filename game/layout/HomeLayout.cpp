@@ -116,10 +116,6 @@ constexpr TextStyle LABEL_STYLE{.size = 28, .color = PLUM_TEXT};
 constexpr TextStyle HINT_STYLE{.size = 40, .color = WHITE_TEXT, .wrap = true};
 constexpr TextStyle CHAT_STYLE{.size = 34, .color = INK_TEXT, .wrap = true, .shrinkTo = 16};
 
-void PlayClick() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundClickButton();
-}
-
 void WithUI(void (UIManager::*call)()) {
     if (UIManager* ui = UIManager::Instance()) (ui->*call)();
 }
@@ -339,11 +335,12 @@ engine::RectTransform* BuildLeftColumn(engine::Transform& screen, Home& home, Au
         animator->SetEnabled(false);
         return animator->AsRef<engine::AttentionAnimator>();
     };
-    // The magic button has no action of its own: it only clicks.
+    // The magic button shows the rewards.
     home._btnCapture = attention(add("_btnCapture", "Pictures/UI/HomeCamera.svg", [] {
         if (Vestiary::CaptureImage* capture = Vestiary::CaptureImage::Instance()) capture->OnclickCapture();
     }));
-    home._btnMagic = attention(add("_btnMagic", "Pictures/UI/HomeMagic.svg", PlayClick));
+    home._btnMagic = attention(
+        add("_btnMagic", "Pictures/UI/HomeMagic.svg", [] { WithUI(&UIManager::OnClickButtonRewardAds); }));
     engine::RectTransform* sound = add("ToggleMusic", "Pictures/UI/SoundOn.svg", [] {
         if (AudioManager* a = AudioManager::Instance()) a->ToggleMusic();
     });

@@ -14,11 +14,12 @@
 #include "game/layout/DialogFrame.h"
 #include "game/layout/LayoutKit.h"
 #include "game/layout/OnlineRewardLayout.h"
+#include "game/layout/RewardPopupsLayout.h"
 #include "game/localization/TextIds.h"
 #include "game/rewards/DailyRewardSO.h"
 #include "game/rewards/Rating.h"
+#include "game/rewards/RewardAdsSO.h"
 #include "game/rewards/RewardOnlineSO.h"
-#include "game/rewards/ShopAPI.h"
 #include "game/widgets/NoInternetPopup.h"
 
 namespace PopupTemplates {
@@ -41,13 +42,6 @@ constexpr float SLIDER_G_Y = 10;
 constexpr float SLIDER_B_Y = -55;
 
 // The shop's panel: the tab buttons under the title, two offers a tab between them and the back button.
-constexpr float SHOP_TAB_Y = 100;
-constexpr float SHOP_COLUMN_X = 110; // either side of the middle
-constexpr engine::Vector2 SHOP_TAB_SIZE{200, 64};
-constexpr float SHOP_OFFER_Y = -28;
-constexpr engine::Vector2 SHOP_OFFER_SIZE{140, 140};
-constexpr engine::Vector2 SHOP_OFFER_ICON_SIZE{88, 88};
-constexpr TextStyle SHOP_TAB_STYLE{.size = 28, .color = WHITE_TEXT};
 
 // One channel's slider: a track, a fill in the channel's colour and a round handle.
 engine::Slider* ChannelSlider(const char* name, engine::Transform& panel, float y, engine::Color tint) {
@@ -133,62 +127,6 @@ void BuildNoInternet(engine::GameObject& root) {
                            });
 }
 
-// One offer card: a button named after its handler, with the offer's picture on it.
-engine::GameObject* ShopOffer(engine::Transform& panel, const char* name, float x, const char* icon,
-                              std::function<void()> onClick) {
-    engine::RectTransform* card = LayoutKit::Button(name, panel, {x, SHOP_OFFER_Y}, SHOP_OFFER_SIZE,
-                                                    "Pictures/UI/DressThumb.svg", std::move(onClick));
-    Picture(*Element("Icon", card->GetTransform(), {0, 0}, SHOP_OFFER_ICON_SIZE), icon, Presses::Pass);
-    return &card->GetGameObject();
-}
-
-void BuildShop(engine::GameObject& root) {
-    auto* popup = root.AddComponent<ShopAPI>();
-    engine::RectTransform* panel = DialogFrame::Build(root, *popup, TextId::SHOP_TITLE, -1);
-    engine::Transform& body = panel->GetTransform();
-    auto shop = popup->AsRef<ShopAPI>();
-    auto call = [shop](void (ShopAPI::*handler)()) {
-        return [shop, handler] {
-            if (ShopAPI* s = shop.Get()) (s->*handler)();
-        };
-    };
-
-    popup->_onClick = engine::Pictures::Load("Pictures/UI/ButtonPink.svg");
-    popup->_noClick = engine::Pictures::Load("Pictures/UI/ButtonLilac.svg");
-    const struct {
-        const char* name;
-        float x;
-        int textId;
-        void (ShopAPI::*handler)();
-        engine::Ref<engine::Image> ShopAPI::*field;
-    } tabs[] = {{"OnclickPremium", -SHOP_COLUMN_X, TextId::SHOP_PREMIUM, &ShopAPI::OnclickPremium,
-                 &ShopAPI::_btnPremium},
-                {"OnclickSpecial", SHOP_COLUMN_X, TextId::SHOP_SPECIAL, &ShopAPI::OnclickSpecial,
-                 &ShopAPI::_btnSpecial}};
-    for (const auto& tab : tabs) {
-        engine::RectTransform* button = LayoutKit::Button(tab.name, body, {tab.x, SHOP_TAB_Y}, SHOP_TAB_SIZE,
-                                                          "Pictures/UI/ButtonLilac.svg", call(tab.handler));
-        popup->*tab.field = button->GetGameObject().GetComponent<engine::Image>()->AsRef<engine::Image>();
-        LocalizedLabel(*FullScreen("Text", button->GetTransform()), "", tab.textId, SHOP_TAB_STYLE);
-    }
-
-    popup->_premium = {ShopOffer(body, "OnclickPremium1", -SHOP_COLUMN_X, "Pictures/UI/Gift.svg",
-                                 call(&ShopAPI::OnclickPremium1))
-                           ->AsRef(),
-                       ShopOffer(body, "OnclickPremium2", SHOP_COLUMN_X, "Pictures/UI/Gift.svg",
-                                 call(&ShopAPI::OnclickPremium2))
-                           ->AsRef()};
-    popup->_special = {ShopOffer(body, "OnClickSpecial1", -SHOP_COLUMN_X, "Pictures/UI/Sparkle.svg",
-                                 call(&ShopAPI::OnClickSpecial1))
-                           ->AsRef(),
-                       ShopOffer(body, "OnClickSpecial2", SHOP_COLUMN_X, "Pictures/UI/Sparkle.svg",
-                                 call(&ShopAPI::OnClickSpecial2))
-                           ->AsRef()};
-    popup->SetActivePremium(true);
-    DialogFrame::AddButton(*panel, "OnClickBack", TextId::OK, DialogFrame::ButtonStyle::Main, 0, 1,
-                           call(&ShopAPI::OnClickBack));
-}
-
 // A question with a No and a Yes, each calling the handler it is named after.
 template <class Dialog>
 void BuildQuestion(engine::GameObject& root, int titleTextId, int messageTextId, int cancelTextId,
@@ -222,7 +160,11 @@ void RegisterAll() {
                                       OnlineRewardLayout::PopupTemplate(&RewardOnlineSO::Shared()));
     engine::TemplateLibrary::Register(DailyRewardLayout::TEMPLATE_PATH,
                                       DailyRewardLayout::PopupTemplate(&DailyRewardSO::Shared()));
-    engine::TemplateLibrary::Register("Popup/ShopAPI", engine::Template("ShopAPI", BuildShop));
+    engine::TemplateLibrary::Register(RewardPopupsLayout::SHOP_PATH, RewardPopupsLayout::ShopTemplate());
+    engine::TemplateLibrary::Register(RewardPopupsLayout::REWARD_ADS_PATH,
+                                      RewardPopupsLayout::RewardAdsTemplate(&RewardAdsSO::Shared()));
+    engine::TemplateLibrary::Register(RewardPopupsLayout::PREVIEW_ITEM_ADS_PATH,
+                                      RewardPopupsLayout::PreviewItemAdsTemplate());
     engine::TemplateLibrary::Register("Popup/Warning", engine::Template("Warning", BuildWarning));
     engine::TemplateLibrary::Register("Popup/WarningDelete",
                                       engine::Template("WarningDelete", BuildWarningDelete));

@@ -23,6 +23,8 @@ engine::GameObject* Create(const std::string& name, int sortingOrder) {
     root->AddComponent<engine::RectTransform>();
     auto* canvas = root->AddComponent<engine::Canvas>();
     canvas->SetSortingOrder(sortingOrder);
+    // Ads are the device's own views above the game, so the game's screen captures do not hold them.
+    canvas->SetNativeView(true);
     root->AddComponent<engine::CanvasScaler>()->SetMatchWidthOrHeight(0.5f);
     return root;
 }

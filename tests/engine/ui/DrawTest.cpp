@@ -139,3 +139,25 @@ TEST_F(DrawTest, TextDrawsInItsColour) {
     EXPECT_GT(red, 100);
     EXPECT_EQ(0, other);
 }
+
+// A native view (an ad the device draws over the game) is on the screen but not in the game's own
+// picture of it, and the screen has it again once that picture is taken.
+TEST_F(DrawTest, TheGamesOwnPictureOfTheScreenLeavesNativeViewsOut) {
+    Box(&canvasObject->GetTransform(), {0, 0, 100, 200}, {0, 1, 0});
+    GameObject* adObject = GameObject::Create("Ad");
+    auto* ad = adObject->AddComponent<Canvas>();
+    ad->SetSortingOrder(10);
+    ad->SetNativeView(true);
+    adObject->AddComponent<RectTransform>();
+    Box(&adObject->GetTransform(), {0, 150, 100, 50}, {1, 0, 0});
+
+    const std::vector<std::uint8_t> game = UISystem::ReadGameScreen(*device);
+    ASSERT_EQ(game.size(), 100u * 200 * 4);
+    const std::size_t banner = (static_cast<std::size_t>(175) * 100 + 50) * 4;
+    EXPECT_EQ(game[banner], 0);
+    EXPECT_EQ(game[banner + 1], 255) << "the game's picture shows the game under the ad";
+
+    const std::vector<std::uint8_t> screen = device->ReadScreenPixels();
+    EXPECT_EQ(screen[banner], 255) << "the screen shows the ad again";
+    EXPECT_EQ(screen[banner + 1], 0);
+}

@@ -10,6 +10,7 @@
 #include "HomeScreenFixture.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/AttentionAnimator.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -248,3 +249,56 @@ TEST_F(HomeScreenTest, PlacedObjectsComeBackAfterARestart) {
 }
 
 } // namespace
+
+// Step 3 waits for a saved doll, then leads to it alone; placing her retires it for good and starts step
+// 4: the photo button's attention for 7 s, then the magic button's for 7 s.
+TEST_F(HomeScreenTest, StepThreeLeadsToTheFirstSavedDollAndStepFourFollows) {
+    auto shown = [](const auto& ref) { return ref.Get() && ref->GetGameObject().ActiveSelf(); };
+    auto stepThreeShown = [&] {
+        return home->_maskVertical->ActiveSelf() && home->_text->ActiveSelf() &&
+               home->_particalStar->ActiveSelf();
+    };
+    ASSERT_EQ(0, Prefs::GetInt(GameConst::TUTORIDAL_3));
+    EXPECT_FALSE(home->_maskVertical->ActiveSelf()) << "no saved doll yet";
+
+    const int id = SaveDoll(120);
+    home->ResetDataInFile();
+    Frames(1);
+    EXPECT_FALSE(DollTile(0)->GetGameObject().ActiveSelf()) << "the add tile steps aside";
+    EXPECT_TRUE(DollTile(1)->_hand->ActiveSelf());
+    EXPECT_FALSE(DollTile(1)->_edit->ActiveSelf());
+    EXPECT_FALSE(DollTile(1)->_delete->ActiveSelf());
+    EXPECT_TRUE(stepThreeShown());
+    EXPECT_FALSE(home->_btnCapture->Enabled());
+
+    DollTile(1)->OnClickItemModel();
+    ASSERT_NE(nullptr, Placed(0)) << "the doll is placed";
+    EXPECT_EQ(1, Prefs::GetInt(GameConst::TUTORIDAL_3));
+    EXPECT_TRUE(DollTile(0)->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(DollTile(1)->_hand->ActiveSelf());
+    EXPECT_TRUE(DollTile(1)->_edit->ActiveSelf());
+    EXPECT_TRUE(DollTile(1)->_delete->ActiveSelf());
+    EXPECT_FALSE(home->_maskVertical->ActiveSelf() || home->_text->ActiveSelf() ||
+                 home->_particalStar->ActiveSelf());
+
+    EXPECT_TRUE(home->_btnCapture->Enabled());
+    EXPECT_FALSE(home->_btnMagic->Enabled());
+    Frames(7 * 60 + 2);
+    EXPECT_FALSE(home->_btnCapture->Enabled());
+    EXPECT_EQ(engine::Vector3::One(), home->_btnCapture->GetTransform().LocalScale());
+    EXPECT_TRUE(home->_btnMagic->Enabled());
+    Frames(7 * 60 + 2);
+    EXPECT_FALSE(home->_btnMagic->Enabled());
+
+    // Never again: not for the next saved doll, not on a later run.
+    SaveDoll(120);
+    home->ResetDataInFile();
+    Frames(1);
+    EXPECT_TRUE(shown(DollTile(0)->AsRef<ItemModelInHome>()));
+    EXPECT_FALSE(stepThreeShown());
+    Restart();
+    EXPECT_TRUE(shown(DollTile(0)->AsRef<ItemModelInHome>()));
+    EXPECT_FALSE(DollTile(1)->_hand->ActiveSelf());
+    EXPECT_FALSE(home->_maskVertical->ActiveSelf());
+    EXPECT_EQ(id, DollTile(1)->Id());
+}

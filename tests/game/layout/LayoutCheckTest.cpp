@@ -439,10 +439,15 @@ const std::vector<Step>& Steps() {
     static const std::vector<Step> steps = {
         {"loading", [](Game& g) { g.Wait(1); }},
         {"tap to play", [](Game& g) { g.Wait(10); }},
-        {"home, saved dolls",
+        {"home, saved dolls, the first step of the tutorial",
          [](Game& g) {
              g.Tap("OnClickTapToPlay");
              g.Wait(2);
+         },
+         [](Game& g) {
+             return Shown(g, "Tus1/_partical") && Shown(g, "_maskTus1")
+                        ? std::vector<std::string>{}
+                        : std::vector<std::string>{"the first step's hand and mask are not shown"};
          }},
         {"home, stickers",
          [](Game& g) {
@@ -502,9 +507,51 @@ const std::vector<Step>& Steps() {
              return Shown(g, "_btnCapture") ? std::vector<std::string>{}
                                             : std::vector<std::string>{"the panels are not back"};
          }},
+        {"shop, premium tab",
+         [](Game& g) {
+             g.Wait(1); // the photo's toast is gone
+             g.Tap("OnClickButtonShop");
+             g.Wait(1);
+         },
+         [](Game& g) {
+             std::vector<std::string> faults;
+             if (!Shown(g, "ShopAPI/Panel/OnclickPremium1"))
+                 faults.push_back("the premium offers are not shown");
+             if (Shown(g, "ShopAPI/Panel/OnClickSpecial1"))
+                 faults.push_back("a special offer shows on the premium tab");
+             return faults;
+         }},
+        {"shop, special tab",
+         [](Game& g) {
+             g.Tap("OnclickSpecial");
+             g.Wait(0.5f);
+         },
+         [](Game& g) {
+             std::vector<std::string> faults;
+             if (!Shown(g, "ShopAPI/Panel/OnClickSpecial2"))
+                 faults.push_back("the special offers are not shown");
+             if (Shown(g, "ShopAPI/Panel/OnclickPremium2"))
+                 faults.push_back("a premium offer shows on the special tab");
+             return faults;
+         }},
+        {"reward popup",
+         [](Game& g) {
+             g.Tap("OnClickBack");
+             g.Wait(1);
+             g.Tap("_btnMagic");
+             g.Wait(1);
+         },
+         [](Game& g) {
+             const int tiles =
+                 g.Scene().Find("RewardAds/Panel/_scrollRect/Content")->GetTransform().ChildCount();
+             return tiles == 6 ? std::vector<std::string>{}
+                               : std::vector<std::string>{"the reward popup shows " + std::to_string(tiles) +
+                                                          " items"};
+         }},
         {"home, clear-all warning",
          [](Game& g) {
-             g.Wait(1); // the toast is gone
+             g.Tap("OnClickBtnBack");
+             g.Wait(1);
              g.Tap("OnClickButtonDelete");
              g.Wait(1);
          }},
@@ -516,6 +563,13 @@ const std::vector<Step>& Steps() {
              g.Wait(1);
              g.Tap("DollTile0");
              g.Wait(2);
+         },
+         [](Game& g) {
+             std::vector<std::string> faults;
+             if (Shown(g, "Tus1")) faults.push_back("the first step stays up after the doll was started");
+             if (!Shown(g, "_tutorial/OnClickTutorial2"))
+                 faults.push_back("the tutorial's save button is missing");
+             return faults;
          }},
         {"dress-up, shoes worn",
          [](Game& g) {
@@ -524,8 +578,22 @@ const std::vector<Step>& Steps() {
              g.Tap("Item1");
              g.Wait(1);
          }},
+        {"dress-up, an advertised dress shown before its video",
+         [](Game& g) {
+             g.Tap("Tab6");
+             g.Wait(0.5f);
+             g.Tap("Item3");
+             g.Wait(1);
+         },
+         [](Game& g) {
+             return Shown(g, "PreviewItemAds/Panel/Frame/_spritePreview")
+                        ? std::vector<std::string>{}
+                        : std::vector<std::string>{"the preview shows no item"};
+         }},
         {"dress-up, the gift at rest and ready",
          [](Game& g) {
+             g.Tap("OnClickClaim");
+             g.Wait(2.5f); // the video plays and closes
              g.Tap("Tab0");
              g.Wait(0.5f);
              ASSERT_TRUE(g.WaitFor("btnGift", 40));

@@ -68,5 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  "OnClickBack"}},
                       PopupCase{"Popup/Warning", "Warning", {"OnclickCancel", "OnClickOK"}},
                       PopupCase{"Popup/WarningDelete", "WarningDelete", {"OnclickCancel", "OnClickOK"}},
-                      PopupCase{"Popup/Rating", "Rating", {"OnclickCancel", "OnClickOK"}}),
+                      PopupCase{"Popup/Rating", "Rating", {"OnclickCancel", "OnClickOK"}},
+                      PopupCase{"Popup/RewardAds", "RewardAds", {"OnClickBtnBack"}},
+                      PopupCase{"Popup/PreviewItemAds", "PreviewItemAds", {"OnClickClaim"}}),
     [](const auto& info) { return std::string(info.param.name); });
