@@ -147,7 +147,9 @@ private:
     std::function<void()> _observer;
 };
 
-const char* const TO_DRESS_UP = "wait 10.5\ntap-name OnClickTapToPlay\nwait 2\n";
+// Tap-to-play opens the home screen; its add tile starts a new doll on the dress-up screen.
+const char* const TO_HOME = "wait 10.5\ntap-name OnClickTapToPlay\nwait 2\n";
+const std::string TO_DRESS_UP = std::string(TO_HOME) + "tap-name DollTile0\nwait 2\n";
 
 // The median of the last STEADY_FRAMES frames of the script, over the memcpy floor.
 void Screen(benchmark::State& state, const std::string& reachScreen) {
@@ -173,7 +175,11 @@ void Screen(benchmark::State& state, const std::string& reachScreen) {
 }
 
 BENCHMARK_CAPTURE(Screen, Loading, std::string("frames 30\n"))->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK_CAPTURE(Screen, DressUp, std::string(TO_DRESS_UP))->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(Screen, Home,
+                  std::string(TO_HOME) + "tap-name HomeTab2\nwait 1\ntap-name Picture0\nwait 0.5\n")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(Screen, DressUp, TO_DRESS_UP)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(Screen, ColourDialog,
                   std::string(TO_DRESS_UP) + "tap-name Tab1\nwait 0.6\ntap-name Swatch11\nwait 0.5\n")
     ->Unit(benchmark::kMillisecond)

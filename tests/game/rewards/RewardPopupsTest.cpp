@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -51,8 +52,10 @@ protected:
     }
     // A plain picture of the given size, for the preview.
     engine::SpritePtr Picture(int width, int height) const {
-        const std::filesystem::path file =
-            dir / ("p" + std::to_string(width) + "x" + std::to_string(height) + ".svg");
+        // Streamed rather than summed: GCC 12 at -O3 takes a chain of string sums for an overlapping copy.
+        std::ostringstream name;
+        name << 'p' << width << 'x' << height << ".svg";
+        const std::filesystem::path file = dir / name.str();
         std::ofstream(file) << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << width << "\" height=\""
                             << height << "\"><rect width=\"" << width << "\" height=\"" << height
                             << "\" fill=\"#F29BB8\"/></svg>";
