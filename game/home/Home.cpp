@@ -85,6 +85,10 @@ void SetAttention(const engine::Ref<engine::AttentionAnimator>& button, bool on)
     if (!on) animator->GetTransform().SetLocalScale(engine::Vector3::One());
 }
 
+std::string TileName(std::ptrdiff_t place) {
+    return "DollTile" + std::to_string(place);
+}
+
 const LoadDataInResources::SpriteSet& PicturesOf(int catalogID) {
     static const LoadDataInResources::SpriteSet NONE;
     const LoadDataInResources* sets = LoadDataInResources::Instance();
@@ -201,7 +205,7 @@ ItemModelInHome* Home::CreateTile() {
     auto* tile = _itemModelInHome.Instantiate<ItemModelInHome>();
     if (!tile) return nullptr;
     engine::GameObject& object = tile->GetGameObject();
-    object.SetName("DollTile" + std::to_string(_listItemModel.size()));
+    object.SetName(TileName(static_cast<std::ptrdiff_t>(_listItemModel.size())));
     if (engine::Transform* content = ContentOf(_previewContentVertical))
         object.GetTransform().SetParent(content, false);
     object.SetActive(true);
@@ -444,7 +448,12 @@ void Home::DeleteModelInPreview(int id) {
         const ItemModelInHome* t = tile.Get();
         return t && t->Id() == id;
     });
-    if (found != _listItemModel.end()) _listItemModel.erase(found);
+    if (found == _listItemModel.end()) return;
+    found = _listItemModel.erase(found);
+    // The tiles after it move up one place, and a tile is named after its place in the list.
+    for (auto i = found; i != _listItemModel.end(); ++i)
+        if (ItemModelInHome* tile = i->Get())
+            tile->GetGameObject().SetName(TileName(i - _listItemModel.begin()));
 }
 
 void Home::DeleteDollInHome(int id) {

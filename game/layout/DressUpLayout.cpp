@@ -449,6 +449,11 @@ Gameplay* Build(engine::GameObject& canvasInGameplay, Vestiary::ModelController*
     move->SetAnchors({0, 1}, {0, 1});
     BuildGift(screen, *gameplay);
     BuildLeaving(screen, *gameplay);
+    // Opening a saved doll from the home screen dresses this screen's doll in what it wore.
+    if (GameDataManager* store = GameDataManager::Instance())
+        store->ReloadItemWhenEdit = [self](const std::vector<const Vestiary::ItemSO*>& items) {
+            if (Gameplay* g = self.Get()) g->ReloadItemWhenEdit(items);
+        };
 
     if (doll) {
         HookSave(*doll);

@@ -67,7 +67,10 @@ constexpr engine::Vector2 TAP_TO_PLAY_CAPTION_OFFSET_MIN{14, 4};
 constexpr engine::Vector2 TAP_TO_PLAY_CAPTION_OFFSET_MAX{-14, -4};
 constexpr TextStyle TAP_TO_PLAY_STYLE{.size = 26, .color = WHITE_TEXT, .shrinkTo = 12};
 constexpr TextStyle VERSION_STYLE{.size = 20, .wrap = true};
-constexpr TextStyle TOAST_STYLE{.size = 30, .wrap = true};
+// Two lines inside the pill's straight part; a longer message shrinks rather than spill out of it.
+constexpr engine::Vector2 TOAST_TEXT_OFFSET_MIN{20, 6};
+constexpr engine::Vector2 TOAST_TEXT_OFFSET_MAX{-20, -6};
+constexpr TextStyle TOAST_STYLE{.size = 30, .wrap = true, .shrinkTo = 18};
 // The tap effect sits over the doll and the placed objects.
 constexpr int TAP_EFFECT_ORDER = 1000;
 constexpr engine::ParticleBurst::Settings ENTRY_EFFECT{
@@ -174,7 +177,10 @@ engine::Template ToastTemplate() {
         NativePicture(*rect, "Pictures/UI/ToastPanel.svg", Presses::Pass);
         auto* group = root.AddComponent<engine::CanvasGroup>();
         auto* toast = root.AddComponent<Toast>();
-        engine::Text* label = Label(*FullScreen("Text", root.GetTransform()), "", TOAST_STYLE);
+        engine::RectTransform* message = FullScreen("Text", root.GetTransform());
+        message->SetOffsetMin(TOAST_TEXT_OFFSET_MIN);
+        message->SetOffsetMax(TOAST_TEXT_OFFSET_MAX);
+        engine::Text* label = Label(*message, "", TOAST_STYLE);
         toast->_text = label->AsRef<engine::Text>();
         toast->_canvasGroup = group->AsRef<engine::CanvasGroup>();
     });

@@ -208,6 +208,32 @@ TEST_F(HomeScreenTest, DeletingASavedDollRemovesItsPlacedCopies) {
     EXPECT_TRUE(std::filesystem::exists(Home::PreviewPath(doll)));
 }
 
+// A tile is named after its place: those after a deleted one move up a name, and the next doll saved
+// takes the name after the last.
+TEST_F(HomeScreenTest, TileNamesFollowTheirPlacesAfterADeletion) {
+    for (int i = 0; i < 3; ++i)
+        SaveDoll(16);
+    Prefs::SetInt(GameConst::TUTORIDAL_3, 1);
+    Restart();
+    DollTile(1)->OnclickDelete();
+    Frames(1);
+    auto tileNamed = [this](const std::string& name) -> const ItemModelInHome* {
+        engine::GameObject* found = scene->Find(name);
+        return found ? found->GetComponent<ItemModelInHome>() : nullptr;
+    };
+    ASSERT_NE(tileNamed("DollTile1"), nullptr);
+    ASSERT_NE(tileNamed("DollTile2"), nullptr);
+    EXPECT_EQ(tileNamed("DollTile1")->Id(), 1);
+    EXPECT_EQ(tileNamed("DollTile2")->Id(), 2);
+    EXPECT_EQ(tileNamed("DollTile3"), nullptr);
+
+    const int next = SaveDoll(16);
+    home->ResetDataInFile();
+    ASSERT_NE(tileNamed("DollTile3"), nullptr);
+    EXPECT_EQ(tileNamed("DollTile3")->Id(), next);
+    EXPECT_EQ(tileNamed("DollTile2")->Id(), 2);
+}
+
 // A restart shows every placed object where it was, at its scale, a chat box with its text; a doll whose
 // stored path leads out of the preview folder shows the default picture without that file being opened.
 TEST_F(HomeScreenTest, PlacedObjectsComeBackAfterARestart) {
