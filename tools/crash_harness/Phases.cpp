@@ -7,8 +7,7 @@ namespace {
 constexpr const char* DRESS_TAB = "Tab6";
 constexpr int FIRST_ITEM = 2;
 constexpr int ITEM_CHOICES = 4;
-// Beyond this many saved dolls the run deletes the oldest, so the home never fills up over a long run
-// however the kills fall.
+// Beyond this many saved dolls the run deletes the oldest, so the home never fills up over a long run.
 constexpr std::size_t DOLLS_KEPT = 2;
 
 void Line(std::string& script, const std::string& line) {
@@ -81,9 +80,10 @@ void ClearHome(std::string& script, Plan& plan) {
 } // namespace
 
 const std::vector<Phase>& LoopPhases() {
+    // Deleting first keeps the dolls few however the kills fall: a run cut short adds one at most.
     static const std::vector<Phase> PHASES = {
-        {"save", SaveNewDoll},        {"place", PlaceDollAndSticker}, {"edit", EditNewestDoll},
-        {"delete", DeleteOldestDoll}, {"clear", ClearHome},
+        {"delete", DeleteOldestDoll}, {"save", SaveNewDoll}, {"place", PlaceDollAndSticker},
+        {"edit", EditNewestDoll},     {"clear", ClearHome},
     };
     return PHASES;
 }
