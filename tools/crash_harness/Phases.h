@@ -6,7 +6,10 @@
 // line taps exists when it runs.
 //
 // A new kind of step (dragging a placed object, the photo) is one more Phase in LoopPhases(): a name and
-// a function that appends its lines; what it must leave checkable goes into the Plan.
+// a function that appends its lines; what it must leave checkable goes into the Plan. A drag needs screen
+// points: the check run before every loop run starts from the same files, so a `dump-tree` there gives each
+// "Placed<id>" its rectangle for the next run's drag lines. The photo's album is the harness's own
+// --gallery-dir, already searched for temporaries after every start.
 #include <random>
 #include <string>
 #include <vector>
