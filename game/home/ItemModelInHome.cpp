@@ -74,11 +74,12 @@ void ItemModelInHome::OnClickItemEdit() {
 
 void ItemModelInHome::OnclickDelete() {
     PlayClick();
+    // The placed copies go first: a kill between the two writes then leaves a saved doll without copies,
+    // as a player can make one, never copies of a doll that is gone.
+    Home* home = Home::Instance();
+    if (home) home->DeleteDollInHome(_id);
     // A failed write is logged by the store, which then keeps its count as the file has it.
     if (GameDataManager* data = GameDataManager::Instance()) static_cast<void>(data->DeleteModel(_id));
-    if (Home* home = Home::Instance()) {
-        home->DeleteModelInPreview(_id);
-        home->DeleteDollInHome(_id);
-    }
+    if (home) home->DeleteModelInPreview(_id);
     engine::Destroy(&GetGameObject());
 }

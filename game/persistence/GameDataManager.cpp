@@ -50,6 +50,16 @@ void RaiseCounter(std::string_view key, const std::vector<int>& ids) {
     platform::Prefs::SetInt(key, highest + 1);
 }
 
+// A count kept beside a file moves only once the file holds its change, so a kill between the two leaves
+// the count one off; the file is what the player has.
+void MatchCount(std::string_view key, int stored) {
+    const int counted = platform::Prefs::GetInt(key);
+    if (counted == stored) return;
+    engine::Debug::LogWarning(std::string(key) + " was " + std::to_string(counted) + " but " +
+                              std::to_string(stored) + " are stored; set to " + std::to_string(stored));
+    platform::Prefs::SetInt(key, stored);
+}
+
 template <class T, class Pred> bool EraseFirst(std::vector<T>& list, Pred pred) {
     auto it = std::find_if(list.begin(), list.end(), pred);
     if (it == list.end()) return false;
@@ -68,14 +78,15 @@ void GameDataManager::Awake() {
     _itemCreatedFile = StoreFile(saveFileItemCreated);
     ReadFile();
     RaiseIdCounters();
+    MatchCountsToFiles();
 }
 
 void GameDataManager::ReadFile() {
-    if (ReadStore(_playerDataFile, playerData, ReadPlayerData)) {
+    if ((_playerDataRead = ReadStore(_playerDataFile, playerData, ReadPlayerData))) {
         listPlayerData = playerData.ListData;
         listSaveIdsDoll = playerData.SaveIds;
     }
-    if (ReadStore(_itemCreatedFile, itemsCreated, ReadItemsCreated)) {
+    if ((_itemCreatedRead = ReadStore(_itemCreatedFile, itemsCreated, ReadItemsCreated))) {
         itemsDataInHome = itemsCreated.ListItemData;
         listSaveIdsOfItemCreated = itemsCreated.SaveIds;
     }
@@ -84,6 +95,15 @@ void GameDataManager::ReadFile() {
 void GameDataManager::RaiseIdCounters() {
     RaiseCounter(GameConst::PLAYER_DATA_INDEX, listSaveIdsDoll);
     RaiseCounter(GameConst::COUNT_SAVE_ITEM_CREATED, listSaveIdsOfItemCreated);
+}
+
+void GameDataManager::MatchCountsToFiles() {
+    if (_playerDataRead) MatchCount(GameConst::COUNT_SAVE_PLAYER, static_cast<int>(listPlayerData.size()));
+    if (!_itemCreatedRead) return;
+    const auto dolls = std::count_if(itemsDataInHome.begin(), itemsDataInHome.end(),
+                                     [](const ItemDataInHome& placed) { return placed.IdDoll >= 0; });
+    MatchCount(GameConst::INDEX_DOLL_IN_HOME, static_cast<int>(dolls));
+    MatchCount(GameConst::ItemCreated, static_cast<int>(itemsDataInHome.size() - dolls));
 }
 
 bool GameDataManager::WritePlayerDataFile() {

@@ -3,7 +3,10 @@
 // whole file (SaveRecords.h, SaveFormat.h, StoreFile.h) before every changing call returns.
 //   Awake  sets saveFile / saveFileItemCreated under the data directory, then ReadFile(); ids found in
 //          the files also raise "player_data_index" / "count_save_item_created" past them, so a lost or
-//          reset preferences store can never hand out an id (and a preview picture) that is taken.
+//          reset preferences store can never hand out an id (and a preview picture) that is taken; and
+//          the counts of what the files hold ("count_save_player", "index_doll_inHome", "itemCreated")
+//          are set from each file that was read, since a kill between a file's write and its count's
+//          leaves them one apart.
 // The lists are public: the home screen reads them directly. Callers change them only through the
 // operations below, which keep each id list parallel to its record list.
 // Write results: true when the file on disk holds the change; false (with an error line) when the write
@@ -86,7 +89,10 @@ private:
     bool WritePlayerDataFile();
     bool WriteItemCreatedFile();
     void RaiseIdCounters();
+    void MatchCountsToFiles();
 
     StoreFile _playerDataFile;
     StoreFile _itemCreatedFile;
+    bool _playerDataRead = false; // the last ReadFile found the file and read it
+    bool _itemCreatedRead = false;
 };

@@ -3,6 +3,7 @@
 // of what was placed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -31,6 +32,8 @@
 #include "game/persistence/GameConst.h"
 #include "game/persistence/GameDataManager.h"
 #include "game/persistence/LocalDataInGame.h"
+#include "game/persistence/SaveFormat.h"
+#include "platform/storage/Files.h"
 #include "platform/storage/PngWriter.h"
 
 namespace {
@@ -186,7 +189,24 @@ TEST_F(HomeScreenTest, AnEditedDollShowsItsNewPictureEverywhere) {
     EXPECT_EQ(Prefs::GetInt(GameConst::PLAYER_DATA_CURRENT_EDIT), -1);
 }
 
-// Deleting a saved doll placed twice takes its tile, its record and both copies; its picture stays.
+int g_deletedDoll = -1;
+int g_copiesOnDiskAtDollsWrite =
+    -1; // copies of g_deletedDoll in the placed file when the dolls file is replaced
+
+bool CountCopiesAtDollsWrite(const std::filesystem::path& temporary) {
+    if (!temporary.filename().string().starts_with(GameDataManager::PLAYER_DATA_FILE)) return true;
+    const auto text = platform::Files::ReadAll(temporary.parent_path() / GameDataManager::ITEM_CREATED_FILE);
+    ReadReport report;
+    const PlayerDataCreateInhome placed = ReadItemsCreated(text.value_or(""), report);
+    g_copiesOnDiskAtDollsWrite = static_cast<int>(
+        std::count_if(placed.ListItemData.begin(), placed.ListItemData.end(),
+                      [](const ItemDataInHome& record) { return record.IdDoll == g_deletedDoll; }));
+    return true;
+}
+
+// Deleting a saved doll placed twice takes its tile, its record and both copies; its picture stays. The
+// copies leave the placed file before the doll leaves its own, so a kill between the two writes cannot
+// leave copies of a doll that is gone.
 TEST_F(HomeScreenTest, DeletingASavedDollRemovesItsPlacedCopies) {
     const int doll = SaveDoll(16);
     const int other = SaveDoll(16);
@@ -194,8 +214,13 @@ TEST_F(HomeScreenTest, DeletingASavedDollRemovesItsPlacedCopies) {
     home->CreateModelInHome(doll);
     home->CreateModelInHome(other);
     home->CreateModelInHome(doll);
+    g_deletedDoll = doll;
+    g_copiesOnDiskAtDollsWrite = -1;
+    platform::Files::SetBeforeRenameHook(CountCopiesAtDollsWrite);
     DollTile(1)->OnclickDelete();
+    platform::Files::SetBeforeRenameHook(nullptr);
     Frames(1);
+    EXPECT_EQ(g_copiesOnDiskAtDollsWrite, 0);
 
     EXPECT_EQ(Placed(0), nullptr);
     EXPECT_EQ(Placed(2), nullptr);

@@ -80,10 +80,10 @@ TEST_F(GameDataManagerTest, DollIdsAreNeverReusedAfterADelete) {
     store = StartStore();
     EXPECT_EQ(DollIds(*store), std::vector<int>{1});
     EXPECT_EQ(store->listSaveIdsDoll, std::vector<int>{1});
-    // A stale id changes nothing, the count included.
+    // A stale id changes nothing, the count included (set from the file's one doll at the start).
     EXPECT_TRUE(store->DeleteModel(0));
     EXPECT_EQ(DollIds(*store), std::vector<int>{1});
-    EXPECT_EQ(Prefs::GetInt(GameConst::COUNT_SAVE_PLAYER), 0);
+    EXPECT_EQ(Prefs::GetInt(GameConst::COUNT_SAVE_PLAYER), 1);
 }
 
 TEST_F(GameDataManagerTest, EditReplacesTheDollInPlace) {
@@ -286,6 +286,32 @@ TEST_F(GameDataManagerTest, StoredIdsRaiseCountersThatFellBehind) {
     EXPECT_EQ(Prefs::GetInt(GameConst::PLAYER_DATA_INDEX), 4)
         << "doll 3 is stored, so 1 would be handed out again";
     EXPECT_EQ(Prefs::GetInt(GameConst::COUNT_SAVE_ITEM_CREATED), 9) << "already past every stored id";
+}
+
+// A kill between a file's write and its count's leaves them one apart; the next start counts the files.
+TEST_F(GameDataManagerTest, CountsOfWhatTheFilesHoldAreSetFromThemAtTheStart) {
+    WriteText(DataFile("playerData.json"), Golden("playerData.json"));
+    WriteText(DataFile("itemCreated.json"), Golden("itemCreated.json"));
+    Prefs::SetInt(GameConst::COUNT_SAVE_PLAYER, 7);
+    Prefs::SetInt(GameConst::INDEX_DOLL_IN_HOME, 0);
+    Prefs::SetInt(GameConst::ItemCreated, 9);
+    GameDataManager* store = StartStore();
+    const auto dolls = std::count_if(store->itemsDataInHome.begin(), store->itemsDataInHome.end(),
+                                     [](const ItemDataInHome& placed) { return placed.IdDoll >= 0; });
+    ASSERT_GT(dolls, 0);
+    ASSERT_LT(static_cast<size_t>(dolls), store->itemsDataInHome.size()) << "the fixture holds both kinds";
+    EXPECT_EQ(Prefs::GetInt(GameConst::COUNT_SAVE_PLAYER), static_cast<int>(store->listPlayerData.size()));
+    EXPECT_EQ(Prefs::GetInt(GameConst::INDEX_DOLL_IN_HOME), dolls);
+    EXPECT_EQ(Prefs::GetInt(GameConst::ItemCreated), static_cast<int>(store->itemsDataInHome.size() - dolls));
+
+    // Without the files there is nothing to count by: the counts stay as they are.
+    fs::remove(DataFile("playerData.json"));
+    fs::remove(DataFile("itemCreated.json"));
+    Prefs::SetInt(GameConst::COUNT_SAVE_PLAYER, 7);
+    Prefs::SetInt(GameConst::ItemCreated, 9);
+    StartStore();
+    EXPECT_EQ(Prefs::GetInt(GameConst::COUNT_SAVE_PLAYER), 7);
+    EXPECT_EQ(Prefs::GetInt(GameConst::ItemCreated), 9);
 }
 
 TEST_F(GameDataManagerTest, LoadSpriteMakesAScreenSizedPictureOrNone) {
