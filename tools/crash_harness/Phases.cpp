@@ -34,7 +34,7 @@ void DressAndSave(std::string& script, Plan& plan) {
 void SaveNewDoll(std::string& script, Plan& plan) {
     Line(script, "tap-name DollTile0");
     DressAndSave(script, plan);
-    // A tile is named after the list's length when it is made; the add tile is the list's first entry.
+    // Tiles are named after their place in the list, whose first entry is the add tile.
     plan.tiles.push_back("DollTile" + std::to_string(plan.tiles.size() + 1));
     plan.tileIds.push_back(-1);
     Line(script, "expect-visible " + plan.tiles.back());
@@ -61,9 +61,10 @@ void DeleteOldestDoll(std::string& script, Plan& plan) {
     while (plan.tiles.size() > DOLLS_KEPT) {
         Line(script, "tap-name " + plan.tiles.front() + "/OnclickDelete");
         Line(script, "wait 0.5");
-        Line(script, "expect-hidden " + plan.tiles.front());
+        // The tiles after it move up a place and take that place's name, so the last name is gone.
+        Line(script, "expect-hidden " + plan.tiles.back());
         if (plan.tileIds.front() >= 0) plan.deleted.push_back(plan.tileIds.front());
-        plan.tiles.erase(plan.tiles.begin());
+        plan.tiles.pop_back();
         plan.tileIds.erase(plan.tileIds.begin());
     }
 }
