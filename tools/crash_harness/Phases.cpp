@@ -1,12 +1,14 @@
 #include "tools/crash_harness/Phases.h"
 
+#include <iterator>
+
 namespace crash {
 namespace {
 
-// The dress-up tab and the items on it that the dolls are dressed from.
+// The dress-up tab and the items on it that the dolls are dressed from: the ones free to wear, since a
+// locked one opens its popup over the screen instead.
 constexpr const char* DRESS_TAB = "Tab6";
-constexpr int FIRST_ITEM = 2;
-constexpr int ITEM_CHOICES = 4;
+constexpr int ITEM_CHOICES[] = {1, 2, 4, 6};
 // Beyond this many saved dolls the run deletes the oldest, so the home never fills up over a long run.
 constexpr std::size_t DOLLS_KEPT = 2;
 
@@ -16,8 +18,9 @@ void Line(std::string& script, const std::string& line) {
 }
 
 std::string Item(Plan& plan) {
-    const int choice = plan.random ? static_cast<int>((*plan.random)() % ITEM_CHOICES) : 0;
-    return "Item" + std::to_string(FIRST_ITEM + choice);
+    constexpr std::size_t COUNT = std::size(ITEM_CHOICES);
+    const std::size_t choice = plan.random ? static_cast<std::size_t>((*plan.random)() % COUNT) : 0;
+    return "Item" + std::to_string(ITEM_CHOICES[choice]);
 }
 
 // On the dress-up screen: wear one item and press save; back on the home once the curtain opens.
