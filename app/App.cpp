@@ -195,6 +195,7 @@ int App::Run(const std::optional<std::vector<ScriptCommand>>& script) {
     std::string header = "==== vestiary " VESTIARY_VERSION " started with: ";
     engine::Debug::WriteFileHeader(header.append(_commandLine));
     engine::Assets::SetRoot(*_options.assetsDir);
+    engine::Debug::Log("assets from " + _options.assetsDir->string());
     platform::Device::SetHeadless(_options.headless);
     platform::Prefs::Open(dataDir / PREFS_FILE_NAME);
     platform::Files::RemoveStaleTemporaries(dataDir); // of every writer a kill interrupted
