@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <iostream>
 #include <iterator>
+#include <stdlib.h>
 #include <thread>
 
 #include "app/AssetsFolder.h"
@@ -16,6 +17,7 @@
 #include "app/ScriptParser.h"
 #include "app/ScriptRunner.h"
 #include "app/SimKeys.h"
+#include "app/TourScript.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
@@ -48,13 +50,16 @@ double SteadySeconds() {
 }
 
 std::string ScriptName(const AppOptions& options) {
+    if (options.tour) return "the tour";
     return *options.script == "-" ? "<stdin>" : *options.script;
 }
 
 // The script, parsed whole before anything runs, or a message for stderr.
 std::optional<std::vector<ScriptCommand>> LoadScript(const AppOptions& options, std::string& error) {
     std::optional<std::string> source;
-    if (*options.script == "-")
+    if (options.tour)
+        source = TourScript(*options.tour);
+    else if (*options.script == "-")
         source = std::string(std::istreambuf_iterator<char>(std::cin), {});
     else
         source = platform::Files::ReadAll(*options.script);
@@ -84,6 +89,14 @@ bool LoadSimFile(const fs::path& file, std::string& error) {
     else if (!firstBad.empty())
         error = "--sim " + file.string() + ": " + firstBad;
     return error.empty();
+}
+
+// A fresh folder of its own for a tour without --data-dir, so that it plays the first run whatever the
+// player's own data holds.
+std::optional<fs::path> MakeTourDataDirectory() {
+    std::string pattern = (fs::temp_directory_path() / "vestiary-tour-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) return std::nullopt;
+    return fs::path(pattern);
 }
 
 // The options as typed, for the log's launch line; arguments with spaces are quoted.
@@ -117,7 +130,7 @@ int App::Main(const std::vector<std::string>& args) {
     // Everything that can be refused is checked before the first file is touched.
     std::string error;
     std::optional<std::vector<ScriptCommand>> script;
-    if (options.script && !(script = LoadScript(options, error))) {
+    if ((options.script || options.tour) && !(script = LoadScript(options, error))) {
         std::cerr << "vestiary: " << error << "\n";
         return 2;
     }
@@ -137,6 +150,16 @@ int App::Main(const std::vector<std::string>& args) {
         std::cerr << "vestiary: cannot write --frame-log " << options.frameLog->string() << "\n";
         return 2;
     }
+    std::optional<fs::path> tourDataDir;
+    if (options.tour && !options.dataDir) {
+        if (!(tourDataDir = MakeTourDataDirectory())) {
+            std::cerr << "vestiary: cannot make a data directory for the tour\n";
+            return 2;
+        }
+        options.dataDir = tourDataDir;
+    }
+    // The tour's photo stays with its data rather than in the player's pictures.
+    if (options.tour && !options.galleryDir) options.galleryDir = *options.dataDir / "gallery";
     if (options.dataDir) {
         fs::create_directories(*options.dataDir, ec);
         if (!fs::is_directory(*options.dataDir, ec)) {
@@ -150,7 +173,15 @@ int App::Main(const std::vector<std::string>& args) {
 
     App app(std::move(options), JoinArguments(args));
     app._frameLog = std::move(frameLog);
-    return app.Run(script);
+    int status = app.Run(script);
+    if (tourDataDir) {
+        // Kept when a step failed: its log tells why.
+        if (status == 0)
+            fs::remove_all(*tourDataDir, ec);
+        else
+            std::cerr << "vestiary: the tour's data directory is kept: " << tourDataDir->string() << "\n";
+    }
+    return status;
 }
 
 App::App(AppOptions options, std::string commandLine)
@@ -164,6 +195,7 @@ int App::Run(const std::optional<std::vector<ScriptCommand>>& script) {
     std::string header = "==== vestiary " VESTIARY_VERSION " started with: ";
     engine::Debug::WriteFileHeader(header.append(_commandLine));
     engine::Assets::SetRoot(*_options.assetsDir);
+    engine::Debug::Log("assets from " + _options.assetsDir->string());
     platform::Device::SetHeadless(_options.headless);
     platform::Prefs::Open(dataDir / PREFS_FILE_NAME);
     platform::Files::RemoveStaleTemporaries(dataDir); // of every writer a kill interrupted
@@ -233,7 +265,7 @@ bool App::RunFrame() {
     }
     // Headless scripts run as fast as they can; anything a person watches (or waits on) runs at the
     // game's frame rate.
-    if (!_options.headless || !_options.script) Pace();
+    if (!_options.headless || !(_options.script || _options.tour)) Pace();
     return !_session->QuitRequested() && !g_interruptedBy;
 }
 

@@ -46,7 +46,7 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
         } else if (arg == "--version") {
             options.showVersion = true;
         } else if (arg == "--data-dir" || arg == "--gallery-dir" || arg == "--assets" || arg == "--sim" ||
-                   arg == "--script" || arg == "--size" || arg == "--frame-log") {
+                   arg == "--script" || arg == "--size" || arg == "--frame-log" || arg == "--tour") {
             const std::string* v = value();
             if (!v) return missing();
             if (v->empty()) return {std::nullopt, arg + " needs a non-empty value"};
@@ -62,6 +62,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
                 options.script = *v;
             else if (arg == "--frame-log")
                 options.frameLog = *v;
+            else if (arg == "--tour")
+                options.tour = *v;
             else if (!ParseSize(*v, options))
                 return {std::nullopt, "--size wants WIDTHxHEIGHT in pixels (1 to " +
                                           std::to_string(MAX_SCREEN_SIDE) + "), not \"" + *v + "\""};
@@ -69,6 +71,7 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
             return {std::nullopt, "unknown option \"" + arg + "\""};
         }
     }
+    if (options.tour && options.script) return {std::nullopt, "--tour plays its own script: drop --script"};
     return {options, {}};
 }
 
@@ -85,6 +88,9 @@ std::string CommandLineUsage() {
            "  --assets DIR       authored data (default: the installed or in-tree assets folder)\n"
            "  --frame-log FILE   draw every frame even headless and write one line a frame:\n"
            "                     FRAME UPDATE_US RENDER_US (CPU microseconds of its update and drawing)\n"
+           "  --tour DIR         play the built-in tour: a scripted first run from tap-to-play to the\n"
+           "                     photo, writing a numbered screenshot of each step into DIR, then quit\n"
+           "                     (on a fresh temporary data directory unless --data-dir is given)\n"
            "  --demo             the engine demo scene instead of the game\n"
            "  --verbose          debug lines on stderr too (by default warnings and errors only;\n"
            "                     the log file gets every line)\n"

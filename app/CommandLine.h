@@ -12,6 +12,7 @@ struct AppOptions {
     std::optional<std::filesystem::path> assetsDir;  // --assets; else the installed or in-tree folder
     std::optional<std::filesystem::path> simFile;    // --sim
     std::optional<std::string> script;               // --script FILE, "-" for standard input
+    std::optional<std::filesystem::path> tour;       // --tour DIR: the built-in tour, its shots into DIR
     std::optional<std::filesystem::path> frameLog;   // --frame-log: draw every frame and time it
     bool headless = false;
     bool demo = false;    // --demo: the engine demo scene instead of the game

@@ -12,7 +12,8 @@ namespace {
 
 TEST(Program, BadCommandLineExits2) {
     ProgramRun run;
-    for (const char* args : {"--size 100", "--fullscreen", "--script", "--sim missing.json"}) {
+    for (const char* args :
+         {"--size 100", "--fullscreen", "--script", "--sim missing.json", "--tour shots --script x.play"}) {
         ProgramResult r = run.Run(args);
         EXPECT_EQ(r.status, 2) << args;
         EXPECT_NE(r.err.find("vestiary:"), std::string::npos) << args << ": " << r.err;
@@ -55,6 +56,24 @@ TEST(Program, PassingScriptExits0) {
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_TRUE(std::filesystem::exists(run.Work() / "shots/end.png"));
     EXPECT_TRUE(std::filesystem::exists(run.Data() / "prefs.db"));
+}
+
+TEST(Program, TourWritesEveryStepsShotInOrder) {
+    ProgramRun run;
+    ProgramResult r = run.Run("--tour 'tour shots'");
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(run.Work() / "tour shots"))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    ASSERT_FALSE(names.empty());
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        std::string prefix = (i + 1 < 10 ? "0" : "") + std::to_string(i + 1) + "-";
+        EXPECT_TRUE(names[i].starts_with(prefix) && names[i].ends_with(".png")) << names[i];
+    }
+    EXPECT_EQ(names.back(), "07-photo.png");
+    // The photo the tour takes lands in its own data, never in the player's pictures.
+    EXPECT_TRUE(std::filesystem::exists(run.Data() / "gallery"));
 }
 
 TEST(Program, FailedExpectExits1NamingTheLineAndStops) {
