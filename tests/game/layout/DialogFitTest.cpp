@@ -30,10 +30,9 @@
 #include "game/widgets/UIScaler.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Prefs.h"
+#include "tests/game/layout/LocalizedScreen.h"
 
 namespace {
-
-constexpr float SLACK = 1; // canvas units or pixels of rounding at the edges
 
 struct FitCase {
     const char* popup;
@@ -48,33 +47,16 @@ std::string Name(const ::testing::TestParamInfo<FitCase>& info) {
            std::to_string(c.height);
 }
 
-bool Inside(const engine::Rect& inner, const engine::Rect& outer) {
-    return inner.x >= outer.x - SLACK && inner.y >= outer.y - SLACK &&
-           inner.x + inner.width <= outer.x + outer.width + SLACK &&
-           inner.y + inner.height <= outer.y + outer.height + SLACK;
-}
 bool Overlap(const engine::Rect& a, const engine::Rect& b) {
     return std::min(a.x + a.width, b.x + b.width) - std::max(a.x, b.x) > SLACK &&
            std::min(a.y + a.height, b.y + b.height) - std::max(a.y, b.y) > SLACK;
 }
 
-class DialogFitTest : public ::testing::TestWithParam<FitCase> {
+class DialogFitTest : public ::testing::TestWithParam<FitCase>, protected LocalizedScreen {
 protected:
     void SetUp() override {
         const FitCase& c = GetParam();
-        engine::Debug::SetStderrEnabled(false);
-        std::string pattern = (std::filesystem::temp_directory_path() / "vestiary-fit-XXXXXX").string();
-        dir = ::mkdtemp(pattern.data());
-        platform::SetDataDirectory(dir);
-        platform::Prefs::Open(dir / "prefs.db");
-        Vestiary::UserData::IS_RUSIAN(c.russian);
-        device = engine::RenderDevice::CreateHeadless(c.width, c.height);
-        engine::Pictures::SetScreenScale(static_cast<float>(c.height) /
-                                         engine::CanvasScaler::DEFAULT_REFERENCE.y);
-        scene = std::make_unique<engine::Scene>();
-        engine::GameObject::Create("LanguageEvent")->AddComponent<LanguageEvent>();
-        engine::GameObject::Create("Localization")->AddComponent<Localization>();
-        PopupTemplates::RegisterAll();
+        Open(c.russian, c.width, c.height);
 
         engine::GameObject* canvas = engine::GameObject::Create("UIManager");
         canvas->AddComponent<engine::RectTransform>();
@@ -89,20 +71,8 @@ protected:
         for (int i = 0; i < 60; ++i)
             scene->Loop().RunFrame();
     }
-    void TearDown() override {
-        scene.reset();
-        engine::TemplateLibrary::Clear();
-        device.reset();
-        platform::Prefs::Close();
-        platform::SetDataDirectory({});
-        std::error_code ignored;
-        std::filesystem::remove_all(dir, ignored);
-        engine::Debug::SetStderrEnabled(true);
-    }
+    void TearDown() override { Close(); }
 
-    std::filesystem::path dir;
-    std::unique_ptr<engine::RenderDevice> device;
-    std::unique_ptr<engine::Scene> scene;
     Popup* popup = nullptr;
 };
 

@@ -28,10 +28,9 @@
 #include "game/widgets/Toast.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Prefs.h"
+#include "tests/game/layout/LocalizedScreen.h"
 
 namespace {
-
-constexpr float SLACK = 1; // pixels of rounding at the edges
 
 struct ToastCase {
     bool russian;
@@ -43,46 +42,16 @@ void PrintTo(const ToastCase& c, std::ostream* out) {
     *out << (c.russian ? "Russian " : "English ") << c.width << "x" << c.height;
 }
 
-bool Inside(const engine::Rect& inner, const engine::Rect& outer) {
-    return inner.x >= outer.x - SLACK && inner.y >= outer.y - SLACK &&
-           inner.x + inner.width <= outer.x + outer.width + SLACK &&
-           inner.y + inner.height <= outer.y + outer.height + SLACK;
-}
-
-class ToastFitTest : public ::testing::TestWithParam<ToastCase> {
+class ToastFitTest : public ::testing::TestWithParam<ToastCase>, protected LocalizedScreen {
 protected:
     void SetUp() override {
         const ToastCase& c = GetParam();
-        engine::Debug::SetStderrEnabled(false);
-        std::string pattern = (std::filesystem::temp_directory_path() / "vestiary-toast-XXXXXX").string();
-        dir = ::mkdtemp(pattern.data());
-        platform::SetDataDirectory(dir);
-        platform::Prefs::Open(dir / "prefs.db");
-        Vestiary::UserData::IS_RUSIAN(c.russian);
-        device = engine::RenderDevice::CreateHeadless(c.width, c.height);
-        engine::Pictures::SetScreenScale(static_cast<float>(c.height) /
-                                         engine::CanvasScaler::DEFAULT_REFERENCE.y);
-        scene = std::make_unique<engine::Scene>();
-        engine::GameObject::Create("LanguageEvent")->AddComponent<LanguageEvent>();
-        engine::GameObject::Create("Localization")->AddComponent<Localization>();
-        PopupTemplates::RegisterAll();
+        Open(c.russian, c.width, c.height);
         ui = UIShell::Build(nullptr);
         scene->Loop().RunFrame();
     }
-    void TearDown() override {
-        scene.reset();
-        engine::TemplateLibrary::Clear();
-        device.reset();
-        platform::Prefs::Close();
-        platform::SetDataDirectory({});
-        std::error_code ignored;
-        std::filesystem::remove_all(dir, ignored);
-        engine::Debug::SetStderrEnabled(true);
-    }
+    void TearDown() override { Close(); }
 
-    std::filesystem::path dir;
-    std::unique_ptr<engine::RenderDevice> device;
-    std::unique_ptr<engine::Scene> scene;
     UIManager* ui = nullptr;
 };
 
