@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <vector>
 
@@ -68,7 +69,8 @@ TEST(Program, TourWritesEveryStepsShotInOrder) {
     std::sort(names.begin(), names.end());
     ASSERT_FALSE(names.empty());
     for (std::size_t i = 0; i < names.size(); ++i) {
-        std::string prefix = (i + 1 < 10 ? "0" : "") + std::to_string(i + 1) + "-";
+        char prefix[24]; // formatted, not summed: GCC 12 at -O3 takes a chain of string sums for an overlap
+        std::snprintf(prefix, sizeof prefix, "%02zu-", i + 1);
         EXPECT_TRUE(names[i].starts_with(prefix) && names[i].ends_with(".png")) << names[i];
     }
     EXPECT_EQ(names.back(), "07-photo.png");
