@@ -137,10 +137,9 @@ private:
     fs::path Gallery() const { return _options.work / "gallery"; }
     fs::path Album() const { return Gallery() / "GalleryTest"; }
     DataState ReadState() const { return ReadDataState(DataDir(), Scratch(), Album()); }
-    // After a whole run: how far the dragged object's record moved for each pixel of the drag, or why the
-    // drag did not move it.
-    std::vector<std::string> LearnDragScale(const Plan& plan, const DataState& before,
-                                            const DataState& after);
+    // After a whole run: how far the dragged object's record moved for each pixel of the drag. A press
+    // that fell on a see-through part of every object under it moves none, which is counted.
+    void LearnDragScale(const Plan& plan, const DataState& before, const DataState& after);
     RunResult Play(const std::string& name, const std::string& script, const KillMoment& kill);
     bool Fail(const std::string& when, const std::vector<std::string>& problems);
     // Starts the game on what is there and checks it; fills state with the files and the game's prefs.
@@ -152,11 +151,11 @@ private:
     std::map<std::string, int> _warnings; // warning lines of the check runs, by text
     int _temporariesSwept = 0;
     double _unitsPerPixelX = 0, _unitsPerPixelY = 0;
+    int _dragsMoved = 0, _dragsMissed = 0; // of whole runs
 };
 
-std::vector<std::string> Harness::LearnDragScale(const Plan& plan, const DataState& before,
-                                                 const DataState& after) {
-    if (plan.drag.candidates.empty()) return {};
+void Harness::LearnDragScale(const Plan& plan, const DataState& before, const DataState& after) {
+    if (plan.drag.candidates.empty()) return;
     bool candidateLeft = false;
     for (const ItemDataInHome& item : after.placed.ListItemData) {
         for (const ItemDataInHome& was : before.placed.ListItemData) {
@@ -169,11 +168,12 @@ std::vector<std::string> Harness::LearnDragScale(const Plan& plan, const DataSta
                 _unitsPerPixelX = (item.Position.x - was.Position.x) / plan.drag.dx;
                 _unitsPerPixelY = (item.Position.y - was.Position.y) / plan.drag.dy;
             }
-            return {};
+            ++_dragsMoved;
+            return;
         }
     }
-    if (!candidateLeft) return {}; // all of them went with a clear or a deleted doll
-    return {"the drag moved none of the placed objects under its press"};
+    // All of them may have gone with a clear or a deleted doll; else the press fell on a see-through part.
+    if (candidateLeft) ++_dragsMissed;
 }
 
 RunResult Harness::Play(const std::string& name, const std::string& script, const KillMoment& kill) {
@@ -348,10 +348,7 @@ int Harness::Run() {
         if (std::vector<std::string> problems = CheckAfterKill(state, plan, after, DataDir());
             !problems.empty())
             return Fail(when, problems), 1;
-        if (std::vector<std::string> problems =
-                run.killed ? std::vector<std::string>{} : LearnDragScale(plan, state, after);
-            !problems.empty())
-            return Fail(when, problems), 1;
+        if (!run.killed) LearnDragScale(plan, state, after);
         if (!CheckRestart(when, state)) return 1;
         std::cout << when << ": " << after.DollIds().size() << " dolls, " << after.placed.ListItemData.size()
                   << " placed, " << (plan.drag.candidates.empty() ? "no drag, " : "one dragged, ")
@@ -359,11 +356,17 @@ int Harness::Run() {
                   << " temporaries left, all checks held\n";
     }
     _temporariesSwept = temporariesLeft;
+    // Without one drag that moved its object the checks of the drag's record would hold for no drag at all.
+    if (_dragsMoved == 0)
+        return Fail("the whole runs",
+                    {"no drag moved a placed object (" + std::to_string(_dragsMissed) + " missed)"}),
+               1;
     const double seconds = std::chrono::duration<double>(Clock::now() - began).count();
     std::cout << "crash_harness: " << kills << " kills survived, " << finished << " whole runs, seed "
               << _options.seed << ", " << static_cast<int>(seconds) << " s; nothing lost; "
               << _temporariesSwept << " temporaries left by kills, all swept at the next start; "
-              << albumTemporaries << " in the album, left for its next photo to sweep; a drag pixel moves a "
+              << albumTemporaries << " in the album, left for its next photo to sweep; " << _dragsMoved
+              << " whole runs' drags moved an object, " << _dragsMissed << " missed; a drag pixel moves a "
               << "record by (" << _unitsPerPixelX << ", " << _unitsPerPixelY << ")\n";
     for (const auto& [line, count] : _warnings)
         std::cout << "  warning at restarts, " << count << " times: " << line << "\n";
