@@ -1,6 +1,7 @@
 #include "tools/crash_harness/Checks.h"
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 namespace fs = std::filesystem;
@@ -15,6 +16,75 @@ std::string PreviewName(int id) {
 long long Value(const std::map<std::string, long long>& prefs, const std::string& key) {
     auto found = prefs.find(key);
     return found == prefs.end() ? -1 : found->second;
+}
+
+bool Near(double a, double b, double slack) {
+    return std::abs(a - b) <= slack;
+}
+
+std::string Point(double x, double y) {
+    return "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+}
+
+// Of the objects under the drag's press one at most has moved, to where the drop put it, never half way;
+// the others stay where they were.
+void CheckPlaces(const DataState& before, const Plan& plan, const DataState& after,
+                 std::vector<std::string>& problems) {
+    constexpr double SLACK = 1e-3;
+    const Drag& drag = plan.drag;
+    const bool scaleKnown = plan.unitsPerPixelX != 0 && plan.unitsPerPixelY != 0;
+    int moved = 0;
+    for (const ItemDataInHome& item : after.placed.ListItemData) {
+        const auto was = std::find_if(before.placed.ListItemData.begin(), before.placed.ListItemData.end(),
+                                      [&](const ItemDataInHome& old) { return old.Id == item.Id; });
+        if (was == before.placed.ListItemData.end()) continue;
+        const double x = item.Position.x, y = item.Position.y, fromX = was->Position.x,
+                     fromY = was->Position.y;
+        if (Near(x, fromX, SLACK) && Near(y, fromY, SLACK)) continue;
+        const std::string name = "placed object " + std::to_string(item.Id);
+        if (std::find(drag.candidates.begin(), drag.candidates.end(), item.Id) == drag.candidates.end()) {
+            problems.push_back(name + " moved from " + Point(fromX, fromY) + " to " + Point(x, y) +
+                               " without a drag");
+            continue;
+        }
+        if (++moved == 2) problems.push_back("one drag moved two placed objects");
+        const double toX = fromX + drag.dx * plan.unitsPerPixelX, toY = fromY + drag.dy * plan.unitsPerPixelY;
+        // Until a whole run has shown how far a pixel goes, a drop only has to move both axes.
+        const bool dropped = scaleKnown ? Near(x, toX, SLACK + std::abs(toX - fromX) * 0.02) &&
+                                              Near(y, toY, SLACK + std::abs(toY - fromY) * 0.02)
+                                        : !Near(x, fromX, SLACK) && !Near(y, fromY, SLACK);
+        if (!dropped)
+            problems.push_back(name + " is at " + Point(x, y) + ", neither where it was " +
+                               Point(fromX, fromY) + " nor where it was dropped" +
+                               (scaleKnown ? " " + Point(toX, toY) : ""));
+    }
+}
+
+// Every photo is a whole picture and every one taken before the run is still there, by its bytes, since
+// a new photo may take an older one's name. A photo a kill cut short leaves its temporary in the album
+// until the next photo is saved, which sweeps it first.
+void CheckAlbum(const DataState& before, const DataState& after, std::vector<std::string>& problems) {
+    std::multiset<std::size_t> earlier;
+    for (const Photo& photo : before.album)
+        earlier.insert(photo.digest);
+    const bool newPhoto = std::any_of(after.album.begin(), after.album.end(),
+                                      [&](const Photo& photo) { return !earlier.count(photo.digest); });
+    for (const fs::path& left : before.albumTemporaries)
+        if (newPhoto && std::find(after.albumTemporaries.begin(), after.albumTemporaries.end(), left) !=
+                            after.albumTemporaries.end())
+            problems.push_back("a new photo was saved beside an earlier one's temporary " +
+                               left.filename().string());
+    std::multiset<std::size_t> held;
+    for (const Photo& photo : after.album) {
+        held.insert(photo.digest);
+        if (!photo.problem.empty()) problems.push_back("photo " + photo.name + ": " + photo.problem);
+    }
+    for (const Photo& photo : before.album) {
+        if (auto found = held.find(photo.digest); found != held.end())
+            held.erase(found);
+        else
+            problems.push_back("photo " + photo.name + " taken before the run is lost");
+    }
 }
 
 } // namespace
@@ -66,6 +136,8 @@ std::vector<std::string> CheckAfterKill(const DataState& before, const Plan& pla
             problems.push_back("placed object " + std::to_string(placed.Id) + " is a copy of doll " +
                                std::to_string(placed.IdDoll) + ", which is not saved");
     }
+    CheckPlaces(before, plan, after, problems);
+    CheckAlbum(before, after, problems);
     return problems;
 }
 

@@ -8,6 +8,9 @@
 //     required = (dolls at the run's start - those the script deletes) + [index at start, index now)
 // and nothing beyond required, the deleted ones (a delete the kill cut short) and the index itself (a
 // save killed between its file and its counter). Each doll held needs its whole preview picture.
+//
+// A placed object the run drags is at its old place or at its drop, and every other one kept where it
+// was; every photo in the album is whole, and none taken before the run is gone.
 #include <filesystem>
 #include <map>
 #include <string>

@@ -1,12 +1,16 @@
 #include "tools/crash_harness/DataState.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <libdeflate.h>
 #include <nlohmann/json.hpp>
 #include <sqlite3.h>
+#include <string_view>
 
 #include "game/persistence/SaveFormat.h"
 
@@ -146,8 +150,52 @@ std::optional<std::map<std::string, long long>> ReadPrefsDump(const fs::path& fi
     return values;
 }
 
-DataState ReadDataState(const fs::path& dataDir, const fs::path& scratch) {
+std::vector<Photo> ReadAlbum(const fs::path& folder) {
+    std::vector<Photo> photos;
+    std::error_code error;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (!name.starts_with("Image") || !name.ends_with(".png")) continue;
+        Photo photo{name, 0, CheckPng(it->path())};
+        if (std::optional<std::string> bytes = ReadWhole(it->path()))
+            photo.digest = std::hash<std::string>{}(*bytes);
+        photos.push_back(std::move(photo));
+    }
+    std::sort(photos.begin(), photos.end(), [](const Photo& a, const Photo& b) { return a.name < b.name; });
+    return photos;
+}
+
+std::vector<PlacedRect> ReadPlacedRects(const fs::path& treeDump) {
+    std::vector<PlacedRect> rects;
+    std::optional<std::string> text = ReadWhole(treeDump);
+    if (!text) return rects;
+    const nlohmann::json tree = nlohmann::json::parse(*text, nullptr, false);
+    if (!tree.is_array()) return rects;
+    constexpr std::string_view PREFIX = "Placed";
+    for (const nlohmann::json& node : tree) {
+        if (!node.is_object() || !node.contains("name") || !node["name"].is_string()) continue;
+        const std::string name = node["name"].get<std::string>();
+        const nlohmann::json& rect = node.contains("rect") ? node["rect"] : nlohmann::json();
+        if (!name.starts_with(PREFIX) || !rect.is_array() || rect.size() != 4) continue;
+        const std::string digits = name.substr(PREFIX.size());
+        if (digits.empty() || !std::all_of(digits.begin(), digits.end(), ::isdigit) || digits.size() > 9)
+            continue;
+        bool numbers = true;
+        for (const nlohmann::json& value : rect)
+            numbers = numbers && value.is_number();
+        if (!numbers) continue;
+        rects.push_back({std::stoi(digits), rect[0].get<double>(), rect[1].get<double>(),
+                         rect[2].get<double>(), rect[3].get<double>()});
+    }
+    return rects;
+}
+
+DataState ReadDataState(const fs::path& dataDir, const fs::path& scratch, const fs::path& album) {
     DataState state;
+    if (!album.empty()) {
+        state.album = ReadAlbum(album);
+        state.albumTemporaries = FindTemporaries(album);
+    }
     state.dollsFileExists =
         ReadStore(dataDir / "playerData.json", state.dolls, ReadPlayerData, state.fileProblems);
     state.placedFileExists =

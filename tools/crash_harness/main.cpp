@@ -1,13 +1,14 @@
 // crash_harness --game PATH --work DIR [--assets DIR] [--kills N] [--seed N]
 //
-// Plays the save, edit, delete and place loop on the real game, headless, and kills it with SIGKILL at
-// seeded random moments; after every kill it inspects what the kill left (Checks.h says which saves must
-// have survived and why), starts the game again on it with a checking script, and inspects again. The
-// first loop run is never killed: it measures how long a whole run takes and how many files it writes.
+// Plays the save, edit, delete, place, drag and photo loop on the real game, headless, and kills it with
+// SIGKILL at seeded random moments; after every kill it inspects what the kill left (Checks.h says which
+// saves must have survived and why), starts the game again on it with a checking script, and inspects again.
+// The first loop run is never killed: it measures how long a whole run takes and how many files it writes.
 // Half the kills then fall anywhere in that span, start-up included; the other half a few milliseconds
 // after a file write of the run has begun (one chosen at random), since a write and the counters that
 // follow it last only milliseconds of a run and a kill anywhere would seldom find them. Exit 0 when every
 // check held, 1 when one failed (the data directory is kept in DIR), 2 for a bad command line.
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstring>
@@ -133,6 +134,12 @@ public:
 private:
     fs::path DataDir() const { return _options.work / "data"; }
     fs::path Scratch() const { return _options.work / "scratch"; }
+    fs::path Gallery() const { return _options.work / "gallery"; }
+    fs::path Album() const { return Gallery() / "GalleryTest"; }
+    DataState ReadState() const { return ReadDataState(DataDir(), Scratch(), Album()); }
+    // After a whole run: how far the dragged object's record moved for each pixel of the drag. A press
+    // that fell on a see-through part of every object under it moves none, which is counted.
+    void LearnDragScale(const Plan& plan, const DataState& before, const DataState& after);
     RunResult Play(const std::string& name, const std::string& script, const KillMoment& kill);
     bool Fail(const std::string& when, const std::vector<std::string>& problems);
     // Starts the game on what is there and checks it; fills state with the files and the game's prefs.
@@ -143,7 +150,31 @@ private:
     std::mt19937_64 _random;
     std::map<std::string, int> _warnings; // warning lines of the check runs, by text
     int _temporariesSwept = 0;
+    double _unitsPerPixelX = 0, _unitsPerPixelY = 0;
+    int _dragsMoved = 0, _dragsMissed = 0; // of whole runs
 };
+
+void Harness::LearnDragScale(const Plan& plan, const DataState& before, const DataState& after) {
+    if (plan.drag.candidates.empty()) return;
+    bool candidateLeft = false;
+    for (const ItemDataInHome& item : after.placed.ListItemData) {
+        for (const ItemDataInHome& was : before.placed.ListItemData) {
+            if (was.Id != item.Id || std::find(plan.drag.candidates.begin(), plan.drag.candidates.end(),
+                                               item.Id) == plan.drag.candidates.end())
+                continue;
+            candidateLeft = true;
+            if (item.Position.x == was.Position.x || item.Position.y == was.Position.y) continue;
+            if (_unitsPerPixelX == 0) {
+                _unitsPerPixelX = (item.Position.x - was.Position.x) / plan.drag.dx;
+                _unitsPerPixelY = (item.Position.y - was.Position.y) / plan.drag.dy;
+            }
+            ++_dragsMoved;
+            return;
+        }
+    }
+    // All of them may have gone with a clear or a deleted doll; else the press fell on a see-through part.
+    if (candidateLeft) ++_dragsMissed;
+}
 
 RunResult Harness::Play(const std::string& name, const std::string& script, const KillMoment& kill) {
     const fs::path scriptFile = _options.work / (name + ".play");
@@ -153,7 +184,7 @@ RunResult Harness::Play(const std::string& name, const std::string& script, cons
                                      "--data-dir",
                                      DataDir().string(),
                                      "--gallery-dir",
-                                     (_options.work / "gallery").string(),
+                                     Gallery().string(),
                                      "--sim",
                                      (_options.work / "sim.json").string(),
                                      "--script",
@@ -168,7 +199,8 @@ RunResult Harness::Play(const std::string& name, const std::string& script, cons
 
     std::error_code error;
     fs::create_directories(DataDir() / "CaptureImage", error);
-    WriteWatch watch({DataDir(), DataDir() / "CaptureImage"});
+    fs::create_directories(Album(), error);
+    WriteWatch watch({DataDir(), DataDir() / "CaptureImage", Album()});
     const Clock::time_point began = Clock::now();
     const pid_t child = ::fork();
     if (child == 0) {
@@ -227,9 +259,11 @@ bool Harness::Fail(const std::string& when, const std::vector<std::string>& prob
 
 bool Harness::CheckRestart(const std::string& when, DataState& state) {
     const fs::path dump = _options.work / "check-prefs.json";
+    const fs::path tree = _options.work / "check-tree.json";
     fs::remove(dump);
-    const DataState files = ReadDataState(DataDir(), Scratch());
-    const RunResult run = Play("check", CheckScript(files, dump.string()), {});
+    fs::remove(tree);
+    DataState files = ReadState();
+    const RunResult run = Play("check", CheckScript(files, dump.string(), tree.string()), {});
     if (run.status != 0)
         return Fail(when + ": the start after it",
                     {"exit status " + std::to_string(run.status) + "\n" + Tail("check")});
@@ -242,17 +276,15 @@ bool Harness::CheckRestart(const std::string& when, DataState& state) {
     }
     std::optional<std::map<std::string, long long>> prefs = ReadPrefsDump(dump);
     if (!prefs) problems.push_back("the check run wrote no preferences");
-    std::vector<fs::path> temporaries = FindTemporaries(DataDir());
-    const std::vector<fs::path> gallery = FindTemporaries(_options.work / "gallery");
-    temporaries.insert(temporaries.end(), gallery.begin(), gallery.end());
+    const std::vector<fs::path> temporaries = FindTemporaries(DataDir());
     if (prefs) {
-        std::vector<std::string> more =
-            CheckAfterRestart(ReadDataState(DataDir(), Scratch()), *prefs, temporaries);
+        std::vector<std::string> more = CheckAfterRestart(ReadState(), *prefs, temporaries);
         problems.insert(problems.end(), more.begin(), more.end());
     }
     if (!problems.empty()) return Fail(when + ": the start after it", problems);
     state = files;
     state.prefs = *prefs;
+    state.placedRects = ReadPlacedRects(tree);
     return true;
 }
 
@@ -278,11 +310,13 @@ int Harness::Run() {
 
     double runSeconds = 0;
     int runWrites = 0;
-    int kills = 0, finished = 0, runIndex = 0, temporariesLeft = 0;
+    int kills = 0, finished = 0, runIndex = 0, temporariesLeft = 0, albumTemporaries = 0;
     while (kills < _options.kills) {
         Plan plan;
         plan.runIndex = runIndex;
         plan.random = &_random;
+        plan.unitsPerPixelX = _unitsPerPixelX;
+        plan.unitsPerPixelY = _unitsPerPixelY;
         const std::string script = LoopScript(state, plan);
         // The first run is whole; later ones die within the longest whole run seen, or just after one of
         // its writes began.
@@ -308,20 +342,32 @@ int Harness::Run() {
             runSeconds = std::max(runSeconds, run.seconds);
             runWrites = std::max(runWrites, run.writes);
         }
-        const DataState after = ReadDataState(DataDir(), Scratch());
+        const DataState after = ReadState();
         temporariesLeft += static_cast<int>(after.temporaries.size());
+        albumTemporaries = static_cast<int>(after.albumTemporaries.size());
         if (std::vector<std::string> problems = CheckAfterKill(state, plan, after, DataDir());
             !problems.empty())
             return Fail(when, problems), 1;
+        if (!run.killed) LearnDragScale(plan, state, after);
         if (!CheckRestart(when, state)) return 1;
         std::cout << when << ": " << after.DollIds().size() << " dolls, " << after.placed.ListItemData.size()
-                  << " placed, " << after.temporaries.size() << " temporaries left, all checks held\n";
+                  << " placed, " << (plan.drag.candidates.empty() ? "no drag, " : "one dragged, ")
+                  << after.album.size() << " photos, " << after.temporaries.size()
+                  << " temporaries left, all checks held\n";
     }
     _temporariesSwept = temporariesLeft;
+    // Without one drag that moved its object the checks of the drag's record would hold for no drag at all.
+    if (_dragsMoved == 0)
+        return Fail("the whole runs",
+                    {"no drag moved a placed object (" + std::to_string(_dragsMissed) + " missed)"}),
+               1;
     const double seconds = std::chrono::duration<double>(Clock::now() - began).count();
     std::cout << "crash_harness: " << kills << " kills survived, " << finished << " whole runs, seed "
               << _options.seed << ", " << static_cast<int>(seconds) << " s; nothing lost; "
-              << _temporariesSwept << " temporaries left by kills, all swept at the next start\n";
+              << _temporariesSwept << " temporaries left by kills, all swept at the next start; "
+              << albumTemporaries << " in the album, left for its next photo to sweep; " << _dragsMoved
+              << " whole runs' drags moved an object, " << _dragsMissed << " missed; a drag pixel moves a "
+              << "record by (" << _unitsPerPixelX << ", " << _unitsPerPixelY << ")\n";
     for (const auto& [line, count] : _warnings)
         std::cout << "  warning at restarts, " << count << " times: " << line << "\n";
     return 0;

@@ -123,4 +123,120 @@ TEST_F(CrashChecksTest, AfterAStartTheCountsMatchTheFilesAndNoTemporaryIsLeft) {
     EXPECT_EQ(problems[2], "count_save_item_created is 1 while placed object 1 is stored");
 }
 
+ItemDataInHome PlacedAt(int id, float x, float y) {
+    ItemDataInHome item;
+    item.Id = id;
+    item.IdDoll = -1;
+    item.Position = {x, y, 0};
+    return item;
+}
+
+// Objects 1 and 2 lie under the drag's press, object 3 elsewhere; the drag goes 100 px right and 50 px up,
+// a pixel being 0.01 units (y up).
+TEST_F(CrashChecksTest, ADragLeavesOneObjectUnderItsPressAtItsOldPlaceOrItsDrop) {
+    DataState before = State({}, 0);
+    before.placed.ListItemData = {PlacedAt(1, 1, 1), PlacedAt(2, 0, 0), PlacedAt(3, -1, -1)};
+    Plan plan;
+    plan.drag = {100, -50, {1, 2}};
+    plan.unitsPerPixelX = 0.01;
+    plan.unitsPerPixelY = -0.01;
+    struct Case {
+        const char* what;
+        std::vector<ItemDataInHome> placed;
+        bool scaleKnown;
+        std::string problem;
+    } cases[] = {
+        {"killed before the release", {PlacedAt(1, 1, 1), PlacedAt(2, 0, 0)}, true, ""},
+        {"the top one dropped", {PlacedAt(1, 2, 1.5f), PlacedAt(2, 0, 0)}, true, ""},
+        {"the lower one dropped", {PlacedAt(1, 1, 1), PlacedAt(2, 1, 0.5f)}, true, ""},
+        {"dropped, before a pixel's size is known", {PlacedAt(1, 1.3f, 1.2f)}, false, ""},
+        {"half moved",
+         {PlacedAt(1, 2, 1)},
+         true,
+         "placed object 1 is at (2.000000, 1.000000), neither where "
+         "it was (1.000000, 1.000000) nor where it was dropped "
+         "(2.000000, 1.500000)"},
+        {"half moved, before a pixel's size is known",
+         {PlacedAt(1, 2, 1)},
+         false,
+         "placed object 1 is at (2.000000, 1.000000), neither where it was (1.000000, 1.000000) nor where it "
+         "was dropped"},
+        {"both moved",
+         {PlacedAt(1, 2, 1.5f), PlacedAt(2, 1, 0.5f)},
+         true,
+         "one drag moved two placed objects"},
+        {"one not under the press moved",
+         {PlacedAt(3, 0, 0)},
+         true,
+         "placed object 3 moved from (-1.000000, -1.000000) to (0.000000, 0.000000) without a drag"},
+    };
+    for (const Case& c : cases) {
+        Plan planned = plan;
+        if (!c.scaleKnown) planned.unitsPerPixelX = planned.unitsPerPixelY = 0;
+        DataState after = State({}, 0);
+        after.placed.ListItemData = c.placed;
+        const std::vector<std::string> problems = CheckAfterKill(before, planned, after, dir);
+        if (c.problem.empty()) {
+            EXPECT_TRUE(problems.empty()) << c.what << ": " << (problems.empty() ? "" : problems.front());
+        } else {
+            ASSERT_EQ(problems.size(), 1u) << c.what;
+            EXPECT_EQ(problems.front(), c.problem) << c.what;
+        }
+    }
+}
+
+TEST_F(CrashChecksTest, EveryPhotoIsWholeAndNoneTakenBeforeIsLost) {
+    const fs::path album = dir / "album";
+    fs::create_directories(album);
+    auto write = [&](const std::string& name, std::size_t bytes) {
+        std::ofstream(album / name, std::ios::binary)
+            .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(bytes));
+    };
+    write("Image.png", png.size());
+    write("Other.png", 3); // not a photo of the game's
+    auto read = [&] {
+        DataState state = State({}, 0);
+        state.album = ReadAlbum(album);
+        state.albumTemporaries = FindTemporaries(album);
+        return state;
+    };
+    const DataState before = read();
+    ASSERT_EQ(before.album.size(), 1u);
+    EXPECT_EQ(before.album[0].problem, "");
+    const Plan plan;
+
+    // The earlier photo took the next number; the new one, cut short, left its temporary.
+    fs::rename(album / "Image.png", album / "Image-1.png");
+    write("Image.png.tmp-999999-0", 10);
+    EXPECT_TRUE(CheckAfterKill(before, plan, read(), dir).empty());
+
+    // A new photo came whole, but the earlier one is gone and the temporary is still beside it.
+    const DataState cut = read();
+    fs::remove(album / "Image-1.png");
+    std::vector<std::uint8_t> other(4 * 4 * 4, 7);
+    const std::vector<std::uint8_t> newer = platform::EncodePng(4, 4, 16, other.data());
+    std::ofstream(album / "Image.png", std::ios::binary)
+        .write(reinterpret_cast<const char*>(newer.data()), static_cast<std::streamsize>(newer.size()));
+    write("Image-2.png", png.size() - 4);
+    std::vector<std::string> problems = CheckAfterKill(cut, plan, read(), dir);
+    ASSERT_EQ(problems.size(), 3u);
+    EXPECT_EQ(problems[0], "a new photo was saved beside an earlier one's temporary Image.png.tmp-999999-0");
+    EXPECT_EQ(problems[1], "photo Image-2.png: cut off before IEND");
+    EXPECT_EQ(problems[2], "photo Image-1.png taken before the run is lost");
+}
+
+TEST(CrashTreeTest, OnlyPlacedObjectsWithARectangleAreRead) {
+    const fs::path file = fs::temp_directory_path() / ("crash-tree-" + std::to_string(::getpid()) + ".json");
+    std::ofstream(file) << R"([{"name": "Placed3", "path": "_parent/Placed3", "rect": [1, 2.5, 30, 40]},
+        {"name": "Placed4", "rect": null}, {"name": "PlacedX", "rect": [0, 0, 1, 1]},
+        {"name": "DollTile1", "rect": [0, 0, 1, 1]}, {"name": "Placed5", "rect": [0, 0, "1", 1]}])";
+    const std::vector<PlacedRect> rects = ReadPlacedRects(file);
+    fs::remove(file);
+    ASSERT_EQ(rects.size(), 1u);
+    EXPECT_EQ(rects[0].id, 3);
+    EXPECT_EQ(rects[0].y, 2.5);
+    EXPECT_EQ(rects[0].h, 40);
+    EXPECT_TRUE(ReadPlacedRects(file).empty());
+}
+
 } // namespace
