@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <sstream>
 
 namespace fs = std::filesystem;
 
@@ -22,8 +23,11 @@ bool Near(double a, double b, double slack) {
     return std::abs(a - b) <= slack;
 }
 
+// Streamed rather than summed: GCC 12 at -O3 takes a chain of string sums for an overlapping copy.
 std::string Point(double x, double y) {
-    return "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+    std::ostringstream text;
+    text << '(' << std::to_string(x) << ", " << std::to_string(y) << ')';
+    return text.str();
 }
 
 // Of the objects under the drag's press one at most has moved, to where the drop put it, never half way;
@@ -53,10 +57,13 @@ void CheckPlaces(const DataState& before, const Plan& plan, const DataState& aft
         const bool dropped = scaleKnown ? Near(x, toX, SLACK + std::abs(toX - fromX) * 0.02) &&
                                               Near(y, toY, SLACK + std::abs(toY - fromY) * 0.02)
                                         : !Near(x, fromX, SLACK) && !Near(y, fromY, SLACK);
-        if (!dropped)
-            problems.push_back(name + " is at " + Point(x, y) + ", neither where it was " +
-                               Point(fromX, fromY) + " nor where it was dropped" +
-                               (scaleKnown ? " " + Point(toX, toY) : ""));
+        if (!dropped) {
+            std::ostringstream problem;
+            problem << name << " is at " << Point(x, y) << ", neither where it was " << Point(fromX, fromY)
+                    << " nor where it was dropped";
+            if (scaleKnown) problem << ' ' << Point(toX, toY);
+            problems.push_back(problem.str());
+        }
     }
 }
 
