@@ -54,19 +54,8 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file) {
 // A surface's pixels as RGBA8 rows, the surface freed; no log line, so workers may call it. Empty on
 // failure.
 std::vector<std::uint8_t> TakeRgba(SDL_Surface* surface) {
-    std::vector<std::uint8_t> pixels;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    std::vector<std::uint8_t> pixels = Texture::RgbaPixels(surface);
     SDL_FreeSurface(surface);
-    if (!rgba) return pixels;
-    pixels.resize(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
-    SDL_LockSurface(rgba);
-    for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(pixels.data() + static_cast<std::size_t>(y) * rgba->w * 4,
-                    static_cast<const std::uint8_t*>(rgba->pixels) +
-                        static_cast<std::size_t>(y) * rgba->pitch,
-                    static_cast<std::size_t>(rgba->w) * 4);
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
     return pixels;
 }
 

@@ -30,12 +30,19 @@ std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* surface) {
         Debug::LogWarning("Texture: no picture to make a texture from");
         return nullptr;
     }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
-    if (!rgba) {
+    std::vector<std::uint8_t> pixels = RgbaPixels(surface);
+    if (pixels.empty()) {
         Debug::LogWarning(std::string("Texture: cannot convert the picture: ") + SDL_GetError());
         return nullptr;
     }
-    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
+    return FromRgba(surface->w, surface->h, std::move(pixels));
+}
+
+std::vector<std::uint8_t> Texture::RgbaPixels(SDL_Surface* surface) {
+    std::vector<std::uint8_t> pixels;
+    SDL_Surface* rgba = surface ? SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+    if (!rgba) return pixels;
+    pixels.resize(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
     SDL_LockSurface(rgba);
     for (int y = 0; y < rgba->h; ++y)
         std::memcpy(pixels.data() + static_cast<std::size_t>(y) * rgba->w * 4,
@@ -43,9 +50,8 @@ std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* surface) {
                         static_cast<std::size_t>(y) * rgba->pitch,
                     static_cast<std::size_t>(rgba->w) * 4);
     SDL_UnlockSurface(rgba);
-    auto texture = FromRgba(rgba->w, rgba->h, std::move(pixels));
     SDL_FreeSurface(rgba);
-    return texture;
+    return pixels;
 }
 
 std::uint8_t Texture::AlphaAt(int x, int y) const {

@@ -20,6 +20,9 @@ public:
     // From any SDL surface (text rendering makes them): the pixels are converted and copied; the caller
     // keeps the surface. Null, with a warning, for a null or unconvertible surface.
     static std::shared_ptr<Texture> FromSurface(SDL_Surface* surface);
+    // A surface's pixels as RGBA8 rows (the caller keeps the surface); empty when it cannot be converted,
+    // with SDL's error set and no log line, so worker threads may call it.
+    static std::vector<std::uint8_t> RgbaPixels(SDL_Surface* surface);
 
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
