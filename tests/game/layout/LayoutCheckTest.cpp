@@ -1,6 +1,7 @@
 // The whole game as a player meets it, screen by screen and popup by popup, in both languages and on a
 // tall phone, a taller one and a tablet, checked against the rules every layout keeps:
 //   - a visible text lies inside its box and inside the screen, and a caption on a control is one line;
+//   - a button the player can press does something when pressed;
 //   - a control is wholly on screen or wholly off it, cut by its list only where the list can scroll,
 //     and no other control covers it (under an open popup only the popup's controls count);
 //   - a list's viewport lies on its panel's drawn part, so scrolled content never paints past its edge;
@@ -305,6 +306,10 @@ private:
             if (Intersect(c.hit, _screen) && !Inside(c.hit, _screen))
                 faults.push_back(what + ": partly off the screen at " + Name(c.hit));
             if (c.info->scrollRect) CheckCut(c, what, faults);
+            if (auto* button = c.info->object->GetComponent<engine::Button>();
+                button && button->IsInteractable() && button->onClick.ListenerCount() == 0 &&
+                button->onPressed.ListenerCount() == 0 && Intersect(c.hit, _screen))
+                faults.push_back(what + ": a button the player can press that does nothing");
             for (std::size_t j = i + 1; j < controls.size(); ++j) {
                 const Control& above = controls[j];
                 const engine::Transform& a = c.info->object->GetTransform();
