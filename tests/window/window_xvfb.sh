@@ -66,8 +66,11 @@ until grep -q '^[0-9]' "$work/display" 2>/dev/null; do
 done
 export DISPLAY=":$(head -n 1 "$work/display")"
 
-SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$game" --data-dir "$work/data" --gallery-dir "$work/gallery" \
-    --sim "$sim" >"$work/game.out" 2>&1 &
+# In a sanitized build the window's game checks memory errors and undefined behaviour but not leaks: the
+# X, D-Bus and GL driver libraries that SDL loads keep allocations to the end, and the driver is unloaded
+# before the leak report, so no suppression could name it. The headless runs check the game's own leaks.
+SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+    "$game" --data-dir "$work/data" --gallery-dir "$work/gallery" --sim "$sim" >"$work/game.out" 2>&1 &
 game_pid=$!
 win="$(timeout 20 xdotool search --sync --onlyvisible --pid "$game_pid" 2>/dev/null | head -n 1)" ||
     fail "the game's window did not appear within 20 s"
@@ -92,13 +95,15 @@ place() {
 }
 
 # Waits until the window shows what the headless run drew at STEP, letterboxed into the window as it is
-# now; keeps that grab as grab-STEP.png.
+# now, and nearer to it than to BEFORE, the step before, when given; keeps that grab as grab-STEP.png.
 shows() {
-    local end status
+    local end status before=()
+    [ $# -gt 1 ] && before=(--before "$work/reference/$2.png")
     end=$(deadline "$STEP_SECONDS")
     while :; do
         status=0
-        "$check" like "$work/reference/$1.png" $window_box "$work/grab-$1.png" >"$work/like.txt" || status=$?
+        "$check" like "$work/reference/$1.png" $window_box "${before[@]}" --grab "$work/grab-$1.png" \
+            >"$work/like.txt" || status=$?
         [ $status -eq 0 ] && { echo "shows $(cat "$work/like.txt")"; return; }
         [ $status -eq 2 ] && fail "window_check could not compare the screen with $1.png"
         alive "waiting to show $1"
@@ -141,7 +146,7 @@ click() {
 
 measure
 echo "window at $window_box (x y width height), as the game opened it"
-shows 1-tap-to-play
+shows 1-tap-to-play 0-loading
 # The tap-to-play screen shows while the loading bar still fades out over it (a third of a second), and
 # the fading bar takes the taps until it is gone: a tap that started no curtain is tapped again.
 for try in 1 2 3 4 5; do
@@ -149,10 +154,10 @@ for try in 1 2 3 4 5; do
     leaves 1-tap-to-play 1 && break
     ((try < 5)) || fail "five taps on tap-to-play, and it is still there"
 done
-shows 2-home
+shows 2-home 1-tap-to-play
 click 2-home DollTile0
 writes analytics.jsonl '"Make_doll_0"'
-shows 3-dress-up
+shows 3-dress-up 2-home
 
 # Wider than the game's aspect, at a scale that is no whole number: bars left and right.
 place 900 700 190 50
@@ -166,22 +171,22 @@ done
 sleep 1
 xdotool mouseup 1
 echo "drags the tab strip"
-shows 4-tabs-dragged
+shows 4-tabs-dragged 3-dress-up
 click 4-tabs-dragged Tab6
-shows 5-tab
+shows 5-tab 4-tabs-dragged
 click 5-tab Item2
 writes analytics.jsonl '"Choose_item_first_Dress"'
-shows 6-item
+shows 6-item 5-tab
 click 6-item btn_Download
 writes playerData.json '"SaveIds":\[0\]'
-shows 7-saved
+shows 7-saved 6-item
 
 # Narrower than the game's aspect: bars above and below.
 place 400 790 440 5
 shows 7-saved
 click 7-saved DollTile1
 writes itemCreated.json '"IdDoll":0[,}]'
-shows 8-placed
+shows 8-placed 7-saved
 
 # Quits as a player's SIGTERM asks: a clean exit, and nothing logged as an error on the way.
 kill -TERM "$game_pid"

@@ -144,4 +144,20 @@ Report CompareWindow(const Picture& screen, Box window, const Picture& reference
     return report;
 }
 
+Report CompareStep(const Picture& screen, Box window, const Picture& reference, const Picture& before) {
+    Report report = CompareWindow(screen, window, reference);
+    if (!report.ok) return report;
+    const Report last = CompareWindow(screen, window, before);
+    const int unlike = report.blocks - report.alike, unlikeBefore = last.blocks - last.alike;
+    const std::string counts = "unlike blocks " + std::to_string(unlike) + " against " +
+                               std::to_string(unlikeBefore) + " for the step before";
+    if (unlike >= unlikeBefore) {
+        report.ok = false;
+        report.message = "still nearer the step before (" + counts + "); " + report.message;
+    } else {
+        report.message += ", " + counts;
+    }
+    return report;
+}
+
 } // namespace window_check

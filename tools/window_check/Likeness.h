@@ -32,8 +32,10 @@ void WindowPoint(const Fit& fit, double x, double y, int& windowX, int& windowY)
 constexpr int BLOCK = 40;
 // A block is alike when each of its mean red, green and blue is within this of the reference's.
 constexpr int BLOCK_TOLERANCE = 24;
-// The share of blocks that must be alike.
-constexpr double MIN_ALIKE = 0.9;
+// The share of blocks that must be alike: room for what an animation a few frames apart changes (a
+// sparkle, the tutorial's hand, a falling gift), none for a curtain still leaving or a bar still fading
+// out, which would take the next click.
+constexpr double MIN_ALIKE = 0.97;
 
 struct Report {
     bool ok = false;
@@ -43,5 +45,9 @@ struct Report {
 
 // Checks the window at `window` (in the screen's pixels) in a grab of the whole screen.
 Report CompareWindow(const Picture& screen, Box window, const Picture& reference);
+// The same, and the window must also be nearer to the reference than to the picture of the step before:
+// two steps apart may differ in a few blocks only (a scrolled strip, another column of thumbnails), fewer
+// than any share could tell from an animation's.
+Report CompareStep(const Picture& screen, Box window, const Picture& reference, const Picture& before);
 
 } // namespace window_check

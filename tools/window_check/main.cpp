@@ -6,9 +6,10 @@
 //   window_check centre TREE NAME
 //       prints "x y", the centre of the first object with a rectangle in a `dump-tree` file whose name or
 //       path ending is NAME, as `tap-name` finds it (screen pixels of the game)
-//   window_check like REFERENCE.png X Y W H [GRAB.png]
+//   window_check like REFERENCE.png X Y W H [--before PREVIOUS.png] [--grab GRAB.png]
 //       grabs the X screen ($DISPLAY) and checks that the window at (X, Y), W x H, shows the game's screen
-//       like REFERENCE (Likeness.h), letterboxed with black bars; writes the grab to GRAB.png when given
+//       like REFERENCE (Likeness.h), letterboxed with black bars, and nearer to it than to PREVIOUS, the
+//       picture of the step before, when one is given; writes the grab to GRAB.png when given
 //
 // Exit 0 when the check held (or the answer was printed), 1 when it failed (one line on stdout says why),
 // 2 for a bad command line or an unreadable file.
@@ -22,6 +23,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/storage/Files.h"
 #include "platform/storage/PngWriter.h"
@@ -35,7 +37,7 @@ namespace {
 int Usage() {
     std::cerr << "usage: window_check at GAME_WxH WINDOW_WxH X Y\n"
                  "       window_check centre TREE NAME\n"
-                 "       window_check like REFERENCE.png X Y W H [GRAB.png]\n";
+                 "       window_check like REFERENCE.png X Y W H [--before PREVIOUS.png] [--grab GRAB.png]\n";
     return 2;
 }
 
@@ -120,12 +122,22 @@ int Centre(const std::string& treeFile, const std::string& name) {
     return 1;
 }
 
-int Like(const std::string& referenceFile, const std::string* box, const std::string* grabFile) {
-    auto x = Whole(box[0]), y = Whole(box[1]), w = Whole(box[2]), h = Whole(box[3]);
+int Like(const std::vector<std::string>& args) {
+    auto x = Whole(args[2]), y = Whole(args[3]), w = Whole(args[4]), h = Whole(args[5]);
     if (!x || !y || !w || !h) return Usage();
-    std::optional<Picture> reference = LoadPicture(referenceFile);
-    if (!reference) {
-        std::cerr << "window_check: cannot read " << referenceFile << "\n";
+    std::string beforeFile, grabFile;
+    for (std::size_t i = 6; i < args.size(); i += 2) {
+        if (i + 1 >= args.size()) return Usage();
+        if (args[i] == "--before")
+            beforeFile = args[i + 1];
+        else if (args[i] == "--grab")
+            grabFile = args[i + 1];
+        else
+            return Usage();
+    }
+    std::optional<Picture> reference = LoadPicture(args[1]), before;
+    if (!reference || (!beforeFile.empty() && !(before = LoadPicture(beforeFile)))) {
+        std::cerr << "window_check: cannot read " << (reference ? beforeFile : args[1]) << "\n";
         return 2;
     }
     std::string error;
@@ -134,18 +146,20 @@ int Like(const std::string& referenceFile, const std::string* box, const std::st
         std::cerr << "window_check: " << error << "\n";
         return 2;
     }
-    if (grabFile) {
+    if (!grabFile.empty()) {
         std::vector<std::uint8_t> png =
             platform::EncodePng(screen->width, screen->height, static_cast<std::size_t>(screen->width) * 4,
                                 screen->rgba.data(), platform::PngChannels::Rgb);
         const auto* bytes = reinterpret_cast<const char*>(png.data());
-        if (png.empty() || !platform::Files::WriteAtomic(*grabFile, std::string_view(bytes, png.size()))) {
-            std::cerr << "window_check: cannot write " << *grabFile << "\n";
+        if (png.empty() || !platform::Files::WriteAtomic(grabFile, std::string_view(bytes, png.size()))) {
+            std::cerr << "window_check: cannot write " << grabFile << "\n";
             return 2;
         }
     }
-    Report report = CompareWindow(*screen, {*x, *y, *w, *h}, *reference);
-    std::cout << referenceFile.substr(referenceFile.find_last_of('/') + 1) << ": " << report.message << "\n";
+    const Box box{*x, *y, *w, *h};
+    Report report =
+        before ? CompareStep(*screen, box, *reference, *before) : CompareWindow(*screen, box, *reference);
+    std::cout << args[1].substr(args[1].find_last_of('/') + 1) << ": " << report.message << "\n";
     return report.ok ? 0 : 1;
 }
 
@@ -155,7 +169,6 @@ int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (args.size() == 5 && args[0] == "at") return At(args[1], args[2], args[3], args[4]);
     if (args.size() == 3 && args[0] == "centre") return Centre(args[1], args[2]);
-    if ((args.size() == 6 || args.size() == 7) && args[0] == "like")
-        return Like(args[1], &args[2], args.size() == 7 ? &args[6] : nullptr);
+    if (args.size() >= 6 && args[0] == "like") return Like(args);
     return Usage();
 }

@@ -10,7 +10,8 @@ namespace {
 
 using namespace window_check;
 
-constexpr int GAME_W = 72, GAME_H = 128;
+constexpr int GAME_W = 180, GAME_H = 320; // 5 x 8 blocks
+constexpr int SCREEN_SIDE = 420;
 
 void Put(Picture& picture, int x, int y, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
     std::uint8_t* p = picture.rgba.data() + (static_cast<std::size_t>(y) * picture.width + x) * 4;
@@ -42,7 +43,7 @@ Picture GameScreen() {
 // A white screen with the window at box: black, with the game drawn into it at the given scale and
 // offset (nearest pixel), as a window shows it.
 Picture ScreenWith(const Picture& game, Box box, double scale, double offsetX, double offsetY) {
-    Picture screen = Filled(300, 300, 255, 255, 255);
+    Picture screen = Filled(SCREEN_SIDE, SCREEN_SIDE, 255, 255, 255);
     for (int y = box.y; y < box.y + box.height; ++y)
         for (int x = box.x; x < box.x + box.width; ++x) {
             const int gx = static_cast<int>(std::floor((x - box.x + 0.5 - offsetX) / scale));
@@ -85,7 +86,7 @@ TEST(WindowFitTest, CentresTheGameAtTheLargestScaleThatKeepsItsAspect) {
 
 TEST(WindowLikenessTest, AWindowShowingTheGameFittedPasses) {
     const Picture game = GameScreen();
-    for (Box box : {Box{10, 20, 72, 128}, Box{30, 40, 200, 150}, Box{5, 5, 90, 250}}) {
+    for (Box box : {Box{10, 20, 180, 320}, Box{10, 40, 400, 250}, Box{5, 5, 150, 410}}) {
         Report report = CompareWindow(Fitted(game, box), box, game);
         EXPECT_TRUE(report.ok) << report.message;
         EXPECT_EQ(report.alike, report.blocks) << report.message;
@@ -94,7 +95,7 @@ TEST(WindowLikenessTest, AWindowShowingTheGameFittedPasses) {
 
 TEST(WindowLikenessTest, EachWayAWindowCanBeWrongFails) {
     const Picture game = GameScreen();
-    const Box box{30, 40, 200, 150};
+    const Box box{10, 40, 400, 250};
     const Fit fit = FitGame(box.width, box.height, GAME_W, GAME_H);
     struct Case {
         const char* what;
@@ -112,7 +113,8 @@ TEST(WindowLikenessTest, EachWayAWindowCanBeWrongFails) {
         {"shifted down by a tenth",
          ScreenWith(game, box, fit.scale, fit.offsetX, fit.offsetY + 12 * fit.scale), "not like"},
         {"stretched over the whole window", ScreenWith(game, box, box.height / double(GAME_H), 0, 0), "bars"},
-        {"the window not drawn at all", Filled(300, 300, 255, 255, 255), "bars are not black"},
+        {"the window not drawn at all", Filled(SCREEN_SIDE, SCREEN_SIDE, 255, 255, 255),
+         "bars are not black"},
         {"another screen", Fitted(Filled(GAME_W, GAME_H, 10, 10, 10), box), "blank"},
     };
     for (Case& c : cases) {
@@ -131,10 +133,28 @@ TEST(WindowLikenessTest, EachWayAWindowCanBeWrongFails) {
 
 TEST(WindowLikenessTest, AWindowOffTheScreenOrAnEmptyReferenceIsRefused) {
     const Picture game = GameScreen();
-    const Picture screen = Fitted(game, {10, 10, 72, 128});
-    EXPECT_FALSE(CompareWindow(screen, {250, 250, 72, 128}, game).ok);
-    EXPECT_FALSE(CompareWindow(screen, {10, 10, 0, 128}, game).ok);
-    EXPECT_FALSE(CompareWindow(screen, {10, 10, 72, 128}, Picture{}).ok);
+    const Picture screen = Fitted(game, {10, 10, 180, 320});
+    EXPECT_FALSE(CompareWindow(screen, {250, 250, 180, 320}, game).ok);
+    EXPECT_FALSE(CompareWindow(screen, {10, 10, 0, 320}, game).ok);
+    EXPECT_FALSE(CompareWindow(screen, {10, 10, 180, 320}, Picture{}).ok);
+}
+
+// Two steps that differ in one block (a tab strip scrolled, say): the window shows a step only when it is
+// nearer that step's picture than the one before, though both are alike by share.
+TEST(WindowLikenessTest, AStepShowsOnlyWhenTheWindowIsNearerItThanTheStepBefore) {
+    const Picture after = GameScreen();
+    Picture before = after;
+    for (int y = 280; y < 320; ++y)
+        for (int x = 40; x < 80; ++x)
+            Put(before, x, y, 250, 250, 250);
+    const Box box{10, 40, 400, 250};
+    Report shown = CompareStep(Fitted(after, box), box, after, before);
+    EXPECT_TRUE(shown.ok) << shown.message;
+    Report stillBefore = CompareStep(Fitted(before, box), box, after, before);
+    EXPECT_TRUE(CompareWindow(Fitted(before, box), box, after).ok);
+    EXPECT_FALSE(stillBefore.ok) << stillBefore.message;
+    EXPECT_NE(stillBefore.message.find("still nearer the step before"), std::string::npos)
+        << stillBefore.message;
 }
 
 } // namespace
