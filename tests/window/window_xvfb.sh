@@ -73,7 +73,7 @@ SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OP
     "$game" --data-dir "$work/data" --gallery-dir "$work/gallery" --sim "$sim" >"$work/game.out" 2>&1 &
 game_pid=$!
 win="$(timeout 20 xdotool search --sync --onlyvisible --pid "$game_pid" 2>/dev/null | head -n 1)" ||
-    fail "the game's window did not appear within 20 s"
+    { cat "$work/game.out"; fail "the game's window did not appear within 20 s"; }
 
 alive() { kill -0 "$game_pid" 2>/dev/null || { cat "$work/game.out"; fail "the game exited while $1"; }; }
 
