@@ -64,7 +64,8 @@ until grep -q '^[0-9]' "$work/display" 2>/dev/null; do
     ((SECONDS < end)) || fail "Xvfb did not take connections within 10 s"
     sleep 0.1
 done
-export DISPLAY=":$(head -n 1 "$work/display")"
+DISPLAY=":$(head -n 1 "$work/display")"
+export DISPLAY
 
 # In a sanitized build the window's game checks memory errors and undefined behaviour but not leaks: the
 # X, D-Bus and GL driver libraries that SDL loads keep allocations to the end, and the driver is unloaded
@@ -80,18 +81,18 @@ alive() { kill -0 "$game_pid" 2>/dev/null || { cat "$work/game.out"; fail "the g
 # Where the window is and how large, as X reports it (every fit below is worked out from this).
 measure() {
     eval "$(xdotool getwindowgeometry --shell "$win")"
-    window_box="$X $Y $WIDTH $HEIGHT" window_size="${WIDTH}x$HEIGHT"
+    box=("$X" "$Y" "$WIDTH" "$HEIGHT") window_size="${WIDTH}x$HEIGHT"
 }
 # Resizes and moves the window (there is no window manager to refuse) and waits until X has done it.
 place() {
     xdotool windowsize "$win" "$1" "$2" windowmove "$win" "$3" "$4"
     local end
     end=$(deadline 10)
-    while measure; [ "$window_box" != "$3 $4 $1 $2" ]; do
-        ((SECONDS < end)) || fail "the window is at $window_box (x y width height), not at $3 $4 $1 $2"
+    while measure; [ "${box[*]}" != "$3 $4 $1 $2" ]; do
+        ((SECONDS < end)) || fail "the window is at ${box[*]} (x y width height), not at $3 $4 $1 $2"
         sleep 0.1
     done
-    echo "window at $window_box (x y width height)"
+    echo "window at ${box[*]} (x y width height)"
 }
 
 # Waits until the window shows what the headless run drew at STEP, letterboxed into the window as it is
@@ -102,7 +103,7 @@ shows() {
     end=$(deadline "$STEP_SECONDS")
     while :; do
         status=0
-        "$check" like "$work/reference/$1.png" $window_box "${before[@]}" --grab "$work/grab-$1.png" \
+        "$check" like "$work/reference/$1.png" "${box[@]}" "${before[@]}" --grab "$work/grab-$1.png" \
             >"$work/like.txt" || status=$?
         [ $status -eq 0 ] && { echo "shows $(cat "$work/like.txt")"; return; }
         [ $status -eq 2 ] && fail "window_check could not compare the screen with $1.png"
@@ -115,7 +116,7 @@ shows() {
 leaves() {
     local end
     end=$(deadline "$2")
-    while "$check" like "$work/reference/$1.png" $window_box >/dev/null; do
+    while "$check" like "$work/reference/$1.png" "${box[@]}" >/dev/null; do
         alive "waiting to leave $1"
         ((SECONDS < end)) || return 1
         sleep 0.1
@@ -133,19 +134,25 @@ writes() {
     echo "writes $1: $2"
 }
 
-# The window pixel that shows the game's point (X, Y).
-at() { "$check" at "$GAME_SIZE" "$window_size" "$1" "$2"; }
+# Moves the pointer onto the window pixel that shows the game's point (X, Y), then does what follows
+# (xdotool's own chained commands: click 1, mousedown 1...).
+point_at() {
+    local x y
+    read -r x y < <("$check" at "$GAME_SIZE" "$window_size" "$1" "$2")
+    xdotool mousemove --window "$win" "$x" "$y" "${@:3}"
+    pointer="$x $y"
+}
 # A left click on the centre of the object NAME where STEP's object tree has it.
 click() {
-    local centre point
+    local centre gx gy
     centre="$("$check" centre "$work/reference/$1.json" "$2")" || fail "$centre"
-    point="$(at $centre)"
-    xdotool mousemove --window "$win" $point click 1
-    echo "clicks $2 at window $point (game $centre)"
+    read -r gx gy <<<"$centre"
+    point_at "$gx" "$gy" click 1
+    echo "clicks $2 at window $pointer (game $centre)"
 }
 
 measure
-echo "window at $window_box (x y width height), as the game opened it"
+echo "window at ${box[*]} (x y width height), as the game opened it"
 shows 1-tap-to-play 0-loading
 # The tap-to-play screen shows while the loading bar still fades out over it (a third of a second), and
 # the fading bar takes the taps until it is gone: a tap that started no curtain is tapped again.
@@ -163,9 +170,9 @@ shows 3-dress-up 2-home
 place 900 700 190 50
 shows 3-dress-up
 # The reference's drag, step by step, held still before the release so the strip keeps no speed.
-xdotool mousemove --window "$win" $(at 650 1104) mousedown 1
+point_at 650 1104 mousedown 1
 for x in 610 570 530 490 450 410 370 330 290 250; do
-    xdotool mousemove --window "$win" $(at $x 1104)
+    point_at "$x" 1104
     sleep 0.02
 done
 sleep 1
