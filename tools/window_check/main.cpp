@@ -17,7 +17,6 @@
 #include <SDL_image.h>
 
 #include <charconv>
-#include <cstdio>
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <optional>
