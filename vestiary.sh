@@ -15,7 +15,8 @@ root="$PWD"
 PACKAGES=(cmake ninja-build g++ pkg-config git
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libfontconfig-dev fonts-dejavu-core
   libsqlite3-dev nlohmann-json3-dev libdeflate-dev libpng-dev
-  libgtest-dev libgmock-dev libbenchmark-dev clang-format clang-14 libclang-rt-14-dev)
+  libgtest-dev libgmock-dev libbenchmark-dev clang-format clang-14 libclang-rt-14-dev
+  xvfb xdotool)
 
 install_packages() {
   local missing=()

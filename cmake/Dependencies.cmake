@@ -2,6 +2,8 @@
 find_package(PkgConfig REQUIRED)
 find_package(SDL2 REQUIRED)
 find_package(SQLite3 REQUIRED)
+# Only the window test's screen grab (tools/window_check); libx11-dev comes with libsdl2-dev.
+find_package(X11 REQUIRED)
 find_package(nlohmann_json 3 REQUIRED)
 pkg_check_modules(SDL2Image REQUIRED IMPORTED_TARGET SDL2_image)
 pkg_check_modules(SDL2TTF REQUIRED IMPORTED_TARGET SDL2_ttf)

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/render/Input.h"
@@ -267,6 +268,11 @@ std::unique_ptr<RenderDevice> RenderDevice::CreateWindow(const WindowOptions& op
         return nullptr;
     }
     SDL_SetTextureScaleMode(parts.screen, SDL_ScaleModeLinear);
+    // Which renderer shows the frames says most about a window that draws wrong on some machine.
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(parts.presenter, &info) == 0)
+        Debug::Log("RenderDevice: a " + std::to_string(ww) + " x " + std::to_string(wh) +
+                   " window, frames shown by " + info.name + (parts.memory ? ", drawn in software" : ""));
     return std::make_unique<WindowDevice>(parts, options.width, options.height);
 }
 
