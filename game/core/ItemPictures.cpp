@@ -48,6 +48,18 @@ engine::SpritePtr LoadItemPicture(std::string_view assetPath) {
     return engine::Pictures::Load(assetPath, DOLL_PIXELS_PER_UNIT);
 }
 
+engine::SpritePtr LoadItemPictureCropped(std::string_view assetPath) {
+    engine::SpritePtr whole = LoadItemPicture(assetPath);
+    if (!whole) return nullptr;
+    return engine::Sprite::Deferred(
+        [whole] {
+            engine::SpritePtr cropped = engine::CropToVisible(whole);
+            return engine::Sprite::Parts{cropped->GetTexture(), cropped->PixelRect(),
+                                         cropped->PixelsPerUnit()};
+        },
+        {0.5f, 0.5f}, whole->Name());
+}
+
 engine::SpritePtr LoadItemThumbnail(const ItemSO& item) {
     const std::string* path = ThumbnailPath(item);
     return path ? LoadItemPicture(*path) : nullptr;

@@ -14,6 +14,11 @@ inline constexpr float DOLL_PIXELS_PER_UNIT = 128;
 // The sprite of a picture asset, or null (with a warning from the picture cache) when it cannot be read.
 engine::SpritePtr LoadItemPicture(std::string_view assetPath);
 
+// An item picture cut to its drawn part (engine::CropToVisible), for showing the piece rather than the
+// doll-sized canvas it is drawn on. The cut is made when the sprite is first drawn or measured, so a list
+// built ahead of time leaves the picture to rasterise on the workers instead of waiting for it here.
+engine::SpritePtr LoadItemPictureCropped(std::string_view assetPath);
+
 // The picture that stands for an item in a list: its thumbnail picture, or its first picture when it has
 // none; null for an item without pictures.
 engine::SpritePtr LoadItemThumbnail(const ItemSO& item);
