@@ -23,6 +23,8 @@
 #include "game/widgets/NoInternet.h"
 
 void BuildGameScene() {
+    // Pictures only, rasterised on the workers while the rest is built: the first frame's come first.
+    UIShell::PreloadPictures();
     // Before anything else: every later object may read a preference at creation, and the store's
     // lists must be loaded before the home screen lists the saved dolls.
     engine::GameObject::Create("LocalDataInGame")->AddComponent<LocalDataInGame>();
