@@ -1,6 +1,7 @@
 #pragma once
 // The one place where the doll core turns a picture asset path into a sprite. Every doll picture is drawn
 // at 128 pixels per world unit on the body's canvas.
+#include <span>
 #include <string_view>
 
 #include "engine/render/Sprite.h"
@@ -18,6 +19,10 @@ engine::SpritePtr LoadItemPicture(std::string_view assetPath);
 // doll-sized canvas it is drawn on. The cut is made when the sprite is first drawn or measured, so a list
 // built ahead of time leaves the picture to rasterise on the workers instead of waiting for it here.
 engine::SpritePtr LoadItemPictureCropped(std::string_view assetPath);
+
+// Queues what wearing these items draws (each one's picture and its attachments') on the picture workers,
+// so that an item picked from a list shown now finds its picture rasterised instead of making it then.
+void PreloadWornPictures(std::span<const ItemSO* const> items);
 
 // The picture that stands for an item in a list: its thumbnail picture, or its first picture when it has
 // none; null for an item without pictures.
