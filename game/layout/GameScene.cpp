@@ -50,7 +50,7 @@ void QueueStartUpPictures() {
 
 void BuildGameScene() {
     QueueStartUpPictures();
-    // Before anything else: every later object may read a preference at creation, and the store's
+    // Before any other object: every later object may read a preference at creation, and the store's
     // lists must be loaded before the home screen lists the saved dolls.
     engine::GameObject::Create("LocalDataInGame")->AddComponent<LocalDataInGame>();
     // The language is decided before the text table exists, and the table broadcasts its first language
