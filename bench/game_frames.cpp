@@ -1,10 +1,12 @@
+#include "/tmp/sched_inc/tmark.h"
 // The real game, headless, with every frame drawn as a window draws it: each case plays a short script
 // through the driver's own runner and times every frame (update and drawing together, wall clock).
 //   Screen_*         the median frame over the last 120 frames on one screen, over its baseline: one
 //                    memcpy of a 720 x 1280 frame, timed in the same process (goal: at most 40)
 //   DressUpSession   a dress-up visit that opens every tab twice and wears an item in each: the worst
 //                    frame over the median (goal: at most 2), and each tab's second opening over its first
-//                    (goal: at most 0.1)
+//                    (goal: at most 0.1); tab_*_open_us give the openings' own times, since an opening
+//                    cannot cost less than the frame that shows it
 //   SessionMemory    that session in a child process: its peak resident memory over the most bytes of
 //                    decoded pictures one frame drew from (goal: at most 3)
 //   StartToFirstFrame  building the game and drawing its first frame, in a fresh child process, over a
@@ -193,7 +195,7 @@ const int g_tabs = g_short ? 2 : 19;
 
 void DressUpSession(benchmark::State& state) {
     engine::Debug::SetStderrEnabled(false);
-    std::vector<double> worstOverMedian, secondOverFirst, worst, median;
+    std::vector<double> worstOverMedian, secondOverFirst, worst, median, firstOpens, secondOpens;
     for (auto _ : state) {
         TimedHost host;
         std::string failure;
@@ -233,7 +235,11 @@ void DressUpSession(benchmark::State& state) {
             ratios.push_back(secondOpen[tab] / firstOpen[tab]);
         secondOverFirst.push_back(*std::max_element(ratios.begin(), ratios.end()));
         state.counters["tab_second_over_first_median"] = Median(ratios);
+        firstOpens.push_back(Median(firstOpen));
+        secondOpens.push_back(Median(secondOpen));
     }
+    state.counters["tab_first_open_us"] = Median(firstOpens);
+    state.counters["tab_second_open_us"] = Median(secondOpens);
     state.counters["worst_frame_us"] = Median(worst);
     state.counters["median_frame_us"] = Median(median);
     state.counters["worst_over_median"] = Median(worstOverMedian);
@@ -268,8 +274,12 @@ int BareFrame() {
 int GameFrame() {
     engine::Debug::SetStderrEnabled(false);
     TimedHost host;
+    TMARK("host ready");
     host.EnsureStarted();
+    TMARK("started");
     host.RunFrame();
+    TMARK("first frame");
+    engine::Pictures::HoldPreloads(false);
     // The process image is thrown away: what follows the first frame is not part of the start.
     std::_Exit(0);
 }

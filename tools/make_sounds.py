@@ -2,7 +2,8 @@
 """Writes the game's sound effects and music loops to assets/Sounds/*.wav.
 
 Everything is synthesised from fixed formulas (and a fixed noise seed), so running it again gives the same
-files. Mono, 16-bit, 16 kHz: small files that still sound clean on a phone speaker.
+files. Mono, 16-bit, 44.1 kHz: the rate the mixer plays at, so loading a sound converts nothing (resampling
+a 16 kHz music loop cost the start-up some 10 ms).
 
     python3 tools/make_sounds.py [output folder]
 """
@@ -13,7 +14,7 @@ import sys
 import wave
 from pathlib import Path
 
-RATE = 16000
+RATE = 44100
 
 
 def tone(freq, seconds, volume=0.5, attack=0.005, decay=None, harmonics=(1.0,)):

@@ -9,6 +9,7 @@
 #include <condition_variable>
 #include <cstring>
 #include <deque>
+#include <iterator>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -201,6 +202,8 @@ struct Queue {
     std::mutex mutex;
     std::condition_variable changed; // a job is done, or a worker ended
     std::deque<JobPtr> waiting;
+    std::deque<JobPtr> held; // queued while holding: no worker takes them until the hold is let go
+    bool holding = false;
     int workers = 0;
     unsigned nextBatch = 1;
 };
@@ -261,6 +264,18 @@ void ExpectSize(Job& job, std::optional<DeclaredSize> declared) {
     job.expectedScale = g_screenScale;
 }
 
+// Under the queue's mutex. SDL's own threads, because SDL frees what it keeps per thread (its error text)
+// when one of them ends. Each works until the queue is empty, then ends by itself; without a worker the
+// jobs still run, each when its picture is first wanted.
+void StartWorkers(Queue& queue) {
+    while (queue.workers < MaxWorkers() && queue.workers < static_cast<int>(queue.waiting.size())) {
+        SDL_Thread* thread = SDL_CreateThread(Work, "picture decoder", nullptr);
+        if (!thread) break;
+        SDL_DetachThread(thread);
+        ++queue.workers;
+    }
+}
+
 bool IsDone(const Job& job) {
     std::lock_guard lock(TheQueue().mutex);
     return job.state == JobState::Done;
@@ -274,6 +289,7 @@ void WaitFor(Job& job) {
         std::stable_partition(queue.waiting.begin(), queue.waiting.end(),
                               [&](const JobPtr& other) { return other->batch == job.batch; });
         std::erase_if(queue.waiting, [&](const JobPtr& other) { return other.get() == &job; });
+        std::erase_if(queue.held, [&](const JobPtr& other) { return other.get() == &job; });
         job.state = JobState::Running;
         lock.unlock();
         Run(job);
@@ -391,16 +407,18 @@ void Preload(std::span<const std::string> paths, float pixelsPerUnit) {
     Queue& queue = TheQueue();
     std::lock_guard lock(queue.mutex);
     for (JobPtr& job : jobs)
-        queue.waiting.push_back(std::move(job));
-    // SDL's own threads, because SDL frees what it keeps per thread (its error text) when one of them
-    // ends. Each works until the queue is empty, then ends by itself.
-    while (queue.workers < MaxWorkers() && queue.workers < static_cast<int>(queue.waiting.size())) {
-        SDL_Thread* thread = SDL_CreateThread(Work, "picture decoder", nullptr);
-        if (!thread) break;
-        SDL_DetachThread(thread);
-        ++queue.workers;
-    }
-    // Without a worker the jobs still run, each when its picture is first wanted.
+        (queue.holding ? queue.held : queue.waiting).push_back(std::move(job));
+    StartWorkers(queue);
+}
+
+void HoldPreloads(bool hold) {
+    Queue& queue = TheQueue();
+    std::lock_guard lock(queue.mutex);
+    queue.holding = hold;
+    if (hold) return;
+    std::move(queue.held.begin(), queue.held.end(), std::back_inserter(queue.waiting));
+    queue.held.clear();
+    StartWorkers(queue);
 }
 
 SpritePtr LoadPng(std::span<const std::uint8_t> bytes, float pixelsPerUnit, std::string name) {
@@ -436,6 +454,10 @@ void ClearCache() {
     Queue& queue = TheQueue();
     std::unique_lock lock(queue.mutex);
     std::erase_if(queue.waiting, [](const JobPtr& job) { return job.use_count() == 1; });
+    std::erase_if(queue.held, [](const JobPtr& job) { return job.use_count() == 1; });
+    std::move(queue.held.begin(), queue.held.end(), std::back_inserter(queue.waiting));
+    queue.held.clear();
+    queue.holding = false;
     // Workers end only once the queue is empty; what is left without one runs when its sprite is used.
     queue.changed.wait(lock, [&] { return queue.workers == 0; });
 }

@@ -6,6 +6,10 @@
 //            on disk since (saved preview pictures are rewritten) is read again.
 //   Preload  the pictures of Load not cached yet, rasterised on several threads at once and then cached, so
 //            a screen that loads many pictures at once waits for the slowest core's share, not for all.
+//   HoldPreloads  while held, what Preload queues waits for the workers until the hold is let go; a Load
+//            that needs a held picture before then still gets it, rasterised by the thread that waits.
+//            A start-up holds what its first frame does not show, so that frame has the cores to itself.
+//            A new run (ClearCache) starts unheld.
 //   LoadPng  PNG bytes in memory, or a PNG file by absolute path, never cached.
 // The screen scale is the screen height / 1280 (set by the app from --size).
 #include <cstdint>
@@ -20,6 +24,7 @@ namespace engine::Pictures {
 
 SpritePtr Load(std::string_view path, float pixelsPerUnit = 128);
 void Preload(std::span<const std::string> paths, float pixelsPerUnit = 128);
+void HoldPreloads(bool hold);
 SpritePtr LoadPng(std::span<const std::uint8_t> bytes, float pixelsPerUnit = 128, std::string name = {});
 SpritePtr LoadPng(const std::filesystem::path& file, float pixelsPerUnit = 128);
 

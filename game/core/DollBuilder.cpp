@@ -69,15 +69,22 @@ ModelController* Build(const ItemDatabase& database, engine::Transform* parent, 
         hand->SetColor(skin->ItemColor());
     }
 
+    const ItemSO* const defaults[] = {DefaultItem(database, "bra", doll.bra),
+                                      DefaultItem(database, "underwear", doll.underwear),
+                                      DefaultItem(database, "eyesDefault", doll.eyesDefault),
+                                      DefaultItem(database, "hairDefault", doll.hairDefault)};
+    // Every new doll is dressed in these first, when its screen opens: made now, they are ready by then.
+    PreloadWornPictures(defaults);
+
     auto* controller = root->AddComponent<ModelController>();
     controller->Wire({.templateItem = ItemTemplate(),
                       .slots = std::move(slots),
                       .mainBody = body->AsRef<engine::SpriteRenderer>(),
                       .handDefault = hand->AsRef<engine::SpriteRenderer>(),
-                      .bra = DefaultItem(database, "bra", doll.bra),
-                      .underwear = DefaultItem(database, "underwear", doll.underwear),
-                      .eyesDefault = DefaultItem(database, "eyesDefault", doll.eyesDefault),
-                      .hairDefault = DefaultItem(database, "hairDefault", doll.hairDefault),
+                      .bra = defaults[0],
+                      .underwear = defaults[1],
+                      .eyesDefault = defaults[2],
+                      .hairDefault = defaults[3],
                       .effect = std::move(effects.appear),
                       .effectBlink = std::move(effects.blink)});
     return controller;

@@ -6,6 +6,7 @@
 
 #include "engine/core/ProcessState.h"
 #include "engine/render/Pictures.h"
+#include "game/core/CatalogSO.h"
 #include "game/core/ItemDatabase.h"
 #include "game/core/ItemSO.h"
 
@@ -25,12 +26,14 @@ const std::string* ThumbnailPath(const ItemSO& item) {
 }
 
 // The first doll picture of a run is asked for while the game starts: from then on, every thumbnail of
-// the wardrobe rasterises on worker threads, so that the loading screen's seconds pay for the tabs and a
-// tab opened later finds its thumbnails ready.
+// the wardrobe and every catalog's tab picture rasterises on worker threads, so that the loading screen's
+// seconds pay for the tabs and a tab opened later finds its thumbnails ready.
 void RequestThumbnails() {
     if (g_thumbnailsRequested) return;
     g_thumbnailsRequested = true;
     std::vector<std::string> paths;
+    for (const CatalogSO* catalog : ItemDatabase::Shared().Catalogs())
+        if (!catalog->Preview().empty()) paths.push_back(catalog->Preview());
     for (const auto& [folder, items] : ItemDatabase::Shared().Folders())
         for (const ItemSO* item : items)
             if (const std::string* path = ThumbnailPath(*item)) paths.push_back(*path);
@@ -46,6 +49,32 @@ engine::SpritePtr LoadItemPicture(std::string_view assetPath) {
     const std::string path(assetPath);
     engine::Pictures::Preload(std::span(&path, 1), DOLL_PIXELS_PER_UNIT);
     return engine::Pictures::Load(assetPath, DOLL_PIXELS_PER_UNIT);
+}
+
+void PreloadWornPictures(std::span<const ItemSO* const> items) {
+    std::vector<std::string> paths;
+    auto add = [&](const ItemSO* item) {
+        if (item && !item->MainTexture().empty()) paths.push_back(item->MainTexture().front());
+    };
+    for (const ItemSO* item : items) {
+        add(item);
+        if (item)
+            for (const AttachmentInfo& attachment : item->Attachment())
+                add(attachment.ItemData);
+    }
+    engine::Pictures::Preload(paths, DOLL_PIXELS_PER_UNIT);
+}
+
+engine::SpritePtr LoadItemPictureCropped(std::string_view assetPath) {
+    engine::SpritePtr whole = LoadItemPicture(assetPath);
+    if (!whole) return nullptr;
+    return engine::Sprite::Deferred(
+        [whole] {
+            engine::SpritePtr cropped = engine::CropToVisible(whole);
+            return engine::Sprite::Parts{cropped->GetTexture(), cropped->PixelRect(),
+                                         cropped->PixelsPerUnit()};
+        },
+        {0.5f, 0.5f}, whole->Name());
 }
 
 engine::SpritePtr LoadItemThumbnail(const ItemSO& item) {

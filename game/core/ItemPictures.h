@@ -1,6 +1,7 @@
 #pragma once
 // The one place where the doll core turns a picture asset path into a sprite. Every doll picture is drawn
 // at 128 pixels per world unit on the body's canvas.
+#include <span>
 #include <string_view>
 
 #include "engine/render/Sprite.h"
@@ -13,6 +14,15 @@ inline constexpr float DOLL_PIXELS_PER_UNIT = 128;
 
 // The sprite of a picture asset, or null (with a warning from the picture cache) when it cannot be read.
 engine::SpritePtr LoadItemPicture(std::string_view assetPath);
+
+// An item picture cut to its drawn part (engine::CropToVisible), for showing the piece rather than the
+// doll-sized canvas it is drawn on. The cut is made when the sprite is first drawn or measured, so a list
+// built ahead of time leaves the picture to rasterise on the workers instead of waiting for it here.
+engine::SpritePtr LoadItemPictureCropped(std::string_view assetPath);
+
+// Queues what wearing these items draws (each one's picture and its attachments') on the picture workers,
+// so that an item picked from a list shown now finds its picture rasterised instead of making it then.
+void PreloadWornPictures(std::span<const ItemSO* const> items);
 
 // The picture that stands for an item in a list: its thumbnail picture, or its first picture when it has
 // none; null for an item without pictures.

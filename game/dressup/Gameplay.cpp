@@ -13,6 +13,7 @@
 #include "game/core/ColorPicker.h"
 #include "game/core/ItemDatabase.h"
 #include "game/core/ItemModel.h"
+#include "game/core/ItemPictures.h"
 #include "game/core/ItemSO.h"
 #include "game/core/ModelController.h"
 #include "game/dressup/GiftCoolDown.h"
@@ -197,6 +198,9 @@ void Gameplay::UpdatePreviewContent(const CatalogSO* catalog) {
 
     _listItemData.clear();
     if (catalog) _listItemData = _itemSource ? _itemSource(*catalog) : ShippedItems(*catalog);
+    // The thumbnails were made while the game loaded; the pieces they put on are made now, while the
+    // player looks at the list.
+    PreloadWornPictures(_listItemData);
 
     // The worn item, not its drawing object: the clicks below may replace the object. A piece hidden
     // under another one counts as worn too: clicking the none thumbnail instead would take it off.

@@ -1,5 +1,8 @@
 #include "game/layout/DollStage.h"
 
+#include <span>
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleBurst.h"
@@ -17,6 +20,7 @@ constexpr engine::Color STAGE_BACKGROUND{0.98f, 0.93f, 0.95f, 1};
 // The doll's appear effect sparkles over every worn piece, and so does the blink of a piece just worn.
 constexpr int APPEAR_EFFECT_ORDER = 900;
 constexpr int BLINK_EFFECT_ORDER = 890;
+constexpr const char* BLINK_PICTURE = "Pictures/Effects/Blink.svg";
 
 engine::Template AppearEffect() {
     return engine::Template("EffAppear", [](engine::GameObject& root) {
@@ -29,13 +33,17 @@ engine::Template AppearEffect() {
 engine::Template BlinkEffect() {
     return engine::Template("EffectBlink", [](engine::GameObject& root) {
         auto* blink = root.AddComponent<Vestiary::ItemBlink>();
-        blink->SetSprite(engine::Pictures::Load("Pictures/Effects/Blink.svg"));
+        blink->SetSprite(engine::Pictures::Load(BLINK_PICTURE));
         blink->SetSettings({.count = 4, .lifetime = 0.8f, .scale = 1.4f, .sortingOrder = BLINK_EFFECT_ORDER});
     });
 }
 } // namespace
 
 Vestiary::ModelController* Build() {
+    // The blink is first made when the dress-up screen opens: rasterised ahead, the opening need not wait.
+    const std::string blink = BLINK_PICTURE;
+    engine::Pictures::Preload(std::span(&blink, 1));
+
     engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
     auto* camera = cameraObject->AddComponent<engine::Camera>();
     camera->SetMain(true);

@@ -1,6 +1,11 @@
 #include "game/layout/GameScene.h"
 
+#include <memory>
+
+#include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Pictures.h"
 #include "game/coordinator/UIManager.h"
 #include "game/core/ModelController.h"
 #include "game/home/LoadDataInResources.h"
@@ -22,8 +27,30 @@
 #include "game/sdk/SDKManager.h"
 #include "game/widgets/NoInternet.h"
 
+namespace {
+
+// The start-up's pictures in the order its first frame needs them: the interface's (what the loading
+// screen, and the home screen under it, show) go to the workers at once and alone; every picture asked
+// for while the rest of the scene is built (the home sets, the wardrobe's thumbnails, the doll's pieces)
+// waits until the first frame is drawn, so the build and that frame have the cores to themselves and the
+// loading screen's seconds pay for the rest.
+void QueueStartUpPictures() {
+    UIShell::PreloadPictures();
+    engine::Pictures::HoldPreloads(true);
+    engine::FrameLoop& loop = engine::Scene::Current().Loop();
+    auto hook = std::make_shared<engine::FrameLoop::HookId>();
+    // Added after the render pass's own hook, so it runs once the first frame is drawn.
+    *hook = loop.AddHook(engine::FramePhase::Render, [&loop, hook] {
+        engine::Pictures::HoldPreloads(false);
+        loop.RemoveHook(*hook);
+    });
+}
+
+} // namespace
+
 void BuildGameScene() {
-    // Before anything else: every later object may read a preference at creation, and the store's
+    QueueStartUpPictures();
+    // Before any other object: every later object may read a preference at creation, and the store's
     // lists must be loaded before the home screen lists the saved dolls.
     engine::GameObject::Create("LocalDataInGame")->AddComponent<LocalDataInGame>();
     // The language is decided before the text table exists, and the table broadcasts its first language

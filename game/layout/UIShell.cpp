@@ -1,5 +1,7 @@
 #include "game/layout/UIShell.h"
 
+#include <string>
+
 #include "engine/assets/Assets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -55,6 +57,12 @@ constexpr float TAP_TO_PLAY_SCALE = 1.6f;
 constexpr engine::Vector2 VERSION_AT{-12, -8};
 constexpr engine::Vector2 VERSION_SIZE{200, 30};
 
+// The pictures of the loading screen, which the first frame shows.
+constexpr const char* TITLE_BACKGROUND = "Pictures/UI/TitleBackground.svg";
+constexpr const char* TITLE_PICTURE = "Pictures/UI/TransitionPicture.svg";
+constexpr const char* BAR_FRAME = "Pictures/UI/LoadingBarFrame.svg";
+constexpr const char* BAR_FILL = "Pictures/UI/LoadingBarFill.svg";
+
 constexpr engine::Color COVER_COLOR{0.22f, 0.16f, 0.26f, 0};
 constexpr engine::Color DELETE_BAR_COLOR{0.93f, 0.45f, 0.52f, 0.85f};
 constexpr engine::Vector2 DELETE_ICON_SIZE{72, 72};
@@ -91,7 +99,7 @@ Transition* BuildCurtain(engine::Transform& parent) {
     panel->GetGameObject().SetActive(false);
 
     engine::RectTransform* picture = Element("Picture", panel->GetTransform());
-    engine::Image* image = NativePicture(*picture, "Pictures/UI/TransitionPicture.svg", Presses::Pass);
+    engine::Image* image = NativePicture(*picture, TITLE_PICTURE, Presses::Pass);
 
     engine::RectTransform* logo = Element("Logo", panel->GetTransform(), CURTAIN_LOGO_AT, CURTAIN_LOGO_SIZE);
     Label(*logo, "Vestiary", CURTAIN_LOGO_STYLE);
@@ -107,12 +115,12 @@ Transition* BuildCurtain(engine::Transform& parent) {
 // The game's name over the title picture, shared by the loading and tap-to-play screens.
 void AddTitle(engine::Transform& screen) {
     // The backdrop takes the presses, so nothing behind the screen is tapped through it.
-    Picture(*FullScreen("Background", screen), "Pictures/UI/TitleBackground.svg", Presses::Take);
+    Picture(*FullScreen("Background", screen), TITLE_BACKGROUND, Presses::Take);
 
     engine::RectTransform* picture = Element("Picture", screen);
     picture->SetAnchoredPosition(TITLE_PICTURE_AT);
     picture->GetTransform().SetLocalScale(Uniform(TITLE_PICTURE_SCALE));
-    NativePicture(*picture, "Pictures/UI/TransitionPicture.svg", Presses::Pass);
+    NativePicture(*picture, TITLE_PICTURE, Presses::Pass);
 
     Label(*Element("Title", screen, TITLE_AT, TITLE_SIZE), "Vestiary", TITLE_STYLE);
 }
@@ -125,9 +133,9 @@ LoadingScreen* BuildLoadingScreen(engine::Transform& parent) {
 
     engine::RectTransform* frame = Element("BarFrame", root->GetTransform());
     frame->SetAnchoredPosition(BAR_AT);
-    NativePicture(*frame, "Pictures/UI/LoadingBarFrame.svg", Presses::Pass);
+    NativePicture(*frame, BAR_FRAME, Presses::Pass);
     engine::RectTransform* fill = Element("Bar", frame->GetTransform());
-    engine::Image* bar = NativePicture(*fill, "Pictures/UI/LoadingBarFill.svg", Presses::Pass);
+    engine::Image* bar = NativePicture(*fill, BAR_FILL, Presses::Pass);
     bar->SetFillAmount(0);
 
     engine::RectTransform* percent = Element("Percent", root->GetTransform(), PERCENT_AT, PERCENT_SIZE);
@@ -207,9 +215,14 @@ engine::Template TapEffectTemplate() {
 
 } // namespace
 
-UIManager* Build(engine::GameObject* doll) {
-    // The interface pictures are many and some are large: rasterise them together, on every core.
+void PreloadPictures() {
+    // The title background is the largest of them (a whole screen): it starts first.
+    const std::string loadingScreen[] = {TITLE_BACKGROUND, TITLE_PICTURE, BAR_FRAME, BAR_FILL};
+    engine::Pictures::Preload(loadingScreen);
     engine::Pictures::Preload(engine::Assets::ListFolder("Pictures/UI"));
+}
+
+UIManager* Build(engine::GameObject* doll) {
     // Every field is wired before the manager wakes and sizes the screen.
     engine::Scene::LifecycleHold hold(engine::Scene::Current());
 

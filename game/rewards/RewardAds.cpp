@@ -24,8 +24,7 @@ void RewardAds::SetData() {
         if (tile->GetTransform().ChildCount() == 0) continue;
         auto* image = tile->GetTransform().GetChild(0)->GetGameObject().GetComponent<engine::Image>();
         // The item's first picture is drawn on the whole doll's canvas: the tile shows its drawn part.
-        if (image)
-            image->SetSprite(engine::CropToVisible(Vestiary::LoadItemPicture(item->MainTexture().front())));
+        if (image) image->SetSprite(Vestiary::LoadItemPictureCropped(item->MainTexture().front()));
     }
 }
 

@@ -190,6 +190,33 @@ TEST_F(PicturesTest, PreloadedPicturesAreTheFilesAsTheyAreWhenLoaded) {
     EXPECT_FLOAT_EQ(rewritten->PixelRect().height, 30);
 }
 
+// Held pictures wait for the workers, not for their users: a Load of one answers as it would unheld, before
+// and after the hold is let go, and a reset run drops what it held without waiting for it.
+TEST_F(PicturesTest, HeldPreloadsAnswerLoadsAsUnheldOnes) {
+    std::vector<std::string> files;
+    for (int i = 0; i < 3; ++i)
+        files.push_back(Write("held" + std::to_string(i) + ".svg", Svg).string());
+    const std::vector<std::uint8_t> direct = Pictures::Load(files[0], 20)->GetTexture()->Pixels();
+    Pictures::ClearCache();
+
+    Pictures::HoldPreloads(true);
+    Pictures::Preload(files, 20);
+    auto whileHeld = Pictures::Load(files[0], 20);
+    ASSERT_TRUE(whileHeld);
+    EXPECT_FLOAT_EQ(whileHeld->PixelRect().width, 40);
+    EXPECT_EQ(direct, whileHeld->GetTexture()->Pixels());
+    Pictures::HoldPreloads(false);
+    auto afterwards = Pictures::Load(files[1], 20);
+    ASSERT_TRUE(afterwards);
+    EXPECT_EQ(direct, afterwards->GetTexture()->Pixels());
+
+    Pictures::HoldPreloads(true);
+    Pictures::Preload(std::vector<std::string>{Write("dropped.svg", Svg).string()}, 20);
+    Pictures::ClearCache();
+    Pictures::Preload(files, 20);
+    EXPECT_EQ(direct, Pictures::Load(files[2], 20)->GetTexture()->Pixels());
+}
+
 namespace {
 
 // The declared size is read before decoding, so a header that asks for gigabytes is refused at once.
