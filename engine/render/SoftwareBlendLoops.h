@@ -3,6 +3,15 @@
 // same arithmetic runs four pixels a register (SSE2, every x86-64 CPU) or eight (AVX2, in its own
 // translation unit built for it). Every operation L offers acts within 128-bit halves, so both widths
 // give the same bytes. Included only by SoftwareBlend.cpp and SoftwareBlendAvx2.cpp.
+//
+// Besides plain lane arithmetic, L offers the few steps where the two instruction sets differ most, each
+// on the two pixels (or four, in AVX2) of half H of every 128-bit half:
+//   Source16<H>(rgba)     the RGBA8 pixels' channels in 16-bit lanes, reordered to B, G, R, A
+//   SourceHigh<H>(rgba)   the same, each lane shifted up by 8
+//   SourceAlpha<H>(rgba)  each pixel's alpha in all four of its lanes
+//   SwapRedBlue(rgba)     RGBA8 pixels as ARGB8888 ones
+//   Select(mask, x, y)    x where mask is set, y elsewhere
+//   AllClear / AllOpaque  whether every pixel of an RGBA8 register has alpha 0 / 255
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -11,76 +20,65 @@
 
 namespace engine::soft::loops {
 
-// Pixels in each 16-bit lane, one lane per channel, in ARGB8888's memory order: B, G, R, A.
+constexpr std::uint32_t ALPHA_BITS = 0xff000000u;
 
-// floor(x / 255), exact for every x up to 255 * 255.
+// The ARGB8888 pixels of half H in 16-bit lanes, one lane per channel: B, G, R, A.
+template <class L, int H> typename L::V Widen(typename L::V argb) {
+    return H ? L::UnpackHi8(argb, L::Zero()) : L::UnpackLo8(argb, L::Zero());
+}
+
+// The same, each lane shifted up by 8.
+template <class L, int H> typename L::V WidenHigh(typename L::V argb) {
+    return H ? L::UnpackHi8(L::Zero(), argb) : L::UnpackLo8(L::Zero(), argb);
+}
+
+// floor(x / 255), exact for every 16-bit x: x * 0x8081 / 2^23 errs by under 1/255 of a step.
 template <class L> typename L::V Div255(typename L::V x) {
-    return L::Srl16(L::Add16(L::Add16(x, L::Set16(1)), L::Srl16(x, 8)), 8);
+    return L::Srl16(L::MulHi16(x, L::Set16(static_cast<short>(0x8081))), 7);
 }
 
-// RGBA8 lanes reordered to B, G, R, A.
-template <class L> typename L::V ToBgra(typename L::V rgba) {
-    return L::template Shuffle16<2, 1, 0, 3>(rgba);
-}
-
-// Each pixel's alpha in all four of its lanes.
-template <class L> typename L::V SpreadAlpha(typename L::V bgra) {
-    return L::template Shuffle16<3, 3, 3, 3>(bgra);
-}
-
-// The spread alpha with 255 in the alpha lane: a factor that weights the colour and keeps the alpha.
-template <class L> typename L::V ColourWeight(typename L::V alpha) {
-    return L::Or(L::And(alpha, L::Lanes16(-1, -1, -1, 0)), L::Lanes16(0, 0, 0, 255));
-}
-
-// RGBA8 pixels as ARGB8888 ones, without widening: red and blue trade places.
-template <class L> typename L::V SwapRedBlue(typename L::V rgba) {
-    const auto low = L::Set32(0xff);
-    auto red = L::Sll32(L::And(rgba, low), 16);
-    auto blue = L::And(L::Srl32(rgba, 16), low);
-    return L::Or(L::And(rgba, L::Set32(static_cast<int>(0xff00ff00u))), L::Or(red, blue));
-}
-
-// SDL's per-pixel blend without modulation: each term is rounded down by a shift of 8, a transparent
-// pixel leaves the destination as it is and an opaque one replaces it. Painted pictures are mostly
-// runs of clear or solid pixels, so a register of a kind skips the arithmetic.
+// SDL's per-pixel blend without modulation: (s * a >> 8) + (d * (255 - a) >> 8), each term rounded
+// down by itself, the alpha lane weighted by 255; a transparent pixel leaves the destination as it is and
+// an opaque one replaces it. Products come from the high halves of (value << 8) * weight, which is the
+// same shift of 8 for one instruction less. Painted pictures are mostly runs of clear or solid pixels,
+// so a register of a kind skips the arithmetic.
 template <class L> typename L::V BlendPlain(typename L::V source, typename L::V destination) {
     using V = typename L::V;
-    const V zero = L::Zero();
-    V alpha = L::Srl32(source, 24);
-    V clear = L::CmpEq32(alpha, zero);
-    V opaque = L::CmpEq32(alpha, L::Set32(255));
-    if (L::AllSet(clear)) return destination;
-    V copied = SwapRedBlue<L>(source);
-    if (L::AllSet(opaque)) return copied;
-    auto half = [](V s, V d) {
-        V a = SpreadAlpha<L>(s);
-        V inverse = L::Sub16(L::Set16(255), a);
-        return L::Add16(L::Srl16(L::Mul16(s, ColourWeight<L>(a)), 8), L::Srl16(L::Mul16(d, inverse), 8));
+    if (L::AllClear(source)) return destination;
+    V copied = L::SwapRedBlue(source);
+    if (L::AllOpaque(source)) return copied;
+    const V alphaLane = L::Lanes16(0, 0, 0, 255), full = L::Set16(255);
+    auto half = [&](V high, V alpha, V under) {
+        V weight = L::Or(alpha, alphaLane);
+        V inverse = L::Xor(alpha, full);
+        return L::Add16(L::MulHi16(high, weight), L::MulHi16(under, inverse));
     };
-    V low = ToBgra<L>(L::UnpackLo8(source, zero)), high = ToBgra<L>(L::UnpackHi8(source, zero));
-    V blended =
-        L::Pack16(half(low, L::UnpackLo8(destination, zero)), half(high, L::UnpackHi8(destination, zero)));
-    V result = L::AndNot(L::Or(clear, opaque), blended);
-    result = L::Or(result, L::And(opaque, copied));
-    return L::Or(result, L::And(clear, destination));
+    V blended = L::Pack16(half(L::template SourceHigh<0>(source), L::template SourceAlpha<0>(source),
+                               WidenHigh<L, 0>(destination)),
+                          half(L::template SourceHigh<1>(source), L::template SourceAlpha<1>(source),
+                               WidenHigh<L, 1>(destination)));
+    const V alphaBits = L::Set32(static_cast<int>(ALPHA_BITS));
+    V alpha = L::And(source, alphaBits);
+    blended = L::Select(L::CmpEq32(alpha, alphaBits), copied, blended);
+    return L::Select(L::CmpEq32(alpha, L::Zero()), destination, blended);
 }
 
 // SDL's modulated blend, every step rounded down by a division by 255: tint, premultiply, then
-// source + (255 - alpha) * destination / 255 on all four channels.
+// source + (255 - alpha) * destination / 255 on all four channels. A clear pixel stays clear under any
+// tint and so leaves the destination as it is.
 template <class L>
 typename L::V BlendTinted(typename L::V source, typename L::V destination, typename L::V tint) {
     using V = typename L::V;
-    const V zero = L::Zero();
-    auto half = [tint](V s, V d) {
+    if (L::AllClear(source)) return destination;
+    const V alphaLane = L::Lanes16(0, 0, 0, 255), full = L::Set16(255);
+    auto half = [&](V s, V d) {
         s = Div255<L>(L::Mul16(s, tint));
-        V alpha = SpreadAlpha<L>(s);
-        s = Div255<L>(L::Mul16(s, ColourWeight<L>(alpha)));
-        V inverse = L::Sub16(L::Set16(255), alpha);
-        return L::Add16(s, Div255<L>(L::Mul16(d, inverse)));
+        V alpha = L::template Shuffle16<3, 3, 3, 3>(s);
+        s = Div255<L>(L::Mul16(s, L::Or(alpha, alphaLane)));
+        return L::Add16(s, Div255<L>(L::Mul16(d, L::Xor(alpha, full))));
     };
-    return L::Pack16(half(ToBgra<L>(L::UnpackLo8(source, zero)), L::UnpackLo8(destination, zero)),
-                     half(ToBgra<L>(L::UnpackHi8(source, zero)), L::UnpackHi8(destination, zero)));
+    return L::Pack16(half(L::template Source16<0>(source), Widen<L, 0>(destination)),
+                     half(L::template Source16<1>(source), Widen<L, 1>(destination)));
 }
 
 // Runs blend (source, destination) -> destination over the rows, a register of pixels at a time; a
@@ -129,9 +127,8 @@ void BlendFill(std::uint32_t* destination, int destinationPitch, int width, int 
     const V add = L::Lanes16(premultiplied(color.b), premultiplied(color.g), premultiplied(color.r), color.a);
     const V keep = L::Set16(static_cast<short>(255 - color.a));
     ForEachRegister<L>(nullptr, 0, destination, destinationPitch, width, height, [&](V, V d) {
-        const V zero = L::Zero();
         auto half = [&](V lanes) { return L::Add16(Div255<L>(L::Mul16(lanes, keep)), add); };
-        return L::Pack16(half(L::UnpackLo8(d, zero)), half(L::UnpackHi8(d, zero)));
+        return L::Pack16(half(Widen<L, 0>(d)), half(Widen<L, 1>(d)));
     });
 }
 
