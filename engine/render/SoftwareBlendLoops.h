@@ -1,20 +1,20 @@
 #pragma once
 // Inside the render module: the blend loops of SoftwareBlend written once over a register type L, so the
 // same arithmetic runs four pixels a register (SSE2, every x86-64 CPU) or eight (AVX2, in its own
-// translation unit built for it). Every operation L offers acts within 128-bit halves, so both widths
-// give the same bytes. Included only by SoftwareBlend.cpp and SoftwareBlendAvx2.cpp.
+// translation unit built for it). Every operation acts on lanes of 32 bits or less, so both widths give
+// the same bytes. Included only by SoftwareBlend.cpp and SoftwareBlendAvx2.cpp.
 //
-// Besides plain lane arithmetic, L offers the few steps where the two instruction sets differ most, each
-// on the two pixels (or four, in AVX2) of half H of every 128-bit half:
-//   Source16<H>(rgba)     the RGBA8 pixels' channels in 16-bit lanes, reordered to B, G, R, A
-//   SourceHigh<H>(rgba)   the same, each lane shifted up by 8
-//   SourceAlpha<H>(rgba)  each pixel's alpha in all four of its lanes
+// Besides plain lane arithmetic, L offers the few steps where the two instruction sets differ most:
 //   SwapRedBlue(rgba)     RGBA8 pixels as ARGB8888 ones
 //   Select(mask, x, y)    x where mask is set, y elsewhere
-//   AllClear / AllOpaque  whether every pixel of an RGBA8 register has alpha 0 / 255
+//   AllClear / AllOpaque  whether every pixel of a register has alpha 0 / 255
+//   LoadPart / StorePart  the first count (under PIXELS) pixels of a register, nothing past them touched
+//
+// The arithmetic never widens pixels across registers: each ARGB8888 pixel's even bytes (blue, red) and
+// odd bytes (green, alpha) are worked on in its two 16-bit lanes, with masks and shifts that keep the
+// CPU's byte-shuffling unit, the busiest one otherwise, almost idle.
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 
 #include "engine/render/SoftwareBlend.h"
 
@@ -22,14 +22,27 @@ namespace engine::soft::loops {
 
 constexpr std::uint32_t ALPHA_BITS = 0xff000000u;
 
-// The ARGB8888 pixels of half H in 16-bit lanes, one lane per channel: B, G, R, A.
-template <class L, int H> typename L::V Widen(typename L::V argb) {
-    return H ? L::UnpackHi8(argb, L::Zero()) : L::UnpackLo8(argb, L::Zero());
+template <class L> typename L::V Set32(std::uint32_t v) {
+    return L::Set32(static_cast<int>(v));
 }
 
+// Blue and red of each ARGB8888 pixel in its two 16-bit lanes; green and alpha.
+template <class L> typename L::V Even(typename L::V argb) {
+    return L::And(argb, Set32<L>(0x00ff00ffu));
+}
+template <class L> typename L::V Odd(typename L::V argb) {
+    return L::Srl16(argb, 8);
+}
 // The same, each lane shifted up by 8.
-template <class L, int H> typename L::V WidenHigh(typename L::V argb) {
-    return H ? L::UnpackHi8(L::Zero(), argb) : L::UnpackLo8(L::Zero(), argb);
+template <class L> typename L::V EvenHigh(typename L::V argb) {
+    return L::Sll16(argb, 8);
+}
+template <class L> typename L::V OddHigh(typename L::V argb) {
+    return L::And(argb, Set32<L>(0xff00ff00u));
+}
+// Even and odd lanes, each under 256, back into pixels.
+template <class L> typename L::V Join(typename L::V even, typename L::V odd) {
+    return L::Or(even, L::Sll16(odd, 8));
 }
 
 // floor(x / 255), exact for every 16-bit x: x * 0x8081 / 2^23 errs by under 1/255 of a step.
@@ -37,71 +50,92 @@ template <class L> typename L::V Div255(typename L::V x) {
     return L::Srl16(L::MulHi16(x, L::Set16(static_cast<short>(0x8081))), 7);
 }
 
-// SDL's per-pixel blend without modulation: (s * a >> 8) + (d * (255 - a) >> 8), each term rounded
-// down by itself, the alpha lane weighted by 255; a transparent pixel leaves the destination as it is and
-// an opaque one replaces it. Products come from the high halves of (value << 8) * weight, which is the
-// same shift of 8 for one instruction less. Painted pictures are mostly runs of clear or solid pixels,
-// so a register of a kind skips the arithmetic.
-template <class L> typename L::V BlendPlain(typename L::V source, typename L::V destination) {
+// SDL's per-pixel blend without modulation, on a register whose pixels are not all clear or all
+// opaque: (s * a >> 8) + (d * (255 - a) >> 8), each term rounded down by itself, the alpha lane weighted
+// by 255; a transparent pixel leaves the destination as it is and an opaque one replaces it. source is
+// ARGB8888 already. Products come from the high halves of (value << 8) * weight, which is the same shift
+// of 8 for one instruction less.
+template <class L> typename L::V BlendMixed(typename L::V source, typename L::V destination) {
     using V = typename L::V;
-    if (L::AllClear(source)) return destination;
-    V copied = L::SwapRedBlue(source);
-    if (L::AllOpaque(source)) return copied;
-    const V alphaLane = L::Lanes16(0, 0, 0, 255), full = L::Set16(255);
-    auto half = [&](V high, V alpha, V under) {
-        V weight = L::Or(alpha, alphaLane);
-        V inverse = L::Xor(alpha, full);
-        return L::Add16(L::MulHi16(high, weight), L::MulHi16(under, inverse));
-    };
-    V blended = L::Pack16(half(L::template SourceHigh<0>(source), L::template SourceAlpha<0>(source),
-                               WidenHigh<L, 0>(destination)),
-                          half(L::template SourceHigh<1>(source), L::template SourceAlpha<1>(source),
-                               WidenHigh<L, 1>(destination)));
-    const V alphaBits = L::Set32(static_cast<int>(ALPHA_BITS));
+    const V alphaBits = Set32<L>(ALPHA_BITS);
     V alpha = L::And(source, alphaBits);
-    blended = L::Select(L::CmpEq32(alpha, alphaBits), copied, blended);
+    V pair = L::Or(L::Srl32(alpha, 8), L::Srl32(alpha, 24)); // alpha in both lanes of its pixel
+    V inverse = L::Xor(pair, Set32<L>(0x00ff00ffu));
+    V oddWeight = L::Or(pair, Set32<L>(0x00ff0000u));
+    V even = L::Add16(L::MulHi16(EvenHigh<L>(source), pair), L::MulHi16(EvenHigh<L>(destination), inverse));
+    V odd = L::Add16(L::MulHi16(OddHigh<L>(source), oddWeight), L::MulHi16(OddHigh<L>(destination), inverse));
+    V blended = L::Select(L::CmpEq32(alpha, alphaBits), source, Join<L>(even, odd));
     return L::Select(L::CmpEq32(alpha, L::Zero()), destination, blended);
+}
+
+// The kernels below take a register of RGBA8 source pixels and a way to read the destination's, and
+// give the destination's new pixels, or false where it stays as it is.
+
+// One register of the unmodulated blend. Painted pictures are mostly runs of clear or solid pixels: a
+// clear register leaves the destination unread and unwritten, a solid one is copied over it unread.
+template <class L, class Under> bool BlendPlain(typename L::V source, Under under, typename L::V& out) {
+    if (L::AllClear(source)) return false;
+    out = L::SwapRedBlue(source);
+    if (!L::AllOpaque(source)) out = BlendMixed<L>(out, under());
+    return true;
 }
 
 // SDL's modulated blend, every step rounded down by a division by 255: tint, premultiply, then
 // source + (255 - alpha) * destination / 255 on all four channels. A clear pixel stays clear under any
-// tint and so leaves the destination as it is.
-template <class L>
-typename L::V BlendTinted(typename L::V source, typename L::V destination, typename L::V tint) {
+// tint and so leaves the destination as it is. tint: (blue, red) in evenTint's lanes, (green, alpha)
+// in oddTint's.
+template <class L, class Under>
+bool BlendTinted(typename L::V source, Under under, typename L::V evenTint, typename L::V oddTint,
+                 typename L::V& out) {
     using V = typename L::V;
-    if (L::AllClear(source)) return destination;
-    const V alphaLane = L::Lanes16(0, 0, 0, 255), full = L::Set16(255);
-    auto half = [&](V s, V d) {
-        s = Div255<L>(L::Mul16(s, tint));
-        V alpha = L::template Shuffle16<3, 3, 3, 3>(s);
-        s = Div255<L>(L::Mul16(s, L::Or(alpha, alphaLane)));
-        return L::Add16(s, Div255<L>(L::Mul16(d, L::Xor(alpha, full))));
-    };
-    return L::Pack16(half(L::template Source16<0>(source), Widen<L, 0>(destination)),
-                     half(L::template Source16<1>(source), Widen<L, 1>(destination)));
+    if (L::AllClear(source)) return false;
+    V argb = L::SwapRedBlue(source);
+    V even = Div255<L>(L::Mul16(Even<L>(argb), evenTint));
+    V odd = Div255<L>(L::Mul16(Odd<L>(argb), oddTint));
+    V alpha = L::And(odd, Set32<L>(0xffff0000u));
+    V pair = L::Or(alpha, L::Srl32(alpha, 16));
+    even = Div255<L>(L::Mul16(even, pair));
+    odd = Div255<L>(L::Mul16(odd, L::Or(pair, Set32<L>(0x00ff0000u))));
+    V inverse = L::Xor(pair, Set32<L>(0x00ff00ffu));
+    V destination = under();
+    even = L::Add16(even, Div255<L>(L::Mul16(Even<L>(destination), inverse)));
+    odd = L::Add16(odd, Div255<L>(L::Mul16(Odd<L>(destination), inverse)));
+    out = Join<L>(even, odd);
+    return true;
 }
 
-// Runs blend (source, destination) -> destination over the rows, a register of pixels at a time; a
-// row's last few pixels go through a small buffer. A null source reads as zeros.
-template <class L, class Blend>
+// Runs a kernel over the rows, a register of pixels at a time; a row's last few pixels are read and
+// written alone (L's LoadPart and StorePart), so nothing past the row is touched. A null source reads
+// as zeros.
+template <class L, class Kernel>
 void ForEachRegister(const std::uint8_t* source, int sourcePitch, std::uint32_t* destination,
-                     int destinationPitch, int width, int height, Blend blend) {
+                     int destinationPitch, int width, int height, Kernel kernel) {
+    using V = typename L::V;
     constexpr int N = L::PIXELS;
+    const int whole = width - width % N, rest = width % N;
     for (int y = 0; y < height; ++y) {
         const std::uint8_t* s = source ? source + static_cast<std::ptrdiff_t>(y) * sourcePitch : nullptr;
         auto* d =
             reinterpret_cast<std::uint8_t*>(destination) + static_cast<std::ptrdiff_t>(y) * destinationPitch;
-        int x = 0;
-        for (; x + N <= width; x += N)
-            L::Store(d + x * 4, blend(s ? L::Load(s + x * 4) : L::Zero(), L::Load(d + x * 4)));
-        if (x == width) continue;
-        alignas(32) std::uint8_t sb[N * 4] = {}, db[N * 4] = {};
-        std::size_t bytes = static_cast<std::size_t>(width - x) * 4;
-        if (s) std::memcpy(sb, s + x * 4, bytes);
-        std::memcpy(db, d + x * 4, bytes);
-        L::Store(db, blend(L::Load(sb), L::Load(db)));
-        std::memcpy(d + x * 4, db, bytes);
+        V out;
+        for (int x = 0; x < whole; x += N) {
+            std::uint8_t* to = d + x * 4;
+            if (kernel(
+                    s ? L::Load(s + x * 4) : L::Zero(), [to] { return L::Load(to); }, out))
+                L::Store(to, out);
+        }
+        if (rest == 0) continue;
+        std::uint8_t* to = d + whole * 4;
+        if (kernel(
+                s ? L::LoadPart(s + whole * 4, rest) : L::Zero(),
+                [to, rest] { return L::LoadPart(to, rest); }, out))
+            L::StorePart(to, out, rest);
     }
+}
+
+// low and high in the two 16-bit lanes of every pixel: a colour's (blue, red) or (green, alpha).
+template <class L> typename L::V Lanes(int low, int high) {
+    return Set32<L>(static_cast<std::uint32_t>(high) << 16 | static_cast<std::uint32_t>(low));
 }
 
 template <class L>
@@ -109,27 +143,43 @@ void BlendRgba(const std::uint8_t* source, int sourcePitch, std::uint32_t* desti
                int width, int height, Tint tint) {
     using V = typename L::V;
     if (tint.IsWhite()) {
-        // A lambda, not the function itself, so the loop inlines it.
         ForEachRegister<L>(source, sourcePitch, destination, destinationPitch, width, height,
-                           [](V s, V d) { return BlendPlain<L>(s, d); });
+                           [](V s, auto under, V& out) { return BlendPlain<L>(s, under, out); });
         return;
     }
-    const V lanes = L::Lanes16(tint.b, tint.g, tint.r, tint.a);
+    const V evenTint = Lanes<L>(tint.b, tint.r), oddTint = Lanes<L>(tint.g, tint.a);
     ForEachRegister<L>(source, sourcePitch, destination, destinationPitch, width, height,
-                       [lanes](V s, V d) { return BlendTinted<L>(s, d, lanes); });
+                       [evenTint, oddTint](V s, auto under, V& out) {
+                           return BlendTinted<L>(s, under, evenTint, oddTint, out);
+                       });
 }
 
 template <class L>
 void BlendFill(std::uint32_t* destination, int destinationPitch, int width, int height, Tint color) {
     using V = typename L::V;
-    // SDL premultiplies the colour once, then keeps (255 - alpha) / 255 of what is under it.
-    auto premultiplied = [&](std::uint8_t c) { return static_cast<short>(c * color.a / 255); };
-    const V add = L::Lanes16(premultiplied(color.b), premultiplied(color.g), premultiplied(color.r), color.a);
+    // SDL premultiplies the colour once, then keeps (255 - alpha) / 255 of what is under it: nothing of
+    // it under an opaque colour, all of it under a clear one.
+    if (color.a == 0) return;
+    auto premultiplied = [&](std::uint8_t c) { return c * color.a / 255; };
+    const V evenAdd = Lanes<L>(premultiplied(color.b), premultiplied(color.r));
+    const V oddAdd = Lanes<L>(premultiplied(color.g), color.a);
+    if (color.a == 255) {
+        const V solid = Join<L>(evenAdd, oddAdd);
+        ForEachRegister<L>(nullptr, 0, destination, destinationPitch, width, height,
+                           [solid](V, auto, V& out) {
+                               out = solid;
+                               return true;
+                           });
+        return;
+    }
     const V keep = L::Set16(static_cast<short>(255 - color.a));
-    ForEachRegister<L>(nullptr, 0, destination, destinationPitch, width, height, [&](V, V d) {
-        auto half = [&](V lanes) { return L::Add16(Div255<L>(L::Mul16(lanes, keep)), add); };
-        return L::Pack16(half(Widen<L, 0>(d)), half(Widen<L, 1>(d)));
-    });
+    ForEachRegister<L>(nullptr, 0, destination, destinationPitch, width, height,
+                       [evenAdd, oddAdd, keep](V, auto under, V& out) {
+                           V d = under();
+                           out = Join<L>(L::Add16(Div255<L>(L::Mul16(Even<L>(d), keep)), evenAdd),
+                                         L::Add16(Div255<L>(L::Mul16(Odd<L>(d), keep)), oddAdd));
+                           return true;
+                       });
 }
 
 } // namespace engine::soft::loops
