@@ -58,6 +58,10 @@ struct Sse2 {
         V blue = And(Srl32(rgba, 16), low);
         return Or(And(rgba, Set32(static_cast<int>(0xff00ff00u))), Or(red, blue));
     }
+    static V AlphaPairs(V pixels) {
+        V alpha = Srl32(pixels, 24);
+        return Or(alpha, _mm_slli_epi32(alpha, 16));
+    }
     static V Select(V mask, V x, V y) { return Or(And(mask, x), _mm_andnot_si128(mask, y)); }
     static bool AllAlpha(V pixels, std::uint32_t alpha) {
         const V bits = Set32(static_cast<int>(loops::ALPHA_BITS));

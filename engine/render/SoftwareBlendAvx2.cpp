@@ -45,6 +45,11 @@ struct Avx2 {
                                    _mm256_setr_epi8(2, 1, 0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15, 2,
                                                     1, 0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15));
     }
+    static V AlphaPairs(V pixels) {
+        return _mm256_shuffle_epi8(pixels, _mm256_setr_epi8(3, -1, 3, -1, 7, -1, 7, -1, 11, -1, 11, -1, 15,
+                                                            -1, 15, -1, 3, -1, 3, -1, 7, -1, 7, -1, 11, -1,
+                                                            11, -1, 15, -1, 15, -1));
+    }
     static V Select(V mask, V x, V y) { return _mm256_blendv_epi8(y, x, mask); }
     static bool AllClear(V pixels) {
         return _mm256_testz_si256(pixels, Set32(static_cast<int>(loops::ALPHA_BITS)));

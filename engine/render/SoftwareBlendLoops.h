@@ -6,6 +6,7 @@
 //
 // Besides plain lane arithmetic, L offers the few steps where the two instruction sets differ most:
 //   SwapRedBlue(rgba)     RGBA8 pixels as ARGB8888 ones
+//   AlphaPairs(pixels)    each pixel's alpha in both of its 16-bit lanes
 //   Select(mask, x, y)    x where mask is set, y elsewhere
 //   AllClear / AllOpaque  whether every pixel of a register has alpha 0 / 255
 //   LoadPart / StorePart  the first count (under PIXELS) pixels of a register, nothing past them touched
@@ -13,6 +14,7 @@
 // The arithmetic never widens pixels across registers: each ARGB8888 pixel's even bytes (blue, red) and
 // odd bytes (green, alpha) are worked on in its two 16-bit lanes, with masks and shifts that keep the
 // CPU's byte-shuffling unit, the busiest one otherwise, almost idle.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -57,15 +59,14 @@ template <class L> typename L::V Div255(typename L::V x) {
 // of 8 for one instruction less.
 template <class L> typename L::V BlendMixed(typename L::V source, typename L::V destination) {
     using V = typename L::V;
-    const V alphaBits = Set32<L>(ALPHA_BITS);
-    V alpha = L::And(source, alphaBits);
-    V pair = L::Or(L::Srl32(alpha, 8), L::Srl32(alpha, 24)); // alpha in both lanes of its pixel
-    V inverse = L::Xor(pair, Set32<L>(0x00ff00ffu));
+    const V full = Set32<L>(0x00ff00ffu);
+    V pair = L::AlphaPairs(source);
+    V inverse = L::Xor(pair, full);
     V oddWeight = L::Or(pair, Set32<L>(0x00ff0000u));
     V even = L::Add16(L::MulHi16(EvenHigh<L>(source), pair), L::MulHi16(EvenHigh<L>(destination), inverse));
     V odd = L::Add16(L::MulHi16(OddHigh<L>(source), oddWeight), L::MulHi16(OddHigh<L>(destination), inverse));
-    V blended = L::Select(L::CmpEq32(alpha, alphaBits), source, Join<L>(even, odd));
-    return L::Select(L::CmpEq32(alpha, L::Zero()), destination, blended);
+    V blended = L::Select(L::CmpEq32(pair, full), source, Join<L>(even, odd));
+    return L::Select(L::CmpEq32(pair, L::Zero()), destination, blended);
 }
 
 // The kernels below take a register of RGBA8 source pixels and a way to read the destination's, and
@@ -104,32 +105,36 @@ bool BlendTinted(typename L::V source, Under under, typename L::V evenTint, type
     return true;
 }
 
-// Runs a kernel over the rows, a register of pixels at a time; a row's last few pixels are read and
-// written alone (L's LoadPart and StorePart), so nothing past the row is touched. A null source reads
-// as zeros.
+// Runs a kernel over the rows, a register of pixels at a time. A row's first few pixels, up to where
+// the destination is aligned to a register, and its last few are read and written alone (L's LoadPart
+// and StorePart), so nothing past the row is touched and no store in between straddles two cache
+// lines. A null source reads as zeros.
 template <class L, class Kernel>
 void ForEachRegister(const std::uint8_t* source, int sourcePitch, std::uint32_t* destination,
                      int destinationPitch, int width, int height, Kernel kernel) {
     using V = typename L::V;
     constexpr int N = L::PIXELS;
-    const int whole = width - width % N, rest = width % N;
     for (int y = 0; y < height; ++y) {
         const std::uint8_t* s = source ? source + static_cast<std::ptrdiff_t>(y) * sourcePitch : nullptr;
         auto* d =
             reinterpret_cast<std::uint8_t*>(destination) + static_cast<std::ptrdiff_t>(y) * destinationPitch;
         V out;
-        for (int x = 0; x < whole; x += N) {
+        auto part = [&](int x, int count) {
+            std::uint8_t* to = d + x * 4;
+            V from = s ? L::LoadPart(s + x * 4, count) : L::Zero();
+            if (kernel(
+                    from, [to, count] { return L::LoadPart(to, count); }, out))
+                L::StorePart(to, out, count);
+        };
+        int x = std::min(width, static_cast<int>((0 - reinterpret_cast<std::uintptr_t>(d)) % (N * 4) / 4));
+        if (x > 0) part(0, x);
+        for (; x + N <= width; x += N) {
             std::uint8_t* to = d + x * 4;
             if (kernel(
                     s ? L::Load(s + x * 4) : L::Zero(), [to] { return L::Load(to); }, out))
                 L::Store(to, out);
         }
-        if (rest == 0) continue;
-        std::uint8_t* to = d + whole * 4;
-        if (kernel(
-                s ? L::LoadPart(s + whole * 4, rest) : L::Zero(),
-                [to, rest] { return L::LoadPart(to, rest); }, out))
-            L::StorePart(to, out, rest);
+        if (x < width) part(x, width - x);
     }
 }
 
@@ -172,12 +177,15 @@ void BlendFill(std::uint32_t* destination, int destinationPitch, int width, int 
                            });
         return;
     }
-    const V keep = L::Set16(static_cast<short>(255 - color.a));
+    // d * keep / 255 rounded down in one multiplication: d * ceil(keep * 2^16 / 255) / 2^16 overshoots
+    // it by under d / 2^16 < 1/255, too little to reach the next whole number.
+    const int keep = 255 - color.a;
+    const V keepScale = L::Set16(static_cast<short>((keep * 65536 + 254) / 255));
     ForEachRegister<L>(nullptr, 0, destination, destinationPitch, width, height,
-                       [evenAdd, oddAdd, keep](V, auto under, V& out) {
+                       [evenAdd, oddAdd, keepScale](V, auto under, V& out) {
                            V d = under();
-                           out = Join<L>(L::Add16(Div255<L>(L::Mul16(Even<L>(d), keep)), evenAdd),
-                                         L::Add16(Div255<L>(L::Mul16(Odd<L>(d), keep)), oddAdd));
+                           out = Join<L>(L::Add16(L::MulHi16(Even<L>(d), keepScale), evenAdd),
+                                         L::Add16(L::MulHi16(Odd<L>(d), keepScale), oddAdd));
                            return true;
                        });
 }
