@@ -69,12 +69,13 @@ template <class L> typename L::V BlendMixed(typename L::V source, typename L::V 
     return L::Select(L::CmpEq32(pair, L::Zero()), destination, blended);
 }
 
-// The kernels below take a register of RGBA8 source pixels and a way to read the destination's, and
-// give the destination's new pixels, or false where it stays as it is.
+// The kernels below take ways to read a register of RGBA8 source pixels (over) and of the destination's
+// (under), and give the destination's new pixels, or false where it stays as it is.
 
 // One register of the unmodulated blend. Painted pictures are mostly runs of clear or solid pixels: a
 // clear register leaves the destination unread and unwritten, a solid one is copied over it unread.
-template <class L, class Under> bool BlendPlain(typename L::V source, Under under, typename L::V& out) {
+template <class L, class Over, class Under> bool BlendPlain(Over over, Under under, typename L::V& out) {
+    typename L::V source = over();
     if (L::AllClear(source)) return false;
     out = L::SwapRedBlue(source);
     if (!L::AllOpaque(source)) out = BlendMixed<L>(out, under());
@@ -85,10 +86,10 @@ template <class L, class Under> bool BlendPlain(typename L::V source, Under unde
 // source + (255 - alpha) * destination / 255 on all four channels. A clear pixel stays clear under any
 // tint and so leaves the destination as it is. tint: (blue, red) in evenTint's lanes, (green, alpha)
 // in oddTint's.
-template <class L, class Under>
-bool BlendTinted(typename L::V source, Under under, typename L::V evenTint, typename L::V oddTint,
-                 typename L::V& out) {
+template <class L, class Over, class Under>
+bool BlendTinted(Over over, Under under, typename L::V evenTint, typename L::V oddTint, typename L::V& out) {
     using V = typename L::V;
+    V source = over();
     if (L::AllClear(source)) return false;
     V argb = L::SwapRedBlue(source);
     V even = Div255<L>(L::Mul16(Even<L>(argb), evenTint));
@@ -108,7 +109,7 @@ bool BlendTinted(typename L::V source, Under under, typename L::V evenTint, type
 // Runs a kernel over the rows, a register of pixels at a time. A row's first few pixels, up to where
 // the destination is aligned to a register, and its last few are read and written alone (L's LoadPart
 // and StorePart), so nothing past the row is touched and no store in between straddles two cache
-// lines. A null source reads as zeros.
+// lines. A fill has no source, and its kernel never reads one.
 template <class L, class Kernel>
 void ForEachRegister(const std::uint8_t* source, int sourcePitch, std::uint32_t* destination,
                      int destinationPitch, int width, int height, Kernel kernel) {
@@ -121,17 +122,16 @@ void ForEachRegister(const std::uint8_t* source, int sourcePitch, std::uint32_t*
         V out;
         auto part = [&](int x, int count) {
             std::uint8_t* to = d + x * 4;
-            V from = s ? L::LoadPart(s + x * 4, count) : L::Zero();
+            auto over = [s, x, count] { return L::LoadPart(s + x * 4, count); };
             if (kernel(
-                    from, [to, count] { return L::LoadPart(to, count); }, out))
+                    over, [to, count] { return L::LoadPart(to, count); }, out))
                 L::StorePart(to, out, count);
         };
         int x = std::min(width, static_cast<int>((0 - reinterpret_cast<std::uintptr_t>(d)) % (N * 4) / 4));
         if (x > 0) part(0, x);
         for (; x + N <= width; x += N) {
             std::uint8_t* to = d + x * 4;
-            if (kernel(
-                    s ? L::Load(s + x * 4) : L::Zero(), [to] { return L::Load(to); }, out))
+            if (kernel([s, x] { return L::Load(s + x * 4); }, [to] { return L::Load(to); }, out))
                 L::Store(to, out);
         }
         if (x < width) part(x, width - x);
@@ -149,13 +149,13 @@ void BlendRgba(const std::uint8_t* source, int sourcePitch, std::uint32_t* desti
     using V = typename L::V;
     if (tint.IsWhite()) {
         ForEachRegister<L>(source, sourcePitch, destination, destinationPitch, width, height,
-                           [](V s, auto under, V& out) { return BlendPlain<L>(s, under, out); });
+                           [](auto over, auto under, V& out) { return BlendPlain<L>(over, under, out); });
         return;
     }
     const V evenTint = Lanes<L>(tint.b, tint.r), oddTint = Lanes<L>(tint.g, tint.a);
     ForEachRegister<L>(source, sourcePitch, destination, destinationPitch, width, height,
-                       [evenTint, oddTint](V s, auto under, V& out) {
-                           return BlendTinted<L>(s, under, evenTint, oddTint, out);
+                       [evenTint, oddTint](auto over, auto under, V& out) {
+                           return BlendTinted<L>(over, under, evenTint, oddTint, out);
                        });
 }
 
@@ -171,7 +171,7 @@ void BlendFill(std::uint32_t* destination, int destinationPitch, int width, int 
     if (color.a == 255) {
         const V solid = Join<L>(evenAdd, oddAdd);
         ForEachRegister<L>(nullptr, 0, destination, destinationPitch, width, height,
-                           [solid](V, auto, V& out) {
+                           [solid](auto, auto, V& out) {
                                out = solid;
                                return true;
                            });
@@ -182,7 +182,7 @@ void BlendFill(std::uint32_t* destination, int destinationPitch, int width, int 
     const int keep = 255 - color.a;
     const V keepScale = L::Set16(static_cast<short>((keep * 65536 + 254) / 255));
     ForEachRegister<L>(nullptr, 0, destination, destinationPitch, width, height,
-                       [evenAdd, oddAdd, keepScale](V, auto under, V& out) {
+                       [evenAdd, oddAdd, keepScale](auto, auto under, V& out) {
                            V d = under();
                            out = Join<L>(L::Add16(L::MulHi16(Even<L>(d), keepScale), evenAdd),
                                          L::Add16(L::MulHi16(Odd<L>(d), keepScale), oddAdd));
