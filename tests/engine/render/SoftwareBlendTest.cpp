@@ -149,7 +149,8 @@ const Pattern PATTERNS[] = {
 struct PlainScreen {
     int width, height;
     std::vector<std::uint32_t> pixels;
-    PlainScreen(int w, int h, std::uint32_t seed) : width(w), height(h), pixels(static_cast<std::size_t>(w) * h) {
+    PlainScreen(int w, int h, std::uint32_t seed)
+        : width(w), height(h), pixels(static_cast<std::size_t>(w) * h) {
         for (auto& p : pixels)
             p = Noise(seed);
     }
