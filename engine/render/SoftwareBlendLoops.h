@@ -123,10 +123,10 @@ void ForEachRegister(const std::uint8_t* source, int sourcePitch, std::uint32_t*
         auto part = [&](int x, int count) {
             std::uint8_t* to = d + x * 4;
             auto over = [s, x, count] { return L::LoadPart(s + x * 4, count); };
-            if (kernel(
-                    over, [to, count] { return L::LoadPart(to, count); }, out))
-                L::StorePart(to, out, count);
+            auto under = [to, count] { return L::LoadPart(to, count); };
+            if (kernel(over, under, out)) L::StorePart(to, out, count);
         };
+        // The pixels before the first destination address that is a multiple of the register's size.
         int x = std::min(width, static_cast<int>((0 - reinterpret_cast<std::uintptr_t>(d)) % (N * 4) / 4));
         if (x > 0) part(0, x);
         for (; x + N <= width; x += N) {
