@@ -49,7 +49,9 @@ struct Sse2 {
     static V And(V x, V y) { return _mm_and_si128(x, y); }
     static V Or(V x, V y) { return _mm_or_si128(x, y); }
     static V Xor(V x, V y) { return _mm_xor_si128(x, y); }
-    static V CmpEq32(V x, V y) { return _mm_cmpeq_epi32(x, y); }
+    static V Sub16(V x, V y) { return _mm_sub_epi16(x, y); }
+    static V Max16(V x, V y) { return _mm_max_epi16(x, y); }
+    static V CmpEq16(V x, V y) { return _mm_cmpeq_epi16(x, y); }
 
     // Red and blue trade places by shifts, SSE2 having no byte shuffle.
     static V SwapRedBlue(V rgba) {
@@ -62,10 +64,10 @@ struct Sse2 {
         V alpha = Srl32(pixels, 24);
         return Or(alpha, _mm_slli_epi32(alpha, 16));
     }
-    static V Select(V mask, V x, V y) { return Or(And(mask, x), _mm_andnot_si128(mask, y)); }
     static bool AllAlpha(V pixels, std::uint32_t alpha) {
         const V bits = Set32(static_cast<int>(loops::ALPHA_BITS));
-        return _mm_movemask_epi8(CmpEq32(And(pixels, bits), Set32(static_cast<int>(alpha << 24)))) == 0xffff;
+        return _mm_movemask_epi8(_mm_cmpeq_epi32(And(pixels, bits), Set32(static_cast<int>(alpha << 24)))) ==
+               0xffff;
     }
     static bool AllClear(V pixels) { return AllAlpha(pixels, 0); }
     static bool AllOpaque(V pixels) { return AllAlpha(pixels, 255); }

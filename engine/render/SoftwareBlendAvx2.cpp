@@ -38,7 +38,9 @@ struct Avx2 {
     static V And(V x, V y) { return _mm256_and_si256(x, y); }
     static V Or(V x, V y) { return _mm256_or_si256(x, y); }
     static V Xor(V x, V y) { return _mm256_xor_si256(x, y); }
-    static V CmpEq32(V x, V y) { return _mm256_cmpeq_epi32(x, y); }
+    static V Sub16(V x, V y) { return _mm256_sub_epi16(x, y); }
+    static V Max16(V x, V y) { return _mm256_max_epi16(x, y); }
+    static V CmpEq16(V x, V y) { return _mm256_cmpeq_epi16(x, y); }
 
     static V SwapRedBlue(V rgba) {
         return _mm256_shuffle_epi8(rgba,
@@ -50,7 +52,6 @@ struct Avx2 {
                                                             -1, 15, -1, 3, -1, 3, -1, 7, -1, 7, -1, 11, -1,
                                                             11, -1, 15, -1, 15, -1));
     }
-    static V Select(V mask, V x, V y) { return _mm256_blendv_epi8(y, x, mask); }
     static bool AllClear(V pixels) {
         return _mm256_testz_si256(pixels, Set32(static_cast<int>(loops::ALPHA_BITS)));
     }

@@ -7,7 +7,6 @@
 // Besides plain lane arithmetic, L offers the few steps where the two instruction sets differ most:
 //   SwapRedBlue(rgba)     RGBA8 pixels as ARGB8888 ones
 //   AlphaPairs(pixels)    each pixel's alpha in both of its 16-bit lanes
-//   Select(mask, x, y)    x where mask is set, y elsewhere
 //   AllClear / AllOpaque  whether every pixel of a register has alpha 0 / 255
 //   LoadPart / StorePart  the first count (under PIXELS) pixels of a register, nothing past them touched
 //
@@ -56,17 +55,18 @@ template <class L> typename L::V Div255(typename L::V x) {
 // opaque: (s * a >> 8) + (d * (255 - a) >> 8), each term rounded down by itself, the alpha lane weighted
 // by 255; a transparent pixel leaves the destination as it is and an opaque one replaces it. source is
 // ARGB8888 already. Products come from the high halves of (value << 8) * weight, which is the same shift
-// of 8 for one instruction less.
+// of 8 for one instruction less; a weight of 256 passes a value through whole, so a transparent pixel
+// weighs the destination by 256 and an opaque one the source, and neither needs picking out afterwards.
 template <class L> typename L::V BlendMixed(typename L::V source, typename L::V destination) {
     using V = typename L::V;
     const V full = Set32<L>(0x00ff00ffu);
     V pair = L::AlphaPairs(source);
-    V inverse = L::Xor(pair, full);
-    V oddWeight = L::Or(pair, Set32<L>(0x00ff0000u));
-    V even = L::Add16(L::MulHi16(EvenHigh<L>(source), pair), L::MulHi16(EvenHigh<L>(destination), inverse));
+    V weight = L::Sub16(pair, L::CmpEq16(pair, full));
+    V inverse = L::Sub16(L::Xor(pair, full), L::CmpEq16(pair, L::Zero()));
+    V oddWeight = L::Max16(weight, Set32<L>(0x00ff0000u));
+    V even = L::Add16(L::MulHi16(EvenHigh<L>(source), weight), L::MulHi16(EvenHigh<L>(destination), inverse));
     V odd = L::Add16(L::MulHi16(OddHigh<L>(source), oddWeight), L::MulHi16(OddHigh<L>(destination), inverse));
-    V blended = L::Select(L::CmpEq32(pair, full), source, Join<L>(even, odd));
-    return L::Select(L::CmpEq32(pair, L::Zero()), destination, blended);
+    return Join<L>(even, odd);
 }
 
 // The kernels below take ways to read a register of RGBA8 source pixels (over) and of the destination's
