@@ -129,9 +129,9 @@ void ForEachRegister(const std::uint8_t* source, int sourcePitch, std::uint32_t*
         // The pixels before the first destination address that is a multiple of the register's size.
         int x = std::min(width, static_cast<int>((0 - reinterpret_cast<std::uintptr_t>(d)) % (N * 4) / 4));
         if (x > 0) part(0, x);
-            // Unrolled: a clear or opaque register takes only a few instructions, and the loop's own count
-            // would otherwise hold them up.
 #pragma GCC unroll 4
+        // Unrolled: a clear or opaque register takes only a few instructions, and the loop's own count
+        // would otherwise hold them up.
         for (; x + N <= width; x += N) {
             std::uint8_t* to = d + x * 4;
             if (kernel([s, x] { return L::Load(s + x * 4); }, [to] { return L::Load(to); }, out))
