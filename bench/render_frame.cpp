@@ -14,6 +14,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderPipeline.h"
+#include "engine/render/SoftwareBlend.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
@@ -74,6 +75,41 @@ void BM_FrameMemcpy(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FrameMemcpy)->Unit(benchmark::kMillisecond);
+
+// The blend loops alone, without the scene: one 360 x 480 picture over the screen, as the busy screen
+// draws it 60 times a frame, by the kind of its pixels; and the full-screen translucent fill of a panel.
+enum class Coverage { OPAQUE, SOFT_EDGED, HALF, SOFT_EDGED_FADED };
+
+void BM_BlendLoop(benchmark::State& state, Coverage coverage) {
+    constexpr int Width = 360, Height = 480;
+    std::vector<std::uint32_t> screen(std::size_t(ScreenWidth) * ScreenHeight, 0xff204060u);
+    std::vector<std::uint8_t> rgba = SoftPicture(Width, Height)->Pixels();
+    for (std::size_t i = 3; i < rgba.size(); i += 4)
+        rgba[i] = coverage == Coverage::OPAQUE ? 255 : coverage == Coverage::HALF ? 128 : rgba[i];
+    engine::soft::Tint tint;
+    if (coverage == Coverage::SOFT_EDGED_FADED) tint.a = 230;
+    for (auto _ : state) {
+        engine::soft::BlendRgba(rgba.data(), Width * 4, &screen[std::size_t(100) * ScreenWidth + 101],
+                                ScreenWidth * 4, Width, Height, tint);
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * Width * Height);
+}
+BENCHMARK_CAPTURE(BM_BlendLoop, Opaque, Coverage::OPAQUE)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_BlendLoop, SoftEdged, Coverage::SOFT_EDGED)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_BlendLoop, Half, Coverage::HALF)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_BlendLoop, SoftEdgedFaded, Coverage::SOFT_EDGED_FADED)->Unit(benchmark::kMicrosecond);
+
+void BM_FillLoop(benchmark::State& state) {
+    std::vector<std::uint32_t> screen(std::size_t(ScreenWidth) * ScreenHeight, 0xff204060u);
+    for (auto _ : state) {
+        engine::soft::BlendFill(screen.data(), ScreenWidth * 4, ScreenWidth, ScreenHeight,
+                                {255, 230, 242, 115});
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * ScreenWidth * ScreenHeight);
+}
+BENCHMARK(BM_FillLoop)->Unit(benchmark::kMicrosecond);
 
 // 60 large (half-screen-wide, soft-edged) alpha-blended sprites, drawn by the camera.
 void AddSixtySprites() {

@@ -3,6 +3,8 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 
+#include <cstring>
+
 #include "engine/render/SoftwareBlendLoops.h"
 #endif
 
@@ -25,30 +27,50 @@ struct Sse2 {
     static constexpr int PIXELS = 4;
     static V Load(const void* p) { return _mm_loadu_si128(static_cast<const V*>(p)); }
     static void Store(void* p, V v) { _mm_storeu_si128(static_cast<V*>(p), v); }
+    static V LoadPart(const void* p, int count) {
+        alignas(16) std::uint8_t pixels[PIXELS * 4] = {};
+        std::memcpy(pixels, p, static_cast<std::size_t>(count) * 4);
+        return _mm_load_si128(reinterpret_cast<const V*>(pixels));
+    }
+    static void StorePart(void* p, V v, int count) {
+        alignas(16) std::uint8_t pixels[PIXELS * 4];
+        _mm_store_si128(reinterpret_cast<V*>(pixels), v);
+        std::memcpy(p, pixels, static_cast<std::size_t>(count) * 4);
+    }
     static V Zero() { return _mm_setzero_si128(); }
     static V Set16(short v) { return _mm_set1_epi16(v); }
     static V Set32(int v) { return _mm_set1_epi32(v); }
-    // (b, g, r, a) in each pixel's four 16-bit lanes, lowest first.
-    static V Lanes16(short b, short g, short r, short a) { return _mm_set_epi16(a, r, g, b, a, r, g, b); }
     static V Add16(V x, V y) { return _mm_add_epi16(x, y); }
-    static V Sub16(V x, V y) { return _mm_sub_epi16(x, y); }
     static V Mul16(V x, V y) { return _mm_mullo_epi16(x, y); }
+    static V MulHi16(V x, V y) { return _mm_mulhi_epu16(x, y); }
+    static V Sll16(V x, int n) { return _mm_slli_epi16(x, n); }
     static V Srl16(V x, int n) { return _mm_srli_epi16(x, n); }
     static V Srl32(V x, int n) { return _mm_srli_epi32(x, n); }
-    static V Sll32(V x, int n) { return _mm_slli_epi32(x, n); }
     static V And(V x, V y) { return _mm_and_si128(x, y); }
     static V Or(V x, V y) { return _mm_or_si128(x, y); }
-    static V AndNot(V x, V y) { return _mm_andnot_si128(x, y); }
-    static V CmpEq32(V x, V y) { return _mm_cmpeq_epi32(x, y); }
-    static bool AllSet(V x) { return _mm_movemask_epi8(x) == 0xffff; }
-    static V UnpackLo8(V x, V y) { return _mm_unpacklo_epi8(x, y); }
-    static V UnpackHi8(V x, V y) { return _mm_unpackhi_epi8(x, y); }
-    static V Pack16(V x, V y) { return _mm_packus_epi16(x, y); }
-    // Lane k of each pixel's four takes lane Ik.
-    template <int I0, int I1, int I2, int I3> static V Shuffle16(V x) {
-        constexpr int ORDER = I0 | I1 << 2 | I2 << 4 | I3 << 6;
-        return _mm_shufflehi_epi16(_mm_shufflelo_epi16(x, ORDER), ORDER);
+    static V Xor(V x, V y) { return _mm_xor_si128(x, y); }
+    static V Sub16(V x, V y) { return _mm_sub_epi16(x, y); }
+    static V Max16(V x, V y) { return _mm_max_epi16(x, y); }
+    static V CmpEq16(V x, V y) { return _mm_cmpeq_epi16(x, y); }
+
+    // Red and blue trade places by shifts, SSE2 having no byte shuffle.
+    static V SwapRedBlue(V rgba) {
+        const V low = Set32(0xff);
+        V red = _mm_slli_epi32(And(rgba, low), 16);
+        V blue = And(Srl32(rgba, 16), low);
+        return Or(And(rgba, Set32(static_cast<int>(0xff00ff00u))), Or(red, blue));
     }
+    static V AlphaPairs(V pixels) {
+        V alpha = Srl32(pixels, 24);
+        return Or(alpha, _mm_slli_epi32(alpha, 16));
+    }
+    static bool AllAlpha(V pixels, std::uint32_t alpha) {
+        const V bits = Set32(static_cast<int>(loops::ALPHA_BITS));
+        return _mm_movemask_epi8(_mm_cmpeq_epi32(And(pixels, bits), Set32(static_cast<int>(alpha << 24)))) ==
+               0xffff;
+    }
+    static bool AllClear(V pixels) { return AllAlpha(pixels, 0); }
+    static bool AllOpaque(V pixels) { return AllAlpha(pixels, 255); }
 };
 
 } // namespace

@@ -89,6 +89,127 @@ protected:
 INSTANTIATE_TEST_SUITE_P(Registers, SoftwareBlend, ::testing::Values(true, false),
                          [](const auto& info) { return info.param ? "Widest" : "FourPixels"; });
 
+// The loops' arithmetic one pixel at a time, as SDL's software renderer writes it: unmodulated, each
+// term rounded down by a shift of 8, clear pixels kept and opaque ones copied; modulated, every step
+// rounded down by a division by 255.
+std::uint32_t Argb(int a, int r, int g, int b) {
+    return static_cast<std::uint32_t>(a) << 24 | static_cast<std::uint32_t>(r) << 16 |
+           static_cast<std::uint32_t>(g) << 8 | static_cast<std::uint32_t>(b);
+}
+
+std::uint32_t ReferenceBlend(const std::uint8_t* rgba, std::uint32_t under, soft::Tint tint) {
+    int r = rgba[0], g = rgba[1], b = rgba[2], a = rgba[3];
+    int ua = under >> 24, ur = under >> 16 & 255, ug = under >> 8 & 255, ub = under & 255;
+    if (tint.IsWhite()) {
+        if (a == 0) return under;
+        if (a == 255) return Argb(255, r, g, b);
+        auto mix = [a](int s, int d) { return (s * a >> 8) + (d * (255 - a) >> 8); };
+        return Argb(mix(255, ua), mix(r, ur), mix(g, ug), mix(b, ub));
+    }
+    r = r * tint.r / 255, g = g * tint.g / 255, b = b * tint.b / 255, a = a * tint.a / 255;
+    auto mix = [a](int s, int d) { return s * a / 255 + d * (255 - a) / 255; };
+    return Argb(mix(255, ua), mix(r, ur), mix(g, ug), mix(b, ub));
+}
+
+std::uint32_t ReferenceFill(std::uint32_t under, soft::Tint color) {
+    auto mix = [&](int c, int d) { return d * (255 - color.a) / 255 + c * color.a / 255; };
+    return Argb(mix(255, under >> 24), mix(color.r, under >> 16 & 255), mix(color.g, under >> 8 & 255),
+                mix(color.b, under & 255));
+}
+
+// Where a blend lands on a screen wider than it: the left offset and the screen's row length (in
+// pixels) move each row's start against the register, so rows begin and end part-way into one.
+struct Placement {
+    int width, height, left, screenWidth;
+};
+const Placement PLACEMENTS[] = {{1, 2, 0, 3},   {3, 3, 1, 5},    {4, 2, 0, 4},   {5, 2, 3, 9},
+                                {7, 3, 2, 11},  {8, 2, 0, 8},    {9, 3, 5, 15},  {16, 2, 0, 16},
+                                {17, 3, 1, 19}, {23, 4, 6, 30},  {33, 3, 7, 41}, {64, 2, 3, 67},
+                                {8, 1, 1, 10},  {100, 2, 4, 105}};
+
+// Source alpha by pixel: whole registers of a kind and runs that start and end inside one.
+struct Pattern {
+    const char* name;
+    int (*alpha)(int x, int y, std::uint32_t noise);
+};
+const Pattern PATTERNS[] = {
+    {"clear", [](int, int, std::uint32_t) { return 0; }},
+    {"opaque", [](int, int, std::uint32_t) { return 255; }},
+    {"half", [](int, int, std::uint32_t) { return 128; }},
+    {"next to clear and opaque", [](int x, int y, std::uint32_t) { return (x + y) % 2 ? 1 : 254; }},
+    {"runs of clear, opaque and soft",
+     [](int x, int y, std::uint32_t noise) {
+         int run = (x + 3 * y) % 29;
+         return run < 9 ? 0 : run < 21 ? 255 : static_cast<int>(noise >> 24);
+     }},
+    {"noise", [](int, int, std::uint32_t noise) { return static_cast<int>(noise >> 24); }},
+};
+
+// ARGB8888 pixels in plain memory, noise to begin with.
+struct PlainScreen {
+    int width, height;
+    std::vector<std::uint32_t> pixels;
+    PlainScreen(int w, int h, std::uint32_t seed)
+        : width(w), height(h), pixels(static_cast<std::size_t>(w) * h) {
+        for (auto& p : pixels)
+            p = Noise(seed);
+    }
+    std::uint32_t* At(int x, int y) { return &pixels[static_cast<std::size_t>(y) * width + x]; }
+    int Pitch() const { return width * 4; }
+};
+
+TEST_P(SoftwareBlend, BlendsMatchTheScalarArithmetic) {
+    const soft::Tint tints[] = {
+        {}, {255, 200, 230, 255}, {255, 255, 255, 230}, {90, 160, 250, 77}, {0, 255, 128, 1}};
+    for (const Placement& at : PLACEMENTS)
+        for (const Pattern& pattern : PATTERNS)
+            for (soft::Tint tint : tints) {
+                SCOPED_TRACE(::testing::Message() << pattern.name << ", " << at.width << " x " << at.height
+                                                  << " at " << at.left << ", tint " << int(tint.r) << " "
+                                                  << int(tint.g) << " " << int(tint.b) << " " << int(tint.a));
+                // Source rows carry two pixels of padding past the blended width.
+                const int sourceWidth = at.width + 2;
+                std::vector<std::uint8_t> source(static_cast<std::size_t>(sourceWidth) * at.height * 4);
+                std::uint32_t seed = 11;
+                for (int y = 0; y < at.height; ++y)
+                    for (int x = 0; x < sourceWidth; ++x) {
+                        std::uint32_t n = Noise(seed);
+                        std::uint8_t* p = &source[(static_cast<std::size_t>(y) * sourceWidth + x) * 4];
+                        std::memcpy(p, &n, 3);
+                        p[3] = static_cast<std::uint8_t>(pattern.alpha(x, y, n));
+                    }
+                PlainScreen bySimd(at.screenWidth, at.height + 2, 5), expected = bySimd;
+                for (int y = 0; y < at.height; ++y)
+                    for (int x = 0; x < at.width; ++x) {
+                        std::uint32_t* p = expected.At(at.left + x, y + 1);
+                        *p = ReferenceBlend(&source[(static_cast<std::size_t>(y) * sourceWidth + x) * 4], *p,
+                                            tint);
+                    }
+                ASSERT_TRUE(soft::BlendRgba(source.data(), sourceWidth * 4, bySimd.At(at.left, 1),
+                                            bySimd.Pitch(), at.width, at.height, tint));
+                EXPECT_TRUE(bySimd.pixels == expected.pixels);
+            }
+}
+
+TEST_P(SoftwareBlend, FillsMatchTheScalarArithmetic) {
+    const soft::Tint colors[] = {{255, 230, 242, 115}, {10, 20, 30, 255},  {200, 100, 50, 1},
+                                 {90, 160, 250, 254},  {255, 255, 255, 0}, {0, 0, 0, 128}};
+    for (const Placement& at : PLACEMENTS)
+        for (soft::Tint color : colors) {
+            SCOPED_TRACE(::testing::Message()
+                         << at.width << " x " << at.height << " at " << at.left << ", colour " << int(color.r)
+                         << " " << int(color.g) << " " << int(color.b) << " " << int(color.a));
+            PlainScreen bySimd(at.screenWidth, at.height + 2, 9), expected = bySimd;
+            for (int y = 0; y < at.height; ++y)
+                for (int x = 0; x < at.width; ++x) {
+                    std::uint32_t* p = expected.At(at.left + x, y + 1);
+                    *p = ReferenceFill(*p, color);
+                }
+            ASSERT_TRUE(soft::BlendFill(bySimd.At(at.left, 1), bySimd.Pitch(), at.width, at.height, color));
+            EXPECT_TRUE(bySimd.pixels == expected.pixels);
+        }
+}
+
 TEST_P(SoftwareBlend, PictureDrawsMatchSdlByteForByte) {
     const soft::Tint white{}, pink{255, 200, 230, 255}, faded{255, 255, 255, 230}, tinted{90, 160, 250, 77};
     const Draw draws[] = {
