@@ -51,19 +51,19 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file) {
     return platform::Files::ReadAll(file, platform::Files::MAX_PICTURE_FILE_BYTES);
 }
 
-// A surface's pixels as RGBA8 rows, the surface freed; no log line, so workers may call it. Empty on
-// failure.
-std::vector<std::uint8_t> TakeRgba(SDL_Surface* surface) {
-    std::vector<std::uint8_t> pixels = Texture::RgbaPixels(surface);
+// A surface's pixels trimmed to what they show, the surface freed; no log line, so workers may call it.
+// Width 0 on failure.
+Texture::Trimmed TakeTrimmed(SDL_Surface* surface) {
+    Texture::Trimmed trimmed = Texture::TrimSurface(surface);
     SDL_FreeSurface(surface);
-    return pixels;
+    return trimmed;
 }
 
-SpritePtr SpriteFromSurface(SDL_Surface* surface, float pixelsPerUnit, std::string name) {
-    auto texture = Texture::FromSurface(surface);
-    SDL_FreeSurface(surface);
+// The picture's sprite: its whole canvas, of which the texture keeps the part that shows.
+SpritePtr SpriteFromTrimmed(Texture::Trimmed trimmed, float pixelsPerUnit, std::string name) {
+    Rect whole{0, 0, float(trimmed.width), float(trimmed.height)};
+    auto texture = Texture::FromTrimmed(std::move(trimmed));
     if (!texture) return nullptr;
-    Rect whole{0, 0, float(texture->Width()), float(texture->Height())};
     return std::make_shared<Sprite>(std::move(texture), whole, pixelsPerUnit, Vector2{0.5f, 0.5f},
                                     std::move(name));
 }
@@ -105,7 +105,10 @@ SpritePtr Decode(std::string_view bytes, bool svg, float pixelsPerUnit, const st
     Decoded decoded = DecodeSurface(bytes, svg);
     failure = decoded.failure;
     if (!decoded.surface) return nullptr;
-    SpritePtr sprite = SpriteFromSurface(decoded.surface, pixelsPerUnit * decoded.scale, name);
+    Texture::Trimmed trimmed = TakeTrimmed(decoded.surface);
+    SpritePtr sprite = trimmed.width > 0
+                           ? SpriteFromTrimmed(std::move(trimmed), pixelsPerUnit * decoded.scale, name)
+                           : nullptr;
     if (!sprite) failure = "no texture could be made of it";
     return sprite;
 }
@@ -187,8 +190,7 @@ struct Job {
     // Results, written by whoever runs the job before it is Done.
     std::string failure;
     float scale = 1;
-    int width = 0, height = 0;
-    std::vector<std::uint8_t> rgba;
+    Texture::Trimmed pixels; // width 0 until made
     // What the header promises (an SVG's declared size, rounded up, times the screen scale).
     int expectedWidth = 0, expectedHeight = 0;
     float expectedScale = 1;
@@ -216,9 +218,8 @@ void Run(Job& job) {
         job.failure = decoded.failure;
         job.scale = decoded.scale;
         if (decoded.surface) {
-            job.width = decoded.surface->w, job.height = decoded.surface->h;
-            job.rgba = TakeRgba(decoded.surface);
-            if (job.rgba.empty()) job.failure = "no texture could be made of it";
+            job.pixels = TakeTrimmed(decoded.surface);
+            if (job.pixels.width == 0) job.failure = "no texture could be made of it";
         }
         job.bytes.reset();
     }
@@ -286,16 +287,12 @@ void WaitFor(Job& job) {
 
 // The finished job's sprite, or null (having logged why) when it failed.
 SpritePtr FromJob(Job& job) {
-    if (job.rgba.empty()) {
+    if (job.pixels.width == 0) {
         if (!job.readFailed)
             Debug::LogWarning("Pictures: cannot load picture " + job.path + ": " + job.failure);
         return nullptr;
     }
-    auto texture = Texture::FromRgba(job.width, job.height, std::move(job.rgba));
-    if (!texture) return nullptr;
-    Rect whole{0, 0, float(job.width), float(job.height)};
-    return std::make_shared<Sprite>(std::move(texture), whole, job.pixelsPerUnit * job.scale,
-                                    Vector2{0.5f, 0.5f}, job.path);
+    return SpriteFromTrimmed(std::move(job.pixels), job.pixelsPerUnit * job.scale, job.path);
 }
 
 // The pending job of a picture, taken from the list, or null; a job for what the file no longer is,
