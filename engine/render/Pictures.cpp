@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <atomic>
@@ -20,6 +23,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
+#include "engine/render/PictureCache.h"
 #include "engine/render/PictureHeader.h"
 #include "engine/render/Texture.h"
 #include "platform/storage/Files.h"
@@ -29,13 +33,6 @@ namespace engine::Pictures {
 namespace {
 
 float g_screenScale = 1;
-
-struct CacheEntry {
-    SpritePtr sprite;
-    std::filesystem::file_time_type writeTime;
-    std::uintmax_t size = 0;
-};
-std::map<std::string, CacheEntry> g_cache;
 
 [[maybe_unused]] const bool g_resetRegistered = ProcessState::Register(ResetStage::Pictures, &ClearCache);
 
@@ -127,8 +124,7 @@ namespace {
 struct PictureFile {
     std::filesystem::path file;
     std::string key;
-    std::filesystem::file_time_type writeTime;
-    std::uintmax_t size = 0;
+    PictureCache::Stamp stamp;
 };
 
 // Null (with the warning Load gives) for a refused or missing path.
@@ -147,25 +143,17 @@ std::optional<PictureFile> Stat(std::string_view path, float pixelsPerUnit) {
     }
     std::ostringstream key;
     key << path << '|' << pixelsPerUnit << '|' << g_screenScale;
-    return PictureFile{*file, key.str(), writeTime, size};
-}
-
-SpritePtr Cached(const PictureFile& picture) {
-    auto found = g_cache.find(picture.key);
-    if (found != g_cache.end() && found->second.writeTime == picture.writeTime &&
-        found->second.size == picture.size)
-        return found->second.sprite;
-    return nullptr;
+    return PictureFile{*file, key.str(), {writeTime, size}};
 }
 
 SpritePtr Remember(const PictureFile& picture, std::string_view path, SpritePtr sprite,
                    const std::string& failure) {
     if (!sprite) {
         Debug::LogWarning("Pictures: cannot load picture " + std::string(path) + ": " + failure);
-        g_cache.erase(picture.key);
+        PictureCache::Forget(picture.key);
         return nullptr;
     }
-    g_cache[picture.key] = {sprite, picture.writeTime, picture.size};
+    PictureCache::Store(picture.key, picture.stamp, sprite, nullptr);
     return sprite;
 }
 
@@ -191,10 +179,12 @@ struct Job {
     std::string failure;
     float scale = 1;
     Texture::Trimmed pixels; // width 0 until made
+    PictureCache::PackedPtr packed;
     // What the header promises (an SVG's declared size, rounded up, times the screen scale).
     int expectedWidth = 0, expectedHeight = 0;
     float expectedScale = 1;
     JobState state = JobState::Queued; // under the queue's mutex
+    bool wanted = false;               // under the queue's mutex: the main thread waits for it
 };
 using JobPtr = std::shared_ptr<Job>;
 
@@ -225,6 +215,22 @@ void Run(Job& job) {
     }
 }
 
+// A worker also packs the pixels, for the cache to keep once the picture is let go (PictureCache), unless
+// the main thread already waits for the picture; the main thread, which decodes only what something waits
+// for, leaves that out too. Such a picture, let go, is decoded again.
+void Pack(Job& job) {
+    if (job.pixels.width > 0) job.packed = PictureCache::Pack(job.pixels, job.pixelsPerUnit * job.scale);
+}
+
+// Each worker rasterises into buffers the size of a whole canvas (megabytes) and frees them once they are
+// trimmed; glibc keeps what a thread freed in that thread's own heap, resident, for its next use. Once a
+// burst of work is over, that memory goes back to the system.
+void HandBackFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 int Work(void*) {
     Queue& queue = TheQueue();
     std::unique_lock lock(queue.mutex);
@@ -235,11 +241,19 @@ int Work(void*) {
         lock.unlock();
         Run(*job);
         lock.lock();
+        if (!job->wanted) {
+            lock.unlock();
+            Pack(*job);
+            lock.lock();
+        }
         job->state = JobState::Done;
         queue.changed.notify_all();
     }
     --queue.workers;
+    const bool last = queue.workers == 0;
     queue.changed.notify_all();
+    lock.unlock();
+    if (last) HandBackFreedMemory();
     return 0;
 }
 
@@ -282,6 +296,7 @@ void WaitFor(Job& job) {
         job.state = JobState::Done;
         return;
     }
+    job.wanted = true;
     queue.changed.wait(lock, [&] { return job.state == JobState::Done; });
 }
 
@@ -302,8 +317,7 @@ JobPtr TakePending(const PictureFile& picture) {
     if (found == g_pending.end()) return nullptr;
     JobPtr job = std::move(found->second);
     g_pending.erase(found);
-    bool same = job->picture.writeTime == picture.writeTime && job->picture.size == picture.size;
-    return same ? job : nullptr;
+    return job->picture.stamp == picture.stamp ? job : nullptr;
 }
 
 SpritePtr FromPending(const PictureFile& picture, JobPtr job) {
@@ -313,10 +327,10 @@ SpritePtr FromPending(const PictureFile& picture, JobPtr job) {
     if (IsDone(*job)) {
         SpritePtr sprite = FromJob(*job);
         if (!sprite) {
-            g_cache.erase(picture.key);
+            PictureCache::Forget(picture.key);
             return nullptr;
         }
-        g_cache[picture.key] = {sprite, picture.writeTime, picture.size};
+        PictureCache::Store(picture.key, picture.stamp, sprite, [packed = job->packed] { return packed; });
         return sprite;
     }
     // Still rasterising: the sprite answers its size from the header and waits for its pixels the first
@@ -336,7 +350,9 @@ SpritePtr FromPending(const PictureFile& picture, JobPtr job) {
             return Sprite::Parts{ready->GetTexture(), rect, ready->PixelsPerUnit()};
         },
         {0.5f, 0.5f}, job->path, size);
-    g_cache[picture.key] = {sprite, picture.writeTime, picture.size};
+    // Let go before it is done, it has nothing packed to keep.
+    PictureCache::Store(picture.key, picture.stamp, sprite,
+                        [job] { return IsDone(*job) ? job->packed : nullptr; });
     return sprite;
 }
 
@@ -345,13 +361,14 @@ SpritePtr FromPending(const PictureFile& picture, JobPtr job) {
 SpritePtr Load(std::string_view path, float pixelsPerUnit) {
     std::optional<PictureFile> picture = Stat(path, pixelsPerUnit);
     if (!picture) return nullptr;
-    if (SpritePtr sprite = Cached(*picture)) return sprite;
+    if (SpritePtr sprite = PictureCache::Find(picture->key, picture->stamp, std::string(path))) return sprite;
     if (JobPtr job = TakePending(*picture)) return FromPending(*picture, std::move(job));
     auto bytes = ReadFile(picture->file);
     if (!bytes) { // the read said why
-        g_cache.erase(picture->key);
+        PictureCache::Forget(picture->key);
         return nullptr;
     }
+    // Decoded on the main thread, the picture is not packed (see Pack).
     std::string failure;
     SpritePtr sprite =
         Decode(*bytes, EndsWithNoCase(path, ".svg"), pixelsPerUnit, std::string(path), failure);
@@ -363,7 +380,8 @@ void Preload(std::span<const std::string> paths, float pixelsPerUnit) {
     const unsigned batch = TheQueue().nextBatch++;
     for (const std::string& path : paths) {
         std::optional<PictureFile> picture = Stat(path, pixelsPerUnit);
-        if (!picture || Cached(*picture) || g_pending.count(picture->key)) continue;
+        if (!picture || PictureCache::Has(picture->key, picture->stamp) || g_pending.count(picture->key))
+            continue;
         auto job = std::make_shared<Job>();
         job->picture = *picture;
         job->path = path;
@@ -426,7 +444,7 @@ float ScreenScale() {
     return g_screenScale;
 }
 void ClearCache() {
-    g_cache.clear();
+    PictureCache::Clear();
     g_pending.clear();
     // What a reset run queued is dropped, unless a sprite of it still waits for it; nothing of it may
     // still be rasterising when the next run starts.

@@ -4,7 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/render/Texture.h"
@@ -50,46 +51,127 @@ std::uint32_t* PixelAt(SDL_Surface* screen, int x, int y) {
            x;
 }
 
-// The source region of the picture stretched (linear) to width x height, kept with the texture until it
-// is drawn at another size; null on failure. A region reaching past the kept pixels is stretched from a
-// copy with the clear pixels put back, so that it comes out as the whole picture would.
-const std::uint8_t* Stretched(const Texture& texture, const SDL_Rect& source, int width, int height) {
-    const Texture::Region region{source.x, source.y, source.w, source.h};
-    if (const std::uint8_t* kept = texture.FindStretch(region, width, height)) return kept;
-    const SDL_Rect kept = ToSdl(texture.Kept());
-    const SDL_Rect overlap = Intersection(source, kept);
-    std::vector<std::uint8_t> padded;
-    const std::uint8_t* from = nullptr;
-    int fromPitch = 0;
-    SDL_Rect within{0, 0, source.w, source.h};
-    if (Same(overlap, source)) {
-        from = texture.Pixels().data();
-        fromPitch = kept.w * 4;
-        within.x = source.x - kept.x, within.y = source.y - kept.y;
-    } else {
-        padded.assign(static_cast<std::size_t>(source.w) * source.h * 4, 0);
-        fromPitch = source.w * 4;
-        for (int y = 0; y < overlap.h; ++y)
-            std::memcpy(padded.data() + static_cast<std::size_t>(overlap.y - source.y + y) * fromPitch +
-                            static_cast<std::size_t>(overlap.x - source.x) * 4,
-                        texture.Pixels().data() +
-                            static_cast<std::size_t>(overlap.y - kept.y + y) * kept.w * 4 +
-                            static_cast<std::size_t>(overlap.x - kept.x) * 4,
-                        static_cast<std::size_t>(overlap.w) * 4);
-        from = padded.data();
+// One axis of SDL's linear stretch of source pixels to size pixels: for each pixel, the two source pixels
+// it mixes and the weight (0..128) of the second, as SDL_SoftStretchLinear works them out: a fixed-point
+// walk from the first pixel's centre, the pixels before the first centre and past the last taking the
+// edge pixel.
+struct Taps {
+    std::vector<int> first, second, weight;
+};
+Taps AxisTaps(int source, int size) {
+    Taps taps;
+    taps.first.resize(size), taps.second.resize(size), taps.weight.resize(size);
+    const int step =
+        static_cast<int>((static_cast<std::uint32_t>(source) << 16) / static_cast<std::uint32_t>(size));
+    int at = static_cast<int>((static_cast<std::int64_t>(step) * 0x8000 + 0x8000) >> 16) - 0x8000;
+    for (int i = 0; i < size; ++i, at += step) {
+        const int index = at >> 16;
+        if (at < 0 || index > source - 2) {
+            taps.first[i] = taps.second[i] = at < 0 ? 0 : source - 1;
+            taps.weight[i] = 0;
+        } else {
+            taps.first[i] = index, taps.second[i] = index + 1;
+            taps.weight[i] = (at >> 9) & 127;
+        }
     }
-    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * 4);
+    return taps;
+}
+
+// The pixels SDL_SoftStretchLinear makes of the source region stretched to width x height, worked out
+// only over the window of them that the kept pixels reach: the rest mixes clear pixels only. Each channel
+// is mixed down the rows and then across, the sums kept whole until one final division, as SDL's SSE2
+// loop does (its plain C loop rounds in between; x86-64 builds never run it).
+Texture::Stretched StretchWithClearAround(const Texture& texture, const SDL_Rect& source, int width,
+                                          int height) {
+    const Texture::Region region{source.x, source.y, source.w, source.h};
+    const SDL_Rect kept = ToSdl(texture.Kept());
+    const Taps across = AxisTaps(source.w, width), down = AxisTaps(source.h, height);
+    // The kept pixels in the region's own coordinates.
+    const int keptX0 = kept.x - source.x, keptX1 = keptX0 + kept.w;
+    const int keptY0 = kept.y - source.y, keptY1 = keptY0 + kept.h;
+    // The pixels along an axis whose taps reach [from, to).
+    auto reach = [](const Taps& taps, int from, int to, int& first, int& last) {
+        first = 0, last = static_cast<int>(taps.first.size()) - 1;
+        while (first <= last && taps.second[first] < from)
+            ++first;
+        while (last >= first && taps.first[last] >= to)
+            --last;
+    };
+    int x0, x1, y0, y1;
+    reach(across, keptX0, keptX1, x0, x1);
+    reach(down, keptY0, keptY1, y0, y1);
+    if (x1 < x0 || y1 < y0) return texture.KeepStretch(region, width, height, {}, {});
+    const Texture::Region window{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+    std::vector<std::uint8_t> pixels =
+        texture.StretchBuffer(static_cast<std::size_t>(window.w) * window.h * 4);
+    // Each row mixes the two source rows first, over the source columns the window's taps read; columns
+    // and rows past the kept pixels mix as clear.
+    const int firstColumn = across.first[x0], lastColumn = across.second[x1];
+    const int keptFrom = std::max(firstColumn, keptX0), keptTo = std::min(lastColumn + 1, keptX1);
+    std::vector<std::int16_t> mixed(static_cast<std::size_t>(lastColumn - firstColumn + 1) * 4, 0);
+    const std::vector<std::uint8_t> clearRow(static_cast<std::size_t>(kept.w) * 4, 0);
+    auto row = [&](int y) {
+        return y >= keptY0 && y < keptY1
+                   ? texture.Pixels().data() + static_cast<std::size_t>(y - keptY0) * kept.w * 4
+                   : clearRow.data();
+    };
+    std::uint8_t* out = pixels.data();
+    for (int y = y0; y <= y1; ++y) {
+        const std::uint8_t* top = row(down.first[y]) + static_cast<std::ptrdiff_t>(keptFrom - keptX0) * 4;
+        const std::uint8_t* bottom = row(down.second[y]) + static_cast<std::ptrdiff_t>(keptFrom - keptX0) * 4;
+        const int toBottom = down.weight[y], toTop = 128 - toBottom;
+        std::int16_t* mix = mixed.data() + static_cast<std::ptrdiff_t>(keptFrom - firstColumn) * 4;
+        for (int i = 0, n = (keptTo - keptFrom) * 4; i < n; ++i)
+            mix[i] = static_cast<std::int16_t>(top[i] * toTop + bottom[i] * toBottom);
+        for (int x = x0; x <= x1; ++x, out += 4) {
+            const std::int16_t* left =
+                mixed.data() + static_cast<std::ptrdiff_t>(across.first[x] - firstColumn) * 4;
+            const std::int16_t* right =
+                mixed.data() + static_cast<std::ptrdiff_t>(across.second[x] - firstColumn) * 4;
+            const int toRight = across.weight[x], toLeft = 128 - toRight;
+            for (int c = 0; c < 4; ++c)
+                out[c] = static_cast<std::uint8_t>((left[c] * toLeft + right[c] * toRight) >> 14);
+        }
+    }
+    return texture.KeepStretch(region, width, height, window, std::move(pixels));
+}
+
+// The source region of the picture stretched (linear) to width x height, kept with the texture until it
+// is drawn at another size; nullopt on failure. A region within the kept pixels is SDL's to stretch; one
+// reaching past them comes out as the whole picture would, from the kept pixels alone.
+std::optional<Texture::Stretched> Stretched(const Texture& texture, const SDL_Rect& source, int width,
+                                            int height) {
+    const Texture::Region region{source.x, source.y, source.w, source.h};
+    if (auto found = texture.FindStretch(region, width, height)) return found;
+    const SDL_Rect kept = ToSdl(texture.Kept());
+    if (!Same(Intersection(source, kept), source))
+        return StretchWithClearAround(texture, source, width, height);
+    std::vector<std::uint8_t> pixels = texture.StretchBuffer(static_cast<std::size_t>(width) * height * 4);
     // Linear filtering treats every channel alike, so RGBA pixels stretch as SDL stretches ARGB ones.
-    SDL_Surface* fromSurface =
-        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(from), within.x + within.w,
-                                           within.y + within.h, 32, fromPitch, SDL_PIXELFORMAT_RGBA32);
+    SDL_Rect within{source.x - kept.x, source.y - kept.y, source.w, source.h};
+    SDL_Surface* from =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(texture.Pixels().data()), kept.w, kept.h,
+                                           32, kept.w * 4, SDL_PIXELFORMAT_RGBA32);
     SDL_Surface* to = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, height, 32, width * 4,
                                                          SDL_PIXELFORMAT_RGBA32);
-    bool stretched = fromSurface && to && SDL_SoftStretchLinear(fromSurface, &within, to, nullptr) == 0;
-    SDL_FreeSurface(fromSurface);
+    bool stretched = from && to && SDL_SoftStretchLinear(from, &within, to, nullptr) == 0;
+    SDL_FreeSurface(from);
     SDL_FreeSurface(to);
-    if (!stretched) return nullptr;
-    return texture.KeepStretch(region, width, height, std::move(pixels));
+    if (!stretched) return std::nullopt;
+    return texture.KeepStretch(region, width, height, {0, 0, width, height}, std::move(pixels));
+}
+
+// Blends what falls within shown of a stretched copy placed with its top-left corner at (x, y).
+bool BlendStretched(SDL_Surface* screen, const Texture::Stretched& stretched, int x, int y,
+                    const SDL_Rect& shown, Tint tint) {
+    const SDL_Rect window{x + stretched.window.x, y + stretched.window.y, stretched.window.w,
+                          stretched.window.h};
+    const SDL_Rect drawn = Intersection(shown, window);
+    if (Empty(drawn)) return true;
+    const int pitch = window.w * 4;
+    const std::uint8_t* from = stretched.pixels + static_cast<std::ptrdiff_t>(drawn.y - window.y) * pitch +
+                               static_cast<std::ptrdiff_t>(drawn.x - window.x) * 4;
+    return BlendRgba(from, pitch, PixelAt(screen, drawn.x, drawn.y), screen->pitch, drawn.w, drawn.h, tint);
 }
 
 // What SDL's scaled blit does when the clip cuts the destination: the source cut in proportion, both
@@ -146,16 +228,11 @@ bool DrawTexture(SDL_Surface* screen, const SDL_Rect* clip, const Texture& textu
         SDL_Rect part, at;
         ClipScaled(texture, source, to, area, part, at);
         if (Empty(at) || Empty(part)) return true;
-        const std::uint8_t* stretched = Stretched(texture, part, at.w, at.h);
-        if (!stretched) return false;
-        return BlendRgba(stretched, at.w * 4, PixelAt(screen, at.x, at.y), screen->pitch, at.w, at.h, tint);
+        auto stretched = Stretched(texture, part, at.w, at.h);
+        return stretched && BlendStretched(screen, *stretched, at.x, at.y, at, tint);
     }
-    const std::uint8_t* stretched = Stretched(texture, source, to.w, to.h);
-    if (!stretched) return false;
-    const std::uint8_t* from =
-        stretched + (static_cast<std::ptrdiff_t>(shown.y - to.y) * to.w + shown.x - to.x) * 4;
-    return BlendRgba(from, to.w * 4, PixelAt(screen, shown.x, shown.y), screen->pitch, shown.w, shown.h,
-                     tint);
+    auto stretched = Stretched(texture, source, to.w, to.h);
+    return stretched && BlendStretched(screen, *stretched, to.x, to.y, shown, tint);
 }
 
 bool FillRect(SDL_Surface* screen, const SDL_Rect* clip, const SDL_FRect& destination, Tint color) {

@@ -16,7 +16,7 @@ namespace {
 
 // The textures holding a stretched copy, the copies' bytes and a clock of their use. Main thread only, like
 // every texture. Never destroyed: textures held by static caches go during program exit.
-std::set<const Texture*>& Stretched() {
+std::set<const Texture*>& WithStretch() {
     static auto* stretched = new std::set<const Texture*>;
     return *stretched;
 }
@@ -197,33 +197,47 @@ bool Texture::ToNative(Rect& source, Rect& destination, Vector2& pivot, bool fli
     return true;
 }
 
-const std::uint8_t* Texture::FindStretch(Region region, int width, int height) const {
+std::optional<Texture::Stretched> Texture::FindStretch(Region region, int width, int height) const {
     const Stretch& s = _stretch;
-    if (s.pixels.empty() || s.region != region || s.width != width || s.height != height) return nullptr;
+    if (s.width == 0 || s.region != region || s.width != width || s.height != height) return std::nullopt;
     _stretchUse = ++g_stretchClock;
-    return s.pixels.data();
+    return Stretched{s.pixels.data(), s.window};
 }
 
-const std::uint8_t* Texture::KeepStretch(Region region, int width, int height,
-                                         std::vector<std::uint8_t> pixels) const {
+Texture::Stretched Texture::KeepStretch(Region region, int width, int height, Region window,
+                                        std::vector<std::uint8_t> pixels) const {
     DropStretch();
-    _stretch = {region, width, height, std::move(pixels)};
+    _stretch = {region, width, height, window, std::move(pixels)};
     _stretchUse = ++g_stretchClock;
-    Stretched().insert(this);
-    g_stretchedBytes += _stretch.pixels.size();
+    WithStretch().insert(this);
+    g_stretchedBytes += _stretch.pixels.capacity();
     // The least recently used copies go until the rest fit, this one last of all.
-    while (g_stretchedBytes > MAX_STRETCHED_BYTES && Stretched().size() > 1) {
+    while (g_stretchedBytes > MAX_STRETCHED_BYTES && WithStretch().size() > 1) {
         const Texture* oldest = nullptr;
-        for (const Texture* texture : Stretched())
+        for (const Texture* texture : WithStretch())
             if (texture != this && (!oldest || texture->_stretchUse < oldest->_stretchUse)) oldest = texture;
         oldest->DropStretch();
     }
-    return _stretch.pixels.data();
+    return {_stretch.pixels.data(), _stretch.window};
+}
+
+std::vector<std::uint8_t> Texture::StretchBuffer(std::size_t bytes) const {
+    if (WithStretch().erase(this)) g_stretchedBytes -= _stretch.pixels.capacity();
+    std::vector<std::uint8_t> pixels = std::move(_stretch.pixels);
+    _stretch = {};
+    // Growing, it keeps a quarter to spare, so that a picture growing frame by frame is not given a new
+    // buffer each time.
+    if (pixels.capacity() < bytes) {
+        pixels.clear();
+        pixels.reserve(bytes + bytes / 4);
+    }
+    pixels.resize(bytes);
+    return pixels;
 }
 
 void Texture::DropStretch() const {
-    if (!Stretched().erase(this)) return;
-    g_stretchedBytes -= _stretch.pixels.size();
+    if (!WithStretch().erase(this)) return;
+    g_stretchedBytes -= _stretch.pixels.capacity();
     _stretch = {};
 }
 

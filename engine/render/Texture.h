@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -88,21 +89,30 @@ public:
     bool ToNative(Rect& source, Rect& destination, Vector2& pivot, bool flipX, bool flipY) const;
 
     // Inside the render module: the last stretched copy the CPU made of a region of the picture, so a
-    // picture shown at another size is stretched once rather than every frame. The copies of all textures
-    // together are bounded (MAX_STRETCHED_BYTES): the least recently used go first.
-    static constexpr std::size_t MAX_STRETCHED_BYTES = 32u << 20;
-    // The copy of that region at that size, or null.
-    const std::uint8_t* FindStretch(Region region, int width, int height) const;
+    // picture shown at another size is stretched once rather than every frame. A copy may hold only a
+    // window of the stretched region (rows of window.w pixels), outside which it is clear. The copies of
+    // all textures together are bounded (MAX_STRETCHED_BYTES): the least recently used go first.
+    static constexpr std::size_t MAX_STRETCHED_BYTES = 24u << 20;
+    struct Stretched {
+        const std::uint8_t* pixels = nullptr;
+        Region window;
+    };
+    // The copy of that region at that size, if it is the one kept.
+    std::optional<Stretched> FindStretch(Region region, int width, int height) const;
+    // A buffer of that many bytes for the next copy, the last copy's (dropped) when it has room: a picture
+    // whose size is tweened is stretched anew each frame.
+    std::vector<std::uint8_t> StretchBuffer(std::size_t bytes) const;
     // Keeps pixels as the copy of that region at that size, in place of the last one; returns them.
-    const std::uint8_t* KeepStretch(Region region, int width, int height,
-                                    std::vector<std::uint8_t> pixels) const;
+    Stretched KeepStretch(Region region, int width, int height, Region window,
+                          std::vector<std::uint8_t> pixels) const;
     // Bytes of every texture's stretched copy.
     static std::size_t StretchedBytes();
 
 private:
     struct Stretch {
         Region region;             // of the picture
-        int width = 0, height = 0; // its stretched size
+        int width = 0, height = 0; // its stretched size; 0 without a copy
+        Region window;
         std::vector<std::uint8_t> pixels;
     };
 
