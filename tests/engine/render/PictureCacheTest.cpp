@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,12 @@ void ExpectSamePicture(const Sprite& made, const Sprite& original) {
     EXPECT_EQ(made.GetTexture()->Pixels(), original.GetTexture()->Pixels());
 }
 
+std::string Key(const char* prefix, int i) {
+    std::ostringstream key;
+    key << prefix << i;
+    return key.str();
+}
+
 class PictureCacheTest : public ::testing::Test {
 protected:
     void TearDown() override {
@@ -66,10 +73,10 @@ TEST_F(PictureCacheTest, LetsGoOnlyPicturesNoOneHoldsAndMakesThemAgainTheSame) {
     std::vector<SpritePtr> originals;
     for (int i = 0; i < 3; ++i) {
         auto pixels = Painted(80, 60, 10 + i);
-        SpritePtr sprite = SpriteOf(pixels, "idle" + std::to_string(i));
-        originals.push_back(SpriteOf(pixels, "idle" + std::to_string(i)));
+        SpritePtr sprite = SpriteOf(pixels, Key("idle", i));
+        originals.push_back(SpriteOf(pixels, Key("idle", i)));
         PictureCache::Store(
-            "idle" + std::to_string(i), stamp, sprite,
+            Key("idle", i), stamp, sprite,
             i < 2 ? PictureCache::PackedLater([pixels] { return PictureCache::Pack(pixels, 64); })
                   : PictureCache::PackedLater());
     }
@@ -97,7 +104,7 @@ TEST_F(PictureCacheTest, PackedCopiesPastTheirBoundAreForgotten) {
     const std::size_t packedSize = PictureCache::Pack(pixels, 64)->bytes.size();
     PictureCache::SetBounds(0, packedSize * 2);
     for (int i = 0; i < 4; ++i)
-        PictureCache::Store("p" + std::to_string(i), stamp, SpriteOf(pixels, "p"),
+        PictureCache::Store(Key("p", i), stamp, SpriteOf(pixels, "p"),
                             [pixels] { return PictureCache::Pack(pixels, 64); });
     EXPECT_EQ(PictureCache::Bytes(), 0u);
     EXPECT_LE(PictureCache::PackedBytes(), packedSize * 2);
