@@ -195,6 +195,7 @@ struct Queue {
     std::deque<JobPtr> waiting;
     int workers = 0;
     unsigned nextBatch = 1;
+    int doneSinceIdle = 0; // jobs the workers ran since they were last all idle
 };
 Queue& TheQueue() {
     static auto* queue = new Queue;
@@ -224,7 +225,11 @@ void Pack(Job& job) {
 
 // Each worker rasterises into buffers the size of a whole canvas (megabytes) and frees them once they are
 // trimmed; glibc keeps what a thread freed in that thread's own heap, resident, for its next use. Once a
-// burst of work is over, that memory goes back to the system.
+// large burst of work is over (the loading screen's), that memory goes back to the system. Not after a
+// small one (the picture of an item worn): handing memory back costs every thread the page faults of
+// taking it again.
+constexpr int LARGE_BURST = 16;
+
 void HandBackFreedMemory() {
 #ifdef __GLIBC__
     malloc_trim(0);
@@ -247,13 +252,15 @@ int Work(void*) {
             lock.lock();
         }
         job->state = JobState::Done;
+        ++queue.doneSinceIdle;
         queue.changed.notify_all();
     }
     --queue.workers;
-    const bool last = queue.workers == 0;
+    const bool handBack = queue.workers == 0 && queue.doneSinceIdle >= LARGE_BURST;
+    if (queue.workers == 0) queue.doneSinceIdle = 0;
     queue.changed.notify_all();
     lock.unlock();
-    if (last) HandBackFreedMemory();
+    if (handBack) HandBackFreedMemory();
     return 0;
 }
 

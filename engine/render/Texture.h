@@ -118,7 +118,7 @@ private:
 
     friend class RenderTarget;
     Texture(int width, int height, std::vector<std::uint8_t> rgba);
-    Texture(Trimmed trimmed);
+    explicit Texture(Trimmed trimmed);
     void ReleaseNative();
     void DropStretch() const;
 
