@@ -57,7 +57,8 @@ void Store(const std::string& key, const Stamp& stamp, SpritePtr sprite, PackedL
 void Forget(const std::string& key);
 void Clear();
 
-// Decoded bytes of the cached sprites (their textures' kept pixels), and of the packed copies.
+// Decoded bytes of the cached sprites (their textures' kept pixels; a sprite still rasterising counts from
+// its first use), and bytes of the packed copies.
 std::size_t Bytes();
 std::size_t PackedBytes();
 std::size_t Bound();
