@@ -8,7 +8,8 @@
 //                    (goal: at most 0.1); tab_*_open_us give the openings' own times, since an opening
 //                    cannot cost less than the frame that shows it
 //   SessionMemory    that session in a child process: its peak resident memory over the most bytes of
-//                    decoded pictures one frame drew from (goal: at most 3)
+//                    decoded pictures one frame drew from (goal: at most 3), counting whole pictures
+//                    (peak_over_on_screen) and the part of them the textures keep (peak_over_on_screen_kept)
 //   StartToFirstFrame  building the game and drawing its first frame, in a fresh child process, over a
 //                    child that only opens SDL and presents one frame (goal: at most 10)
 // peak_rss_mb of the in-process cases is the whole program's so far.
@@ -293,11 +294,13 @@ int Session(const char* report) {
         for (int tab = 0; tab < g_tabs; ++tab)
             script += "tap-name Tab" + std::to_string(tab) + "\nwait " + TAB_WAIT +
                       "\ntap-name Item1\nwait " + TAB_WAIT + "\n";
-    std::size_t mostOnScreen = 0;
+    std::size_t mostOnScreen = 0, mostKept = 0;
     {
         TimedHost host;
         host.SetFrameObserver([&] {
-            mostOnScreen = std::max(mostOnScreen, engine::RenderDevice::Current().LastFrameTextureBytes());
+            const engine::RenderDevice& device = engine::RenderDevice::Current();
+            mostOnScreen = std::max(mostOnScreen, device.LastFrameTextureBytes());
+            mostKept = std::max(mostKept, device.LastFrameKeptBytes());
         });
         std::string failure;
         if (!host.Play(script, failure)) return 1;
@@ -313,7 +316,7 @@ int Session(const char* report) {
     }
     FILE* out = std::fopen(report, "w");
     if (!out) return 1;
-    std::fprintf(out, "%zu %ld\n", mostOnScreen, peakKb);
+    std::fprintf(out, "%zu %ld %zu\n", mostOnScreen, peakKb, mostKept);
     return std::fclose(out) == 0 ? 0 : 1;
 }
 
@@ -354,12 +357,13 @@ void SessionMemory(benchmark::State& state) {
             state.SkipWithError("the session failed");
             return;
         }
-    double onScreenMb = 0, peakMb = 0;
+    double onScreenMb = 0, keptMb = 0, peakMb = 0;
     if (FILE* in = std::fopen(report.c_str(), "r")) {
-        std::size_t bytes = 0;
+        std::size_t bytes = 0, kept = 0;
         long peakKb = 0;
-        if (std::fscanf(in, "%zu %ld", &bytes, &peakKb) == 2) {
+        if (std::fscanf(in, "%zu %ld %zu", &bytes, &peakKb, &kept) == 3) {
             onScreenMb = bytes / (1024.0 * 1024.0);
+            keptMb = kept / (1024.0 * 1024.0);
             peakMb = peakKb / 1024.0;
         }
         std::fclose(in);
@@ -368,6 +372,8 @@ void SessionMemory(benchmark::State& state) {
     state.counters["peak_rss_mb"] = peakMb;
     state.counters["on_screen_mb"] = onScreenMb;
     state.counters["peak_over_on_screen"] = onScreenMb > 0 ? peakMb / onScreenMb : 0;
+    state.counters["on_screen_kept_mb"] = keptMb;
+    state.counters["peak_over_on_screen_kept"] = keptMb > 0 ? peakMb / keptMb : 0;
 }
 BENCHMARK(SessionMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <atomic>
@@ -21,6 +24,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
+#include "engine/render/PictureCache.h"
 #include "engine/render/PictureHeader.h"
 #include "engine/render/Texture.h"
 #include "platform/storage/Files.h"
@@ -30,13 +34,6 @@ namespace engine::Pictures {
 namespace {
 
 float g_screenScale = 1;
-
-struct CacheEntry {
-    SpritePtr sprite;
-    std::filesystem::file_time_type writeTime;
-    std::uintmax_t size = 0;
-};
-std::map<std::string, CacheEntry> g_cache;
 
 [[maybe_unused]] const bool g_resetRegistered = ProcessState::Register(ResetStage::Pictures, &ClearCache);
 
@@ -52,19 +49,19 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file) {
     return platform::Files::ReadAll(file, platform::Files::MAX_PICTURE_FILE_BYTES);
 }
 
-// A surface's pixels as RGBA8 rows, the surface freed; no log line, so workers may call it. Empty on
-// failure.
-std::vector<std::uint8_t> TakeRgba(SDL_Surface* surface) {
-    std::vector<std::uint8_t> pixels = Texture::RgbaPixels(surface);
+// A surface's pixels trimmed to what they show, the surface freed; no log line, so workers may call it.
+// Width 0 on failure.
+Texture::Trimmed TakeTrimmed(SDL_Surface* surface) {
+    Texture::Trimmed trimmed = Texture::TrimSurface(surface);
     SDL_FreeSurface(surface);
-    return pixels;
+    return trimmed;
 }
 
-SpritePtr SpriteFromSurface(SDL_Surface* surface, float pixelsPerUnit, std::string name) {
-    auto texture = Texture::FromSurface(surface);
-    SDL_FreeSurface(surface);
+// The picture's sprite: its whole canvas, of which the texture keeps the part that shows.
+SpritePtr SpriteFromTrimmed(Texture::Trimmed trimmed, float pixelsPerUnit, std::string name) {
+    Rect whole{0, 0, float(trimmed.width), float(trimmed.height)};
+    auto texture = Texture::FromTrimmed(std::move(trimmed));
     if (!texture) return nullptr;
-    Rect whole{0, 0, float(texture->Width()), float(texture->Height())};
     return std::make_shared<Sprite>(std::move(texture), whole, pixelsPerUnit, Vector2{0.5f, 0.5f},
                                     std::move(name));
 }
@@ -106,7 +103,10 @@ SpritePtr Decode(std::string_view bytes, bool svg, float pixelsPerUnit, const st
     Decoded decoded = DecodeSurface(bytes, svg);
     failure = decoded.failure;
     if (!decoded.surface) return nullptr;
-    SpritePtr sprite = SpriteFromSurface(decoded.surface, pixelsPerUnit * decoded.scale, name);
+    Texture::Trimmed trimmed = TakeTrimmed(decoded.surface);
+    SpritePtr sprite = trimmed.width > 0
+                           ? SpriteFromTrimmed(std::move(trimmed), pixelsPerUnit * decoded.scale, name)
+                           : nullptr;
     if (!sprite) failure = "no texture could be made of it";
     return sprite;
 }
@@ -125,8 +125,7 @@ namespace {
 struct PictureFile {
     std::filesystem::path file;
     std::string key;
-    std::filesystem::file_time_type writeTime;
-    std::uintmax_t size = 0;
+    PictureCache::Stamp stamp;
 };
 
 // Null (with the warning Load gives) for a refused or missing path.
@@ -145,25 +144,17 @@ std::optional<PictureFile> Stat(std::string_view path, float pixelsPerUnit) {
     }
     std::ostringstream key;
     key << path << '|' << pixelsPerUnit << '|' << g_screenScale;
-    return PictureFile{*file, key.str(), writeTime, size};
-}
-
-SpritePtr Cached(const PictureFile& picture) {
-    auto found = g_cache.find(picture.key);
-    if (found != g_cache.end() && found->second.writeTime == picture.writeTime &&
-        found->second.size == picture.size)
-        return found->second.sprite;
-    return nullptr;
+    return PictureFile{*file, key.str(), {writeTime, size}};
 }
 
 SpritePtr Remember(const PictureFile& picture, std::string_view path, SpritePtr sprite,
                    const std::string& failure) {
     if (!sprite) {
         Debug::LogWarning("Pictures: cannot load picture " + std::string(path) + ": " + failure);
-        g_cache.erase(picture.key);
+        PictureCache::Forget(picture.key);
         return nullptr;
     }
-    g_cache[picture.key] = {sprite, picture.writeTime, picture.size};
+    PictureCache::Store(picture.key, picture.stamp, sprite, nullptr);
     return sprite;
 }
 
@@ -188,12 +179,13 @@ struct Job {
     // Results, written by whoever runs the job before it is Done.
     std::string failure;
     float scale = 1;
-    int width = 0, height = 0;
-    std::vector<std::uint8_t> rgba;
+    Texture::Trimmed pixels; // width 0 until made
+    PictureCache::PackedPtr packed;
     // What the header promises (an SVG's declared size, rounded up, times the screen scale).
     int expectedWidth = 0, expectedHeight = 0;
     float expectedScale = 1;
     JobState state = JobState::Queued; // under the queue's mutex
+    bool wanted = false;               // under the queue's mutex: the main thread waits for it
 };
 using JobPtr = std::shared_ptr<Job>;
 
@@ -206,6 +198,7 @@ struct Queue {
     bool holding = false;
     int workers = 0;
     unsigned nextBatch = 1;
+    int doneSinceIdle = 0; // jobs the workers ran since they were last all idle
 };
 Queue& TheQueue() {
     static auto* queue = new Queue;
@@ -219,12 +212,31 @@ void Run(Job& job) {
         job.failure = decoded.failure;
         job.scale = decoded.scale;
         if (decoded.surface) {
-            job.width = decoded.surface->w, job.height = decoded.surface->h;
-            job.rgba = TakeRgba(decoded.surface);
-            if (job.rgba.empty()) job.failure = "no texture could be made of it";
+            job.pixels = TakeTrimmed(decoded.surface);
+            if (job.pixels.width == 0) job.failure = "no texture could be made of it";
         }
         job.bytes.reset();
     }
+}
+
+// A worker also packs the pixels, for the cache to keep once the picture is let go (PictureCache), unless
+// the main thread already waits for the picture; the main thread, which decodes only what something waits
+// for, leaves that out too. Such a picture, let go, is decoded again.
+void Pack(Job& job) {
+    if (job.pixels.width > 0) job.packed = PictureCache::Pack(job.pixels, job.pixelsPerUnit * job.scale);
+}
+
+// Each worker rasterises into buffers the size of a whole canvas (megabytes) and frees them once they are
+// trimmed; glibc keeps what a thread freed in that thread's own heap, resident, for its next use. Once a
+// large burst of work is over (the loading screen's), that memory goes back to the system. Not after a
+// small one (the picture of an item worn): handing memory back costs every thread the page faults of
+// taking it again.
+constexpr int LARGE_BURST = 16;
+
+void HandBackFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 int Work(void*) {
@@ -237,11 +249,21 @@ int Work(void*) {
         lock.unlock();
         Run(*job);
         lock.lock();
+        if (!job->wanted) {
+            lock.unlock();
+            Pack(*job);
+            lock.lock();
+        }
         job->state = JobState::Done;
+        ++queue.doneSinceIdle;
         queue.changed.notify_all();
     }
     --queue.workers;
+    const bool handBack = queue.workers == 0 && queue.doneSinceIdle >= LARGE_BURST;
+    if (queue.workers == 0) queue.doneSinceIdle = 0;
     queue.changed.notify_all();
+    lock.unlock();
+    if (handBack) HandBackFreedMemory();
     return 0;
 }
 
@@ -297,21 +319,18 @@ void WaitFor(Job& job) {
         job.state = JobState::Done;
         return;
     }
+    job.wanted = true;
     queue.changed.wait(lock, [&] { return job.state == JobState::Done; });
 }
 
 // The finished job's sprite, or null (having logged why) when it failed.
 SpritePtr FromJob(Job& job) {
-    if (job.rgba.empty()) {
+    if (job.pixels.width == 0) {
         if (!job.readFailed)
             Debug::LogWarning("Pictures: cannot load picture " + job.path + ": " + job.failure);
         return nullptr;
     }
-    auto texture = Texture::FromRgba(job.width, job.height, std::move(job.rgba));
-    if (!texture) return nullptr;
-    Rect whole{0, 0, float(job.width), float(job.height)};
-    return std::make_shared<Sprite>(std::move(texture), whole, job.pixelsPerUnit * job.scale,
-                                    Vector2{0.5f, 0.5f}, job.path);
+    return SpriteFromTrimmed(std::move(job.pixels), job.pixelsPerUnit * job.scale, job.path);
 }
 
 // The pending job of a picture, taken from the list, or null; a job for what the file no longer is,
@@ -321,8 +340,7 @@ JobPtr TakePending(const PictureFile& picture) {
     if (found == g_pending.end()) return nullptr;
     JobPtr job = std::move(found->second);
     g_pending.erase(found);
-    bool same = job->picture.writeTime == picture.writeTime && job->picture.size == picture.size;
-    return same ? job : nullptr;
+    return job->picture.stamp == picture.stamp ? job : nullptr;
 }
 
 SpritePtr FromPending(const PictureFile& picture, JobPtr job) {
@@ -332,10 +350,10 @@ SpritePtr FromPending(const PictureFile& picture, JobPtr job) {
     if (IsDone(*job)) {
         SpritePtr sprite = FromJob(*job);
         if (!sprite) {
-            g_cache.erase(picture.key);
+            PictureCache::Forget(picture.key);
             return nullptr;
         }
-        g_cache[picture.key] = {sprite, picture.writeTime, picture.size};
+        PictureCache::Store(picture.key, picture.stamp, sprite, [packed = job->packed] { return packed; });
         return sprite;
     }
     // Still rasterising: the sprite answers its size from the header and waits for its pixels the first
@@ -355,7 +373,9 @@ SpritePtr FromPending(const PictureFile& picture, JobPtr job) {
             return Sprite::Parts{ready->GetTexture(), rect, ready->PixelsPerUnit()};
         },
         {0.5f, 0.5f}, job->path, size);
-    g_cache[picture.key] = {sprite, picture.writeTime, picture.size};
+    // Let go before it is done, it has nothing packed to keep.
+    PictureCache::Store(picture.key, picture.stamp, sprite,
+                        [job] { return IsDone(*job) ? job->packed : nullptr; });
     return sprite;
 }
 
@@ -364,13 +384,14 @@ SpritePtr FromPending(const PictureFile& picture, JobPtr job) {
 SpritePtr Load(std::string_view path, float pixelsPerUnit) {
     std::optional<PictureFile> picture = Stat(path, pixelsPerUnit);
     if (!picture) return nullptr;
-    if (SpritePtr sprite = Cached(*picture)) return sprite;
+    if (SpritePtr sprite = PictureCache::Find(picture->key, picture->stamp, std::string(path))) return sprite;
     if (JobPtr job = TakePending(*picture)) return FromPending(*picture, std::move(job));
     auto bytes = ReadFile(picture->file);
     if (!bytes) { // the read said why
-        g_cache.erase(picture->key);
+        PictureCache::Forget(picture->key);
         return nullptr;
     }
+    // Decoded on the main thread, the picture is not packed (see Pack).
     std::string failure;
     SpritePtr sprite =
         Decode(*bytes, EndsWithNoCase(path, ".svg"), pixelsPerUnit, std::string(path), failure);
@@ -382,7 +403,8 @@ void Preload(std::span<const std::string> paths, float pixelsPerUnit) {
     const unsigned batch = TheQueue().nextBatch++;
     for (const std::string& path : paths) {
         std::optional<PictureFile> picture = Stat(path, pixelsPerUnit);
-        if (!picture || Cached(*picture) || g_pending.count(picture->key)) continue;
+        if (!picture || PictureCache::Has(picture->key, picture->stamp) || g_pending.count(picture->key))
+            continue;
         auto job = std::make_shared<Job>();
         job->picture = *picture;
         job->path = path;
@@ -447,7 +469,7 @@ float ScreenScale() {
     return g_screenScale;
 }
 void ClearCache() {
-    g_cache.clear();
+    PictureCache::Clear();
     g_pending.clear();
     // What a reset run queued is dropped, unless a sprite of it still waits for it; nothing of it may
     // still be rasterising when the next run starts.

@@ -1,9 +1,11 @@
 #pragma once
-// Pictures: PNG and SVG files made into sprites. Failures give a null sprite and a warning line.
+// Pictures: PNG and SVG files made into sprites. Failures give a null sprite and a warning line. A sprite
+// spans the whole picture, but its texture keeps only the part holding visible pixels (Texture::Kept).
 //   Load     an asset path (engine::Assets) or an absolute file path. PNG keeps its own pixels; SVG is
 //            rasterised at its natural size x the screen scale, with pixelsPerUnit x the screen scale, so
 //            its world size is the same on every screen. Cached by path and scale; a file that changed
-//            on disk since (saved preview pictures are rewritten) is read again.
+//            on disk since (saved preview pictures are rewritten) is read again. The cache is bounded: a
+//            picture no one holds any more may be let go, and is made again when asked for (PictureCache).
 //   Preload  the pictures of Load not cached yet, rasterised on several threads at once and then cached, so
 //            a screen that loads many pictures at once waits for the slowest core's share, not for all.
 //   HoldPreloads  while held, what Preload queues waits for the workers until the hold is let go; a Load

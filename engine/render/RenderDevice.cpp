@@ -103,9 +103,11 @@ int RenderDevice::ScreenHeight() {
 void RenderDevice::BeginFrame() {
     std::sort(_drawnFrom.begin(), _drawnFrom.end());
     _drawnFrom.erase(std::unique(_drawnFrom.begin(), _drawnFrom.end()), _drawnFrom.end());
-    _lastFrameTextureBytes = 0;
-    for (const auto& [texture, bytes] : _drawnFrom)
+    _lastFrameTextureBytes = _lastFrameKeptBytes = 0;
+    for (const auto& [texture, bytes, kept] : _drawnFrom) {
         _lastFrameTextureBytes += bytes;
+        _lastFrameKeptBytes += kept;
+    }
     _drawnFrom.clear();
     BindTarget(nullptr);
     Clear(Color::Black());
@@ -135,7 +137,8 @@ void RenderDevice::FillRect(Rect destination, Color color) {
 void RenderDevice::DrawTexture(Texture& texture, Rect source, Rect destination, Color tint,
                                float angleDegrees, Vector2 pivot, bool flipX, bool flipY) {
     if (tint.a <= 0 || destination.width <= 0 || destination.height <= 0) return;
-    _drawnFrom.emplace_back(&texture, static_cast<std::size_t>(texture.Width()) * texture.Height() * 4);
+    _drawnFrom.emplace_back(&texture, static_cast<std::size_t>(texture.Width()) * texture.Height() * 4,
+                            texture.KeptBytes());
     SDL_Rect src{static_cast<int>(source.x), static_cast<int>(source.y), static_cast<int>(source.width),
                  static_cast<int>(source.height)};
     SDL_FRect dst{destination.x, destination.y, destination.width, destination.height};
@@ -152,7 +155,10 @@ void RenderDevice::DrawTexture(Texture& texture, Rect source, Rect destination, 
         if (soft::DrawTexture(screen, clipped ? &clip : nullptr, texture, src, dst, ToTint(tint))) return;
     }
     SDL_Texture* native = texture.Native();
-    if (!native) return;
+    if (!native || !texture.ToNative(source, destination, pivot, flipX, flipY)) return;
+    src = {static_cast<int>(source.x), static_cast<int>(source.y), static_cast<int>(source.width),
+           static_cast<int>(source.height)};
+    dst = {destination.x, destination.y, destination.width, destination.height};
     SDL_SetTextureColorMod(native, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b));
     SDL_SetTextureAlphaMod(native, ToByte(tint.a));
     if (straight) {

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -87,8 +88,9 @@ public:
     SDL_Renderer* NativeRenderer() const { return _renderer; }
 
     // Bytes of the distinct textures the last finished frame drew from (4 a pixel): the decoded pictures
-    // on screen, for memory figures.
+    // on screen, for memory figures; whole pictures, and the part of them kept (Texture::Kept).
     std::size_t LastFrameTextureBytes() const { return _lastFrameTextureBytes; }
+    std::size_t LastFrameKeptBytes() const { return _lastFrameKeptBytes; }
 
 protected:
     RenderDevice(SDL_Renderer* renderer, int width, int height, bool headless);
@@ -112,8 +114,8 @@ private:
     RenderTarget* _target = nullptr;
     std::vector<Rect> _clips;
     // This frame's textures and their bytes, with repeats; never dereferenced later (one may be gone).
-    std::vector<std::pair<const Texture*, std::size_t>> _drawnFrom;
-    std::size_t _lastFrameTextureBytes = 0;
+    std::vector<std::tuple<const Texture*, std::size_t, std::size_t>> _drawnFrom;
+    std::size_t _lastFrameTextureBytes = 0, _lastFrameKeptBytes = 0;
 };
 
 // Writes the screen as last drawn to a PNG file (the driver's `shot`). False, with a warning, on failure.

@@ -3,6 +3,10 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <vector>
 
 #include "engine/render/Texture.h"
 
@@ -27,6 +31,14 @@ bool Same(const SDL_Rect& a, const SDL_Rect& b) {
     return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
 }
 
+bool Empty(const SDL_Rect& r) {
+    return r.w <= 0 || r.h <= 0;
+}
+
+SDL_Rect ToSdl(Texture::Region r) {
+    return {r.x, r.y, r.w, r.h};
+}
+
 // The part of the screen a draw may change: the clip within the screen.
 SDL_Rect DrawableArea(SDL_Surface* screen, const SDL_Rect* clip) {
     SDL_Rect bounds{0, 0, screen->w, screen->h};
@@ -39,31 +51,147 @@ std::uint32_t* PixelAt(SDL_Surface* screen, int x, int y) {
            x;
 }
 
-// The source region stretched (linear) to width x height, kept with the texture until it is drawn at
-// another size; null on failure.
-const std::uint8_t* Stretched(const Texture& texture, const SDL_Rect& source, int width, int height) {
-    Texture::Stretch& kept = texture.LastStretch();
-    if (!kept.pixels.empty() && kept.x == source.x && kept.y == source.y && kept.w == source.w &&
-        kept.h == source.h && kept.width == width && kept.height == height)
-        return kept.pixels.data();
-    kept.pixels.resize(static_cast<std::size_t>(width) * height * 4);
+// One axis of SDL's linear stretch of source pixels to size pixels: for each pixel, the two source pixels
+// it mixes and the weight (0..128) of the second, as SDL_SoftStretchLinear works them out: a fixed-point
+// walk from the first pixel's centre, the pixels before the first centre and past the last taking the
+// edge pixel.
+struct Taps {
+    std::vector<int> first, second, weight;
+};
+Taps AxisTaps(int source, int size) {
+    Taps taps;
+    taps.first.resize(size), taps.second.resize(size), taps.weight.resize(size);
+    const int step =
+        static_cast<int>((static_cast<std::uint32_t>(source) << 16) / static_cast<std::uint32_t>(size));
+    int at = static_cast<int>((static_cast<std::int64_t>(step) * 0x8000 + 0x8000) >> 16) - 0x8000;
+    for (int i = 0; i < size; ++i, at += step) {
+        const int index = at >> 16;
+        if (at < 0 || index > source - 2) {
+            taps.first[i] = taps.second[i] = at < 0 ? 0 : source - 1;
+            taps.weight[i] = 0;
+        } else {
+            taps.first[i] = index, taps.second[i] = index + 1;
+            taps.weight[i] = (at >> 9) & 127;
+        }
+    }
+    return taps;
+}
+
+// The pixels SDL_SoftStretchLinear makes of the source region stretched to width x height, worked out
+// only over the window of them that the kept pixels reach: the rest mixes clear pixels only. Each channel
+// is mixed down the rows and then across, the sums kept whole until one final division, as SDL's SSE2
+// loop does (its plain C loop rounds in between; x86-64 builds never run it).
+Texture::Stretched StretchWithClearAround(const Texture& texture, const SDL_Rect& source, int width,
+                                          int height) {
+    const Texture::Region region{source.x, source.y, source.w, source.h};
+    const SDL_Rect kept = ToSdl(texture.Kept());
+    const Taps across = AxisTaps(source.w, width), down = AxisTaps(source.h, height);
+    // The kept pixels in the region's own coordinates.
+    const int keptX0 = kept.x - source.x, keptX1 = keptX0 + kept.w;
+    const int keptY0 = kept.y - source.y, keptY1 = keptY0 + kept.h;
+    // The pixels along an axis whose taps reach [from, to).
+    auto reach = [](const Taps& taps, int from, int to, int& first, int& last) {
+        first = 0, last = static_cast<int>(taps.first.size()) - 1;
+        while (first <= last && taps.second[first] < from)
+            ++first;
+        while (last >= first && taps.first[last] >= to)
+            --last;
+    };
+    int x0, x1, y0, y1;
+    reach(across, keptX0, keptX1, x0, x1);
+    reach(down, keptY0, keptY1, y0, y1);
+    if (x1 < x0 || y1 < y0) return texture.KeepStretch(region, width, height, {}, {});
+    const Texture::Region window{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+    std::vector<std::uint8_t> pixels =
+        texture.StretchBuffer(static_cast<std::size_t>(window.w) * window.h * 4);
+    // Each row mixes the two source rows first, over the source columns the window's taps read; columns
+    // and rows past the kept pixels mix as clear.
+    const int firstColumn = across.first[x0], lastColumn = across.second[x1];
+    const int keptFrom = std::max(firstColumn, keptX0), keptTo = std::min(lastColumn + 1, keptX1);
+    std::vector<std::int16_t> mixed(static_cast<std::size_t>(lastColumn - firstColumn + 1) * 4, 0);
+    const std::vector<std::uint8_t> clearRow(static_cast<std::size_t>(kept.w) * 4, 0);
+    auto row = [&](int y) {
+        return y >= keptY0 && y < keptY1
+                   ? texture.Pixels().data() + static_cast<std::size_t>(y - keptY0) * kept.w * 4
+                   : clearRow.data();
+    };
+    std::uint8_t* out = pixels.data();
+    for (int y = y0; y <= y1; ++y) {
+        const std::uint8_t* top = row(down.first[y]) + static_cast<std::ptrdiff_t>(keptFrom - keptX0) * 4;
+        const std::uint8_t* bottom = row(down.second[y]) + static_cast<std::ptrdiff_t>(keptFrom - keptX0) * 4;
+        const int toBottom = down.weight[y], toTop = 128 - toBottom;
+        std::int16_t* mix = mixed.data() + static_cast<std::ptrdiff_t>(keptFrom - firstColumn) * 4;
+        for (int i = 0, n = (keptTo - keptFrom) * 4; i < n; ++i)
+            mix[i] = static_cast<std::int16_t>(top[i] * toTop + bottom[i] * toBottom);
+        for (int x = x0; x <= x1; ++x, out += 4) {
+            const std::int16_t* left =
+                mixed.data() + static_cast<std::ptrdiff_t>(across.first[x] - firstColumn) * 4;
+            const std::int16_t* right =
+                mixed.data() + static_cast<std::ptrdiff_t>(across.second[x] - firstColumn) * 4;
+            const int toRight = across.weight[x], toLeft = 128 - toRight;
+            for (int c = 0; c < 4; ++c)
+                out[c] = static_cast<std::uint8_t>((left[c] * toLeft + right[c] * toRight) >> 14);
+        }
+    }
+    return texture.KeepStretch(region, width, height, window, std::move(pixels));
+}
+
+// The source region of the picture stretched (linear) to width x height, kept with the texture until it
+// is drawn at another size; nullopt on failure. A region within the kept pixels is SDL's to stretch; one
+// reaching past them comes out as the whole picture would, from the kept pixels alone.
+std::optional<Texture::Stretched> Stretched(const Texture& texture, const SDL_Rect& source, int width,
+                                            int height) {
+    const Texture::Region region{source.x, source.y, source.w, source.h};
+    if (auto found = texture.FindStretch(region, width, height)) return found;
+    const SDL_Rect kept = ToSdl(texture.Kept());
+    if (!Same(Intersection(source, kept), source))
+        return StretchWithClearAround(texture, source, width, height);
+    std::vector<std::uint8_t> pixels = texture.StretchBuffer(static_cast<std::size_t>(width) * height * 4);
     // Linear filtering treats every channel alike, so RGBA pixels stretch as SDL stretches ARGB ones.
-    SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(texture.Pixels().data()),
-                                                           texture.Width(), texture.Height(), 32,
-                                                           texture.Width() * 4, SDL_PIXELFORMAT_RGBA32);
-    SDL_Surface* to = SDL_CreateRGBSurfaceWithFormatFrom(kept.pixels.data(), width, height, 32, width * 4,
+    SDL_Rect within{source.x - kept.x, source.y - kept.y, source.w, source.h};
+    SDL_Surface* from =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(texture.Pixels().data()), kept.w, kept.h,
+                                           32, kept.w * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* to = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, height, 32, width * 4,
                                                          SDL_PIXELFORMAT_RGBA32);
-    SDL_Rect region = source;
-    bool stretched = from && to && SDL_SoftStretchLinear(from, &region, to, nullptr) == 0;
+    bool stretched = from && to && SDL_SoftStretchLinear(from, &within, to, nullptr) == 0;
     SDL_FreeSurface(from);
     SDL_FreeSurface(to);
-    if (!stretched) {
-        kept = {};
-        return nullptr;
-    }
-    kept.x = source.x, kept.y = source.y, kept.w = source.w, kept.h = source.h;
-    kept.width = width, kept.height = height;
-    return kept.pixels.data();
+    if (!stretched) return std::nullopt;
+    return texture.KeepStretch(region, width, height, {0, 0, width, height}, std::move(pixels));
+}
+
+// Blends what falls within shown of a stretched copy placed with its top-left corner at (x, y).
+bool BlendStretched(SDL_Surface* screen, const Texture::Stretched& stretched, int x, int y,
+                    const SDL_Rect& shown, Tint tint) {
+    const SDL_Rect window{x + stretched.window.x, y + stretched.window.y, stretched.window.w,
+                          stretched.window.h};
+    const SDL_Rect drawn = Intersection(shown, window);
+    if (Empty(drawn)) return true;
+    const int pitch = window.w * 4;
+    const std::uint8_t* from = stretched.pixels + static_cast<std::ptrdiff_t>(drawn.y - window.y) * pitch +
+                               static_cast<std::ptrdiff_t>(drawn.x - window.x) * 4;
+    return BlendRgba(from, pitch, PixelAt(screen, drawn.x, drawn.y), screen->pitch, drawn.w, drawn.h, tint);
+}
+
+// What SDL's scaled blit does when the clip cuts the destination: the source cut in proportion, both
+// rounded to whole pixels, and that part stretched on its own. Empty rects when nothing is drawn.
+void ClipScaled(const Texture& texture, const SDL_Rect& source, const SDL_Rect& to, const SDL_Rect& area,
+                SDL_Rect& finalSource, SDL_Rect& finalDestination) {
+    const double scaleX = double(to.w) / source.w, scaleY = double(to.h) / source.h;
+    double sx0 = source.x, sy0 = source.y, sx1 = sx0 + source.w, sy1 = sy0 + source.h;
+    // In the clip's own coordinates.
+    double dx0 = to.x - area.x, dy0 = to.y - area.y, dx1 = dx0 + to.w, dy1 = dy0 + to.h;
+    if (dx0 < 0) sx0 -= dx0 / scaleX, dx0 = 0;
+    if (dx1 > area.w) sx1 -= (dx1 - area.w) / scaleX, dx1 = area.w;
+    if (dy0 < 0) sy0 -= dy0 / scaleY, dy0 = 0;
+    if (dy1 > area.h) sy1 -= (dy1 - area.h) / scaleY, dy1 = area.h;
+    dx0 += area.x, dx1 += area.x, dy0 += area.y, dy1 += area.y;
+    auto round = [](double v) { return static_cast<int>(std::round(v)); };
+    finalSource = Intersection({round(sx0), round(sy0), round(sx1 - sx0), round(sy1 - sy0)},
+                               {0, 0, texture.Width(), texture.Height()});
+    finalDestination = {round(dx0), round(dy0), round(dx1 - dx0), round(dy1 - dy0)};
+    finalDestination = Intersection(finalDestination, area);
 }
 
 } // namespace
@@ -74,30 +202,37 @@ bool DrawTexture(SDL_Surface* screen, const SDL_Rect* clip, const Texture& textu
         source.x + source.w > texture.Width() || source.y + source.h > texture.Height())
         return false;
     SDL_Rect to = Truncated(destination);
-    SDL_Rect shown = Intersection(to, DrawableArea(screen, clip));
-    if (shown.w <= 0 || shown.h <= 0) return true;
-    std::uint32_t* target = PixelAt(screen, shown.x, shown.y);
+    const SDL_Rect area = DrawableArea(screen, clip);
+    SDL_Rect shown = Intersection(to, area);
+    if (Empty(shown)) return true;
 
     if (to.w == source.w && to.h == source.h) {
-        int pitch = texture.Width() * 4;
+        // Only the kept pixels can change the screen: the rest are clear.
+        const SDL_Rect kept = ToSdl(texture.Kept());
+        const SDL_Rect keptOnScreen{to.x + kept.x - source.x, to.y + kept.y - source.y, kept.w, kept.h};
+        shown = Intersection(shown, keptOnScreen);
+        if (Empty(shown)) return true;
+        const int pitch = kept.w * 4;
         const std::uint8_t* from = texture.Pixels().data() +
-                                   static_cast<std::ptrdiff_t>(source.y + shown.y - to.y) * pitch +
-                                   static_cast<std::ptrdiff_t>(source.x + shown.x - to.x) * 4;
-        return BlendRgba(from, pitch, target, screen->pitch, shown.w, shown.h, tint);
+                                   static_cast<std::ptrdiff_t>(shown.y - keptOnScreen.y) * pitch +
+                                   static_cast<std::ptrdiff_t>(shown.x - keptOnScreen.x) * 4;
+        return BlendRgba(from, pitch, PixelAt(screen, shown.x, shown.y), screen->pitch, shown.w, shown.h,
+                         tint);
     }
 
+    if (!texture.Smooth() || static_cast<long long>(to.w) * to.h > MAX_STRETCHED_PIXELS) return false;
     // SDL stretches the whole picture and then blends the visible part when the copy crosses the edge
-    // of the screen, but works out its own smaller stretch when only the clip cuts it: that case, and
-    // nearest-pixel scaling, stay with SDL.
+    // of the screen, but stretches only the part the clip leaves when the clip alone cuts it.
     bool withinScreen = to.x >= 0 && to.y >= 0 && to.x + to.w <= screen->w && to.y + to.h <= screen->h;
-    if (!texture.Smooth() || (withinScreen && !Same(shown, to)) ||
-        static_cast<long long>(to.w) * to.h > MAX_STRETCHED_PIXELS)
-        return false;
-    const std::uint8_t* stretched = Stretched(texture, source, to.w, to.h);
-    if (!stretched) return false;
-    const std::uint8_t* from =
-        stretched + (static_cast<std::ptrdiff_t>(shown.y - to.y) * to.w + shown.x - to.x) * 4;
-    return BlendRgba(from, to.w * 4, target, screen->pitch, shown.w, shown.h, tint);
+    if (withinScreen && !Same(shown, to)) {
+        SDL_Rect part, at;
+        ClipScaled(texture, source, to, area, part, at);
+        if (Empty(at) || Empty(part)) return true;
+        auto stretched = Stretched(texture, part, at.w, at.h);
+        return stretched && BlendStretched(screen, *stretched, at.x, at.y, at, tint);
+    }
+    auto stretched = Stretched(texture, source, to.w, to.h);
+    return stretched && BlendStretched(screen, *stretched, to.x, to.y, shown, tint);
 }
 
 bool FillRect(SDL_Surface* screen, const SDL_Rect* clip, const SDL_FRect& destination, Tint color) {

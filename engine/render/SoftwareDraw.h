@@ -15,8 +15,10 @@ class Texture;
 
 namespace engine::soft {
 
-// An unrotated, unmirrored copy of a region of the texture's kept pixels into destination on the
-// ARGB8888 screen, within clip (null: the whole screen), blended and tinted.
+// An unrotated, unmirrored copy of a region of the picture into destination on the ARGB8888 screen,
+// within clip (null: the whole screen), blended and tinted. The region may reach past the texture's kept
+// pixels: the rest of the picture is clear. Smooth stretches are taken whether the clip cuts them or not;
+// nearest-pixel ones are left to SDL.
 bool DrawTexture(SDL_Surface* screen, const SDL_Rect* clip, const Texture& texture, const SDL_Rect& source,
                  const SDL_FRect& destination, Tint tint);
 

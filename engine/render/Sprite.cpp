@@ -52,33 +52,28 @@ Rect Sprite::VisibleRect() const {
     if (_visible.width >= 0) return _visible;
     _visible = {0, 0, _pixelRect.width, _pixelRect.height};
     if (!_texture || !_texture->HasPixels()) return _visible;
-    int x0 = static_cast<int>(_pixelRect.x), y0 = static_cast<int>(_pixelRect.y);
-    int w = static_cast<int>(_pixelRect.width), h = static_cast<int>(_pixelRect.height);
-    // The region may reach past the texture; only the pixels inside it can be visible.
-    x0 = std::max(x0, 0), y0 = std::max(y0, 0);
-    int x1 = std::min(static_cast<int>(_pixelRect.x) + w, _texture->Width());
-    int y1 = std::min(static_cast<int>(_pixelRect.y) + h, _texture->Height());
+    const int rx = static_cast<int>(_pixelRect.x), ry = static_cast<int>(_pixelRect.y);
+    const int w = static_cast<int>(_pixelRect.width), h = static_cast<int>(_pixelRect.height);
+    // Only the kept pixels inside the region can be visible.
+    const Texture::Region kept = _texture->Kept();
+    const int x0 = std::max(rx, kept.x), y0 = std::max(ry, kept.y);
+    const int x1 = std::min(rx + w, kept.x + kept.w), y1 = std::min(ry + h, kept.y + kept.h);
     const std::uint8_t* pixels = _texture->Pixels().data();
-    const int offsetX = x0 - static_cast<int>(_pixelRect.x), offsetY = y0 - static_cast<int>(_pixelRect.y);
+    const std::size_t pitch = static_cast<std::size_t>(kept.w) * 4;
     int minX = w, minY = h, maxX = -1, maxY = -1;
     for (int y = y0; y < y1; ++y) {
-        const std::uint8_t* row = pixels + (static_cast<std::size_t>(y) * _texture->Width()) * 4 + 3;
+        const std::uint8_t* alpha = pixels + (y - kept.y) * pitch + 3;
+        auto visible = [&](int x) { return alpha[static_cast<std::size_t>(x - kept.x) * 4] != 0; };
         // Only the columns outside what is known visible need looking at, from each end of the row.
-        int first = -1, last = -1;
-        for (int x = x0; x < x1; ++x)
-            if (row[static_cast<std::size_t>(x) * 4]) {
-                first = x;
-                break;
-            }
-        if (first < 0) continue;
-        for (int x = x1 - 1; x >= first; --x)
-            if (row[static_cast<std::size_t>(x) * 4]) {
-                last = x;
-                break;
-            }
-        int ry = y - y0 + offsetY;
-        minX = std::min(minX, first - x0 + offsetX), maxX = std::max(maxX, last - x0 + offsetX);
-        minY = std::min(minY, ry), maxY = std::max(maxY, ry);
+        int first = x0;
+        while (first < x1 && !visible(first))
+            ++first;
+        if (first == x1) continue;
+        int last = x1 - 1;
+        while (last > first && !visible(last))
+            --last;
+        minX = std::min(minX, first - rx), maxX = std::max(maxX, last - rx);
+        minY = std::min(minY, y - ry), maxY = std::max(maxY, y - ry);
     }
     _visible = maxX < 0 ? Rect{0, 0, 0, 0}
                         : Rect{float(minX), float(minY), float(maxX - minX + 1), float(maxY - minY + 1)};

@@ -37,6 +37,8 @@ public:
     static SpritePtr Deferred(std::function<Parts()> prepare, Vector2 pivot, std::string name, Parts size);
     static SpritePtr Deferred(std::function<Parts()> prepare, Vector2 pivot, std::string name);
 
+    // Whether the parts are there: a deferred sprite answers false until it is first used.
+    bool IsPrepared() const { return !_prepare; }
     const std::shared_ptr<Texture>& GetTexture() const {
         Ready();
         return _texture;

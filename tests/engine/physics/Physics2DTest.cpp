@@ -113,6 +113,25 @@ TEST_F(Physics2DTest, TopmostIsTheHighestSortingOrderThenTheLastInSceneOrder) {
     EXPECT_EQ(Physics2D::OverlapPoint({-0.5f, 0}), nullptr);
 }
 
+// Pictures keep only their visible part (Texture::Trim); the shape taken from one is the whole picture's.
+TEST_F(Physics2DTest, TrimmedPictureGivesTheSameShape) {
+    auto ring = testing_pictures::MakeSprite(200, 160, 128, [](int x, int y) {
+        int dx = x - 120, dy = y - 70, d = dx * dx + dy * dy;
+        return Rgba{200, 100, 50, static_cast<std::uint8_t>(d < 900 || d > 2500 ? 0 : (d / 7) % 256)};
+    });
+    auto trimmed = testing_pictures::TrimmedCopy(ring);
+    ASSERT_LT(trimmed->GetTexture()->Kept().w, 200);
+    Recorder* whole = Place("Whole", {0, 0, 0}, 0, ring);
+    Recorder* cut = Place("Trimmed", {0, 0, 0}, 0, trimmed);
+    for (Recorder* placed : {whole, cut})
+        placed->GetTransform().SetEulerAngles({0, 0, 25});
+    auto* wholeShape = whole->GetGameObject().GetComponent<PolygonCollider2D>();
+    auto* cutShape = cut->GetGameObject().GetComponent<PolygonCollider2D>();
+    for (float y = -0.9f; y <= 0.9f; y += 0.01f)
+        for (float x = -0.9f; x <= 0.9f; x += 0.01f)
+            ASSERT_EQ(wholeShape->OverlapPoint({x, y}), cutShape->OverlapPoint({x, y})) << x << ", " << y;
+}
+
 TEST_F(Physics2DTest, ShapeFollowsTheTransformAndStaysUntilRebuilt) {
     auto* sticker = Place("Sticker", {1, 1, 0}, 0, halfPicture);
     auto& t = sticker->GetTransform();

@@ -35,6 +35,16 @@ inline engine::SpritePtr SolidSprite(int width, int height, float pixelsPerUnit,
     return MakeSprite(width, height, pixelsPerUnit, [colour](int, int) { return colour; });
 }
 
+// The same picture with its texture trimmed to its visible part (Texture::Trim).
+inline engine::SpritePtr TrimmedCopy(const engine::SpritePtr& sprite) {
+    const engine::Texture& texture = *sprite->GetTexture();
+    auto trimmed = engine::Texture::FromTrimmed(engine::Texture::Trim(
+        texture.Pixels().data(), texture.Width() * 4, texture.Width(), texture.Height()));
+    trimmed->SetSmooth(texture.Smooth());
+    return std::make_shared<engine::Sprite>(trimmed, sprite->PixelRect(), sprite->PixelsPerUnit(),
+                                            sprite->Pivot());
+}
+
 // Pixel (x, y) of RGBA8 rows of the given width.
 inline Rgba PixelAt(const std::vector<std::uint8_t>& pixels, int width, int x, int y) {
     std::size_t i = (static_cast<std::size_t>(y) * width + x) * 4;

@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
+#include "tests/engine/render/TestPictures.h"
 
 using namespace engine;
 
@@ -97,6 +98,42 @@ TEST_F(DrawTest, OverlayDrawsInHierarchyOrderWithGroupAlphaFillAndClipping) {
     EXPECT_EQ(0, Pixel(60, 95).g);
     EXPECT_EQ(0, Pixel(50, 115).r); // clipped away outside the viewport
     EXPECT_EQ(255, Pixel(50, 125).r);
+}
+
+// Pictures keep only their visible part (Texture::Trim); an image of one draws what the whole picture
+// draws, at its native size, stretched, fitted by its aspect, filled part way, tinted and cut by a mask.
+TEST_F(DrawTest, ImagesOfTrimmedPicturesDrawTheWholePicture) {
+    auto picture = testing_pictures::MakeSprite(60, 40, 128, [](int x, int y) {
+        bool painted = x >= 14 && x < 41 && y >= 6 && y < 31;
+        return testing_pictures::Rgba{static_cast<std::uint8_t>(x * 4), static_cast<std::uint8_t>(y * 6), 90,
+                                      static_cast<std::uint8_t>(painted ? (x * y) % 256 : 0)};
+    });
+    picture->GetTexture()->SetSmooth(true);
+    auto trimmed = testing_pictures::TrimmedCopy(picture);
+    ASSERT_LT(trimmed->GetTexture()->Pixels().size(), picture->GetTexture()->Pixels().size());
+    Transform* root = &canvasObject->GetTransform();
+    Image* viewport = Box(root, {0, 150, 100, 30}, {0, 0, 0, 0});
+    viewport->GetGameObject().AddComponent<RectMask2D>();
+    Image* images[] = {
+        Box(root, {3, 2, 60, 40}, Color::White()),
+        Box(root, {7, 45, 83, 29}, Color::White()),
+        Box(root, {0, 80, 97, 31}, {1, 0.6f, 0.9f, 0.7f}),
+        Box(root, {10, 115, 55, 30}, Color::White()),
+        Box(&viewport->GetTransform(), {20, -12, 71, 37}, Color::White()),
+    };
+    images[2]->SetPreserveAspect(true);
+    images[3]->SetFillAmount(0.6f);
+    std::vector<std::uint8_t> frames[2];
+    for (int cut = 0; cut < 2; ++cut) {
+        for (Image* image : images)
+            image->SetSprite(cut ? trimmed : picture);
+        frame.clear();
+        Pixel(0, 0);
+        frames[cut] = frame;
+        EXPECT_GT(Pixel(30, 20).r, 0) << "the picture is there";
+        EXPECT_EQ(images[0]->NativeSize(), (Vector2{60, 40}));
+    }
+    EXPECT_TRUE(frames[0] == frames[1]);
 }
 
 TEST_F(DrawTest, WorldSpaceCanvasIsDrawnByTheCameraInWorldUnits) {

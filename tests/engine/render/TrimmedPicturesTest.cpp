@@ -1,0 +1,223 @@
+// A picture keeps only the part of it holding visible pixels; every way of reading or drawing it must
+// give what the whole picture gives.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/render/RenderTarget.h"
+#include "engine/render/SoftwareDraw.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "tests/engine/render/RenderFixture.h"
+
+using namespace engine;
+
+namespace {
+
+std::uint32_t Noise(std::uint32_t& seed) {
+    seed = seed * 1664525u + 1013904223u;
+    return seed >> 8;
+}
+
+// A width x height picture painted (every alpha, clear and solid runs among them) only inside painted;
+// every clear pixel has some colour of its own, as the rasteriser and PNG files leave them.
+std::vector<std::uint8_t> Canvas(int width, int height, SDL_Rect painted, std::uint32_t seed) {
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width) * height * 4);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            std::uint8_t* p = &rgba[(static_cast<std::size_t>(y) * width + x) * 4];
+            std::uint32_t n = Noise(seed);
+            std::memcpy(p, &n, 3);
+            SDL_Point at{x, y};
+            int kind = (x * 7 + y * 3) % 11;
+            p[3] = !SDL_PointInRect(&at, &painted) ? 0
+                   : kind < 3                      ? 0
+                   : kind < 7                      ? 255
+                                                   : static_cast<std::uint8_t>(Noise(seed));
+        }
+    return rgba;
+}
+
+struct Pair {
+    TexturePtr whole, trimmed;
+};
+Pair Both(int width, int height, SDL_Rect painted, std::uint32_t seed) {
+    auto rgba = Canvas(width, height, painted, seed);
+    auto trimmed = Texture::FromTrimmed(Texture::Trim(rgba.data(), width * 4, width, height));
+    return {Texture::FromRgba(width, height, std::move(rgba)), std::move(trimmed)};
+}
+
+SpritePtr SpriteOf(TexturePtr texture, float pixelsPerUnit = 20) {
+    Rect whole{0, 0, float(texture->Width()), float(texture->Height())};
+    return std::make_shared<Sprite>(std::move(texture), whole, pixelsPerUnit);
+}
+
+TEST(TrimmedTexture, KeepsTheVisiblePartAndARingOfOnePixel) {
+    const struct {
+        const char* name;
+        SDL_Rect painted;
+        Texture::Region kept;
+    } cases[] = {
+        {"inside", {10, 5, 8, 4}, {9, 4, 10, 6}},
+        {"touching the corners", {0, 0, 30, 20}, {0, 0, 30, 20}},
+        {"against the right edge", {25, 12, 5, 3}, {24, 11, 6, 5}},
+        {"nothing visible", {0, 0, 0, 0}, {0, 0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Solid, so the painted rect is exactly what is visible.
+        std::vector<std::uint8_t> rgba(30 * 20 * 4, 9);
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 30; ++x) {
+                SDL_Point at{x, y};
+                rgba[(y * 30 + x) * 4 + 3] = SDL_PointInRect(&at, &c.painted) ? 255 : 0;
+            }
+        auto texture = Texture::FromTrimmed(Texture::Trim(rgba.data(), 30 * 4, 30, 20));
+        ASSERT_TRUE(texture);
+        EXPECT_EQ(texture->Width(), 30);
+        EXPECT_EQ(texture->Height(), 20);
+        EXPECT_TRUE(texture->HasPixels());
+        EXPECT_EQ(texture->Kept(), c.kept);
+        EXPECT_EQ(texture->Pixels().size(), static_cast<std::size_t>(c.kept.w) * c.kept.h * 4);
+    }
+}
+
+// Whatever asks a sprite about its picture (colliders test AlphaAt) hears the same from a trimmed one.
+TEST(TrimmedTexture, SpritesAnswerAsTheWholePictureDoes) {
+    const struct {
+        const char* name;
+        SDL_Rect painted;
+    } cases[] = {{"mostly clear", {13, 9, 11, 7}}, {"opaque to the edges", {0, 0, 40, 30}}, {"clear", {}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Pair pair = Both(40, 30, c.painted, 11);
+        SpritePtr whole = SpriteOf(pair.whole), trimmed = SpriteOf(pair.trimmed);
+        EXPECT_EQ(trimmed->PixelRect(), whole->PixelRect());
+        EXPECT_EQ(trimmed->WorldSize(), whole->WorldSize());
+        EXPECT_EQ(trimmed->VisibleRect(), whole->VisibleRect());
+        for (float y = -0.8f; y <= 0.8f; y += 0.025f)
+            for (float x = -1.1f; x <= 1.1f; x += 0.025f)
+                ASSERT_EQ(trimmed->AlphaAt({x, y}), whole->AlphaAt({x, y})) << x << ", " << y;
+        // A region of the picture, as a pivot-centred crop sees it.
+        Sprite part(pair.trimmed, Rect{5, 3, 20, 15}, 20), partWhole(pair.whole, Rect{5, 3, 20, 15}, 20);
+        EXPECT_EQ(part.VisibleRect(), partWhole.VisibleRect());
+        SpritePtr crop = CropToVisible(trimmed), cropWhole = CropToVisible(whole);
+        EXPECT_EQ(crop->PixelRect(), cropWhole->PixelRect());
+        EXPECT_EQ(crop->WorldSize(), cropWhole->WorldSize());
+    }
+}
+
+// The CPU draws a trimmed picture to the bytes SDL draws the whole one to, over a noisy screen, for
+// draws at random places and sizes: unscaled, stretched up and down, across the screen's edges, cut by
+// a clip, tinted, and of parts of the picture.
+TEST(TrimmedTexture, CpuDrawsMatchSdlDrawingTheWholePicture) {
+    constexpr int W = 90, H = 70;
+    SDL_Surface* sdlScreen = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* cpuScreen = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(sdlScreen);
+    ASSERT_TRUE(renderer);
+    std::uint32_t seed = 5;
+    auto random = [&](int from, int to) { return from + static_cast<int>(Noise(seed) % (to - from + 1)); };
+    for (int i = 0; i < 400; ++i) {
+        SCOPED_TRACE(i);
+        const int pw = random(4, 50), ph = random(4, 50);
+        SDL_Rect painted{random(0, pw - 2), random(0, ph - 2), 0, 0};
+        painted.w = random(1, pw - painted.x), painted.h = random(1, ph - painted.y);
+        Pair pair = Both(pw, ph, painted, seed);
+        SDL_Rect source{0, 0, pw, ph};
+        if (i % 4 == 3) {
+            source = {random(0, pw / 2), random(0, ph / 2), 0, 0};
+            source.w = random(1, pw - source.x), source.h = random(1, ph - source.y);
+        }
+        const bool unscaled = i % 5 == 0;
+        SDL_FRect to{random(-30, W) + random(0, 9) / 10.0f, random(-30, H) + random(0, 9) / 10.0f,
+                     unscaled ? float(source.w) : random(2, 120) + random(0, 9) / 10.0f,
+                     unscaled ? float(source.h) : random(2, 120) + random(0, 9) / 10.0f};
+        std::optional<SDL_Rect> clip;
+        if (i % 3 != 0) clip = SDL_Rect{random(0, W / 2), random(0, H / 2), random(1, W), random(1, H)};
+        soft::Tint tint{};
+        if (i % 2)
+            tint = {std::uint8_t(random(0, 255)), 255, std::uint8_t(random(0, 255)),
+                    std::uint8_t(random(1, 255))};
+
+        for (SDL_Surface* screen : {sdlScreen, cpuScreen}) {
+            std::uint32_t screenSeed = 99;
+            for (int p = 0; p < W * H; ++p)
+                static_cast<std::uint32_t*>(screen->pixels)[p] = Noise(screenSeed) | 0xff000000u;
+        }
+        SDL_Texture* native =
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, pw, ph);
+        std::vector<std::uint8_t> argb(pair.whole->Pixels().size());
+        SDL_ConvertPixels(pw, ph, SDL_PIXELFORMAT_RGBA32, pair.whole->Pixels().data(), pw * 4,
+                          SDL_PIXELFORMAT_ARGB8888, argb.data(), pw * 4);
+        SDL_UpdateTexture(native, nullptr, argb.data(), pw * 4);
+        SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(native, SDL_ScaleModeLinear);
+        SDL_SetTextureColorMod(native, tint.r, tint.g, tint.b);
+        SDL_SetTextureAlphaMod(native, tint.a);
+        SDL_RenderSetClipRect(renderer, clip ? &*clip : nullptr);
+        SDL_RenderCopyF(renderer, native, &source, &to);
+        SDL_RenderFlush(renderer);
+        SDL_DestroyTexture(native);
+
+        ASSERT_TRUE(soft::DrawTexture(cpuScreen, clip ? &*clip : nullptr, *pair.trimmed, source, to, tint));
+        ASSERT_EQ(std::memcmp(sdlScreen->pixels, cpuScreen->pixels, W * H * 4), 0)
+            << "picture " << pw << "x" << ph << ", source " << source.x << "," << source.y << " " << source.w
+            << "x" << source.h << " to " << to.x << "," << to.y << " " << to.w << "x" << to.h;
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(sdlScreen);
+    SDL_FreeSurface(cpuScreen);
+}
+
+// On the device: sprites placed every way a renderer places them, on the screen (drawn on the CPU, or
+// by SDL when turned or mirrored) and into a render target (always SDL), come out the same.
+using TrimmedSpriteDrawing = RenderFixture;
+
+TEST_F(TrimmedSpriteDrawing, SpritesDrawAsTheWholePictureDoes) {
+    Pair pair = Both(48, 36, SDL_Rect{9, 5, 25, 21}, 3);
+    pair.whole->SetSmooth(true), pair.trimmed->SetSmooth(true);
+    const struct {
+        const char* name;
+        Vector3 scale;
+        float angle;
+        bool flipX, flipY;
+        Color tint;
+    } cases[] = {
+        {"as it is", {1, 1, 1}, 0, false, false, Color::White()},
+        {"stretched", {1.7f, 0.6f, 1}, 0, false, false, Color::White()},
+        {"tinted", {1, 1, 1}, 0, false, false, {1, 0.5f, 0.8f, 0.6f}},
+        {"mirrored", {1, 1, 1}, 0, true, true, Color::White()},
+        {"mirrored by a negative scale, stretched", {-1.3f, 1.1f, 1}, 0, false, false, Color::White()},
+        {"turned", {1, 1, 1}, 30, false, false, Color::White()},
+        {"turned, stretched and mirrored", {0.7f, 1.4f, 1}, -75, true, false, {0.3f, 1, 1, 1}},
+    };
+    auto* renderer = AddSprite("Picture", nullptr, {0.4f, -0.3f, 0});
+    auto target = RenderTarget::Create(Width, Height);
+    ASSERT_TRUE(target);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        renderer->GetTransform().SetLocalScale(c.scale);
+        renderer->GetTransform().SetEulerAngles({0, 0, c.angle});
+        renderer->SetFlipX(c.flipX), renderer->SetFlipY(c.flipY);
+        renderer->SetColor(c.tint);
+        std::vector<std::uint8_t> frames[2], targets[2];
+        for (int trimmed = 0; trimmed < 2; ++trimmed) {
+            renderer->SetSprite(SpriteOf(trimmed ? pair.trimmed : pair.whole));
+            frames[trimmed] = Frame();
+            camera->SetTargetTexture(target);
+            RenderPipeline::RenderFrame();
+            targets[trimmed] = target->ReadPixels();
+            camera->SetTargetTexture(nullptr);
+        }
+        ASSERT_NE(frames[0], std::vector<std::uint8_t>(frames[0].size(), frames[0][0])) << "drew nothing";
+        EXPECT_TRUE(frames[0] == frames[1]);
+        EXPECT_TRUE(targets[0] == targets[1]);
+    }
+}
+
+} // namespace
