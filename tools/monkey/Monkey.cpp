@@ -192,6 +192,8 @@ void Monkey::Tally(const std::string* faultWhen) {
     for (auto& [level, text] : _logWatch->Take()) {
         const bool error = level == engine::LogLevel::Error;
         ++_report.logged[(error ? "error: " : "warning: ") + WithoutNumbers(text)];
+        // Where in the log the line came: after the command above it.
+        _log << "# logged " << (error ? "error: " : "warning: ") << text << '\n' << std::flush;
         if (error && faultWhen) Fault(*faultWhen + " logged: " + text);
     }
 }

@@ -219,9 +219,13 @@ Move ChooseMove(const Glance& glance, int width, int height, const std::map<std:
         line("frames " + std::to_string(Uniform(random, 1, 30)));
         line("focus gained");
         break;
-    case SETTING:
-        line(SettingLine(random));
+    case SETTING: {
+        // The no-internet dialog stays until the network is back; a player would turn it on again.
+        const bool offline = std::find(glance.showing.begin(), glance.showing.end(), "NoInternetPopup") !=
+                             glance.showing.end();
+        line(offline && Chance(random) < 0.5 ? "sim network on" : SettingLine(random));
         break;
+    }
     }
     return move;
 }
