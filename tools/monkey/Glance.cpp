@@ -26,7 +26,7 @@ namespace {
 // cast through the whole interface, the bulk of a look's cost.
 constexpr int PICKUP_TRIES = 8;
 constexpr int UI_TRIES = 2;
-// The title an ad cover shows, as the simulated services write it, for the report's name of each.
+// Where an ad cover of the simulated services shows its title, which names the kind of ad.
 constexpr const char* AD_TITLE_PATH = "AdPlaceholder/Title/Text";
 
 struct Sight {

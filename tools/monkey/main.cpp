@@ -9,20 +9,12 @@
 // program for the replay command printed on a failure; --replay also plays each passing seed's event log
 // with it on fresh folders and fails when the files it leaves differ from the run's. Exit 0 when every
 // seed ran to its end with no fault, 1 when one did not, 2 for a bad command line.
-#include <algorithm>
 #include <chrono>
-#include <csignal>
-#include <cstdlib>
-#include <cstring>
-#include <fcntl.h>
-#include <fstream>
 #include <iostream>
 #include <map>
 #include <optional>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 #include "tools/monkey/Glance.h"
