@@ -14,6 +14,7 @@
 #include "app/FrameLog.h"
 #include "app/GameSession.h"
 #include "app/Quoted.h"
+#include "app/ScriptFeed.h"
 #include "app/ScriptParser.h"
 #include "app/ScriptRunner.h"
 #include "app/SimKeys.h"
@@ -111,13 +112,17 @@ std::string JoinArguments(const std::vector<std::string>& args) {
 
 } // namespace
 
-int App::Main(const std::vector<std::string>& args) {
+int App::Main(const std::vector<std::string>& args, ScriptFeed* feed) {
     CommandLineResult parsed = ParseCommandLine(args);
     if (!parsed.options) {
         std::cerr << "vestiary: " << parsed.error << "\n" << CommandLineUsage();
         return 2;
     }
     AppOptions& options = *parsed.options;
+    if (feed && (options.script || options.tour)) {
+        std::cerr << "vestiary: " << feed->Name() << " plays in place of --script and --tour\n";
+        return 2;
+    }
     if (options.showHelp) {
         std::cout << CommandLineUsage();
         return 0;
@@ -173,7 +178,7 @@ int App::Main(const std::vector<std::string>& args) {
 
     App app(std::move(options), JoinArguments(args));
     app._frameLog = std::move(frameLog);
-    int status = app.Run(script);
+    int status = app.Run(script, feed);
     if (tourDataDir) {
         // Kept when a step failed: its log tells why.
         if (status == 0)
@@ -188,7 +193,7 @@ App::App(AppOptions options, std::string commandLine)
     : _options(std::move(options)), _commandLine(std::move(commandLine)) {}
 App::~App() = default;
 
-int App::Run(const std::optional<std::vector<ScriptCommand>>& script) {
+int App::Run(const std::optional<std::vector<ScriptCommand>>& script, ScriptFeed* feed) {
     const fs::path& dataDir = platform::DataDirectory();
     engine::Debug::SetStderrLevel(_options.verbose ? engine::LogLevel::Debug : engine::LogLevel::Warning);
     engine::Debug::SetLogFile(dataDir / LOG_FILE_NAME);
@@ -219,15 +224,18 @@ int App::Run(const std::optional<std::vector<ScriptCommand>>& script) {
     std::signal(SIGTERM, OnInterrupt);
 
     int status = 0;
-    if (script) {
-        ScriptOutcome outcome = ScriptRunner(*this).Run(*script);
+    _scripted = script || feed;
+    if (_scripted) {
+        ScriptRunner runner(*this);
+        ScriptOutcome outcome = script ? runner.Run(*script) : runner.Run(*feed);
+        const std::string name = script ? ScriptName(_options) : feed->Name();
         if (outcome.status == ScriptStatus::Failed) {
-            std::cerr << "vestiary: " << ScriptName(_options) << " " << outcome.failure << "\n";
+            std::cerr << "vestiary: " << name << " " << outcome.failure << "\n";
             status = 1;
         } else if (outcome.status == ScriptStatus::Quit && g_interruptedBy) {
             // The lines after the interruption never ran, so the script proved nothing: the shell's
             // status for a signal, never a pass.
-            std::cerr << "vestiary: " << ScriptName(_options) << " was interrupted before its end\n";
+            std::cerr << "vestiary: " << name << " was interrupted before its end\n";
             status = 128 + g_interruptedBy;
         }
     } else {
@@ -265,7 +273,7 @@ bool App::RunFrame() {
     }
     // Headless scripts run as fast as they can; anything a person watches (or waits on) runs at the
     // game's frame rate.
-    if (!_options.headless || !(_options.script || _options.tour)) Pace();
+    if (!_options.headless || !_scripted) Pace();
     return !_session->QuitRequested() && !g_interruptedBy;
 }
 

@@ -12,6 +12,7 @@
 
 #include "app/Quoted.h"
 #include "app/SceneProbe.h"
+#include "app/ScriptFeed.h"
 #include "app/ScriptHost.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Input.h"
@@ -218,16 +219,27 @@ ScriptOutcome ScriptRunner::Run(const std::vector<ScriptCommand>& commands) {
         if (it->kind == CommandKind::Sim) Execute(*it);
 
     for (auto it = commands.begin(); it != commands.end(); ++it) {
-        const ScriptCommand& command = *it;
-        if (command.kind == CommandKind::Sim && it < firstFrame) continue;
-        if (command.kind != CommandKind::Sim) _host.EnsureStarted();
-        Step step = Execute(command);
-        if (step.kind == Step::Stop) return {ScriptStatus::Quit, {}};
-        if (step.kind == Step::Fail)
-            return {ScriptStatus::Failed,
-                    "line " + std::to_string(command.line) + ": " + command.name + " " + step.failure};
+        if (it->kind == CommandKind::Sim && it < firstFrame) continue;
+        if (std::optional<ScriptOutcome> end = RunCommand(*it)) return *end;
     }
     return {ScriptStatus::Finished, {}};
+}
+
+ScriptOutcome ScriptRunner::Run(ScriptFeed& feed) {
+    _events.Mark();
+    while (std::optional<ScriptCommand> command = feed.Next())
+        if (std::optional<ScriptOutcome> end = RunCommand(*command)) return *end;
+    return {ScriptStatus::Finished, {}};
+}
+
+std::optional<ScriptOutcome> ScriptRunner::RunCommand(const ScriptCommand& command) {
+    if (command.kind != CommandKind::Sim) _host.EnsureStarted();
+    Step step = Execute(command);
+    if (step.kind == Step::Stop) return ScriptOutcome{ScriptStatus::Quit, {}};
+    if (step.kind == Step::Fail)
+        return ScriptOutcome{ScriptStatus::Failed, "line " + std::to_string(command.line) + ": " +
+                                                       command.name + " " + step.failure};
+    return std::nullopt;
 }
 
 bool ScriptRunner::Frames(int count) {

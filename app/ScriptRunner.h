@@ -6,12 +6,16 @@
 //   type / key      one frame to deliver the input.
 // The others act between frames and run none. The `sim` lines before the first command that runs a frame
 // (or a restart) act before the game is built, wherever they stand among the checks above them.
+// A feed gives its commands one at a time, each chosen once the one before it has run; its `sim` lines
+// act before the game is built only where no other command came before them since the start or a restart.
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/ScriptCommand.h"
 #include "app/SentEvents.h"
 
+class ScriptFeed;
 class ScriptHost;
 
 enum class ScriptStatus { Finished, Quit, Failed };
@@ -25,9 +29,12 @@ class ScriptRunner {
 public:
     explicit ScriptRunner(ScriptHost& host) : _host(host) {}
     ScriptOutcome Run(const std::vector<ScriptCommand>& commands);
+    ScriptOutcome Run(ScriptFeed& feed);
 
 private:
     struct Step; // the outcome of one command
+    // Runs one command (building the game first unless it is `sim`); the outcome when the run ends there.
+    std::optional<ScriptOutcome> RunCommand(const ScriptCommand& command);
     Step Execute(const ScriptCommand& command);
     bool Frames(int count);
     ScriptHost& _host;

@@ -1,8 +1,10 @@
 #include "game/home/ItemModelInHome.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/home/Home.h"
@@ -66,9 +68,17 @@ void ItemModelInHome::OnClickItemEdit() {
     Home* home = Home::Instance();
     if (!home) return;
     home->DisplayTransition([id = _id] {
+        // The delete button stays live while the curtain closes: a doll deleted meanwhile has nothing
+        // to open, and a visit to it could never be saved, so the home stays.
+        GameDataManager* data = GameDataManager::Instance();
+        if (data && std::find(data->listSaveIdsDoll.begin(), data->listSaveIdsDoll.end(), id) ==
+                        data->listSaveIdsDoll.end()) {
+            engine::Debug::Log("Doll " + std::to_string(id) + " was deleted before its edit opened");
+            return;
+        }
         platform::Prefs::SetInt(GameConst::PLAYER_DATA_CURRENT_EDIT, id);
         if (Home* screen = Home::Instance()) screen->ChangeToGamePlay();
-        if (GameDataManager* data = GameDataManager::Instance()) data->OnClick(id);
+        if (data) data->OnClick(id);
     });
 }
 

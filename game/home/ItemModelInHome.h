@@ -32,7 +32,8 @@ public:
     void SetActiveButton(bool isActive);
 
     void OnClickItemModel();
-    // Opens the doll on the dress-up screen, under the curtain.
+    // Opens the doll on the dress-up screen, under the curtain; not when the doll was deleted before the
+    // curtain covered the screen.
     void OnClickItemEdit();
     // Deletes the saved doll, its tile and its placed copies, without asking.
     void OnclickDelete();

@@ -67,30 +67,29 @@ void CheckPlaces(const DataState& before, const Plan& plan, const DataState& aft
     }
 }
 
-// Every photo is a whole picture and every one taken before the run is still there, by its bytes, since
-// a new photo may take an older one's name. A photo a kill cut short leaves its temporary in the album
-// until the next photo is saved, which sweeps it first.
-void CheckAlbum(const DataState& before, const DataState& after, std::vector<std::string>& problems) {
-    std::multiset<std::size_t> earlier;
-    for (const Photo& photo : before.album)
-        earlier.insert(photo.digest);
-    const bool newPhoto = std::any_of(after.album.begin(), after.album.end(),
-                                      [&](const Photo& photo) { return !earlier.count(photo.digest); });
-    for (const fs::path& left : before.albumTemporaries)
-        if (newPhoto && std::find(after.albumTemporaries.begin(), after.albumTemporaries.end(), left) !=
-                            after.albumTemporaries.end())
-            problems.push_back("a new photo was saved beside an earlier one's temporary " +
-                               left.filename().string());
-    std::multiset<std::size_t> held;
-    for (const Photo& photo : after.album) {
-        held.insert(photo.digest);
-        if (!photo.problem.empty()) problems.push_back("photo " + photo.name + ": " + photo.problem);
+// Of the dolls and placed objects held, whatever came before: no id twice, each doll's whole preview
+// picture where its record says, and no placed copy of a doll that is not held.
+void CheckHeld(const DataState& state, const fs::path& dataDir, std::vector<std::string>& problems) {
+    const std::vector<int> held = state.DollIds();
+    const std::set<int> heldSet(held.begin(), held.end());
+    if (heldSet.size() != held.size()) problems.push_back("two dolls share an id");
+
+    const fs::path previews = dataDir / "CaptureImage";
+    for (const UserDataInGame& doll : state.dolls.ListData) {
+        const fs::path expected = previews / PreviewName(doll.Id);
+        if (fs::path(doll.PreviewPath) != expected)
+            problems.push_back("doll " + std::to_string(doll.Id) + " names the preview " + doll.PreviewPath);
+        if (std::string why = CheckPng(expected); !why.empty())
+            problems.push_back("doll " + std::to_string(doll.Id) + ": preview " + why);
     }
-    for (const Photo& photo : before.album) {
-        if (auto found = held.find(photo.digest); found != held.end())
-            held.erase(found);
-        else
-            problems.push_back("photo " + photo.name + " taken before the run is lost");
+
+    std::set<int> placedIds;
+    for (const ItemDataInHome& placed : state.placed.ListItemData) {
+        if (!placedIds.insert(placed.Id).second)
+            problems.push_back("two placed objects share the id " + std::to_string(placed.Id));
+        if (placed.IdDoll >= 0 && !heldSet.count(placed.IdDoll))
+            problems.push_back("placed object " + std::to_string(placed.Id) + " is a copy of doll " +
+                               std::to_string(placed.IdDoll) + ", which is not saved");
     }
 }
 
@@ -124,27 +123,46 @@ std::vector<std::string> CheckAfterKill(const DataState& before, const Plan& pla
     for (int id : held)
         if (!allowed.count(id))
             problems.push_back("doll " + std::to_string(id) + " is held but was never saved");
-    if (heldSet.size() != held.size()) problems.push_back("two dolls share an id");
-
-    const fs::path previews = dataDir / "CaptureImage";
-    for (const UserDataInGame& doll : after.dolls.ListData) {
-        const fs::path expected = previews / PreviewName(doll.Id);
-        if (fs::path(doll.PreviewPath) != expected)
-            problems.push_back("doll " + std::to_string(doll.Id) + " names the preview " + doll.PreviewPath);
-        if (std::string why = CheckPng(expected); !why.empty())
-            problems.push_back("doll " + std::to_string(doll.Id) + ": preview " + why);
-    }
-
-    std::set<int> placedIds;
-    for (const ItemDataInHome& placed : after.placed.ListItemData) {
-        if (!placedIds.insert(placed.Id).second)
-            problems.push_back("two placed objects share the id " + std::to_string(placed.Id));
-        if (placed.IdDoll >= 0 && !heldSet.count(placed.IdDoll))
-            problems.push_back("placed object " + std::to_string(placed.Id) + " is a copy of doll " +
-                               std::to_string(placed.IdDoll) + ", which is not saved");
-    }
+    CheckHeld(after, dataDir, problems);
     CheckPlaces(before, plan, after, problems);
-    CheckAlbum(before, after, problems);
+    const std::vector<std::string> album = CheckAlbum(before, after);
+    problems.insert(problems.end(), album.begin(), album.end());
+    return problems;
+}
+
+std::vector<std::string> CheckWhole(const DataState& state, const fs::path& dataDir) {
+    std::vector<std::string> problems = state.fileProblems;
+    if (!state.prefs) problems.push_back(state.prefsProblem);
+    CheckHeld(state, dataDir, problems);
+    return problems;
+}
+
+// Every photo is a whole picture and every one taken before the run is still there, by its bytes, since
+// a new photo may take an older one's name. A photo a kill cut short leaves its temporary in the album
+// until the next photo is saved, which sweeps it first.
+std::vector<std::string> CheckAlbum(const DataState& before, const DataState& after) {
+    std::vector<std::string> problems;
+    std::multiset<std::size_t> earlier;
+    for (const Photo& photo : before.album)
+        earlier.insert(photo.digest);
+    const bool newPhoto = std::any_of(after.album.begin(), after.album.end(),
+                                      [&](const Photo& photo) { return !earlier.count(photo.digest); });
+    for (const fs::path& left : before.albumTemporaries)
+        if (newPhoto && std::find(after.albumTemporaries.begin(), after.albumTemporaries.end(), left) !=
+                            after.albumTemporaries.end())
+            problems.push_back("a new photo was saved beside an earlier one's temporary " +
+                               left.filename().string());
+    std::multiset<std::size_t> held;
+    for (const Photo& photo : after.album) {
+        held.insert(photo.digest);
+        if (!photo.problem.empty()) problems.push_back("photo " + photo.name + ": " + photo.problem);
+    }
+    for (const Photo& photo : before.album) {
+        if (auto found = held.find(photo.digest); found != held.end())
+            held.erase(found);
+        else
+            problems.push_back("photo " + photo.name + " taken before the run is lost");
+    }
     return problems;
 }
 

@@ -24,6 +24,15 @@ namespace crash {
 std::vector<std::string> CheckAfterKill(const DataState& before, const Plan& plan, const DataState& after,
                                         const std::filesystem::path& dataDir);
 
+// What holds of any data directory the game left, however it ended (CheckAfterKill includes it): both
+// store files whole and clean, the preferences open and pass their check, every doll held (of what a
+// torn file still gives) has its whole preview picture, no id is held twice and no placed copy names a
+// doll that is not held.
+std::vector<std::string> CheckWhole(const DataState& state, const std::filesystem::path& dataDir);
+
+// Every photo in after's album is whole and none in before's is gone (CheckAfterKill includes it).
+std::vector<std::string> CheckAlbum(const DataState& before, const DataState& after);
+
 // After a run that quit normally: the counters the game keeps beside the files agree with them, no
 // temporary is left and no store was moved aside. prefs is the run's own dump of its preferences.
 std::vector<std::string> CheckAfterRestart(const DataState& files,

@@ -233,6 +233,28 @@ TEST_F(HomeScreenTest, DeletingASavedDollRemovesItsPlacedCopies) {
     EXPECT_TRUE(std::filesystem::exists(Home::PreviewPath(doll)));
 }
 
+// The edit button's curtain takes a moment to cover the screen, and the tile's delete button stays live
+// until it does: a doll deleted meanwhile is not opened for editing, which no save could then keep.
+TEST_F(HomeScreenTest, ADollDeletedWhileItsEditCurtainClosesIsNotOpened) {
+    const int doll = SaveDoll(16);
+    Prefs::SetInt(GameConst::TUTORIDAL_3, 1);
+    Restart();
+    std::function<void()> covered;
+    home->SetScreenHooks(
+        {.toast = [](const std::string&) {},
+         .displayTransition = [&](std::function<void()> action) { covered = std::move(action); },
+         .changeToGamePlay = [this] { ++dressUpVisits; },
+         .displayDelete = [](bool) {}});
+    DollTile(1)->OnClickItemEdit();
+    DollTile(1)->OnclickDelete();
+    Frames(1);
+    ASSERT_TRUE(covered);
+    covered();
+    EXPECT_EQ(dressUpVisits, 0);
+    EXPECT_NE(Prefs::GetInt(GameConst::PLAYER_DATA_CURRENT_EDIT, -1), doll);
+    EXPECT_TRUE(GameDataManager::Instance()->listSaveIdsDoll.empty());
+}
+
 // A tile is named after its place: those after a deleted one move up a name, and the next doll saved
 // takes the name after the last.
 TEST_F(HomeScreenTest, TileNamesFollowTheirPlacesAfterADeletion) {
