@@ -1,4 +1,3 @@
-#include "/tmp/sched_inc/tmark.h"
 // The real game, headless, with every frame drawn as a window draws it: each case plays a short script
 // through the driver's own runner and times every frame (update and drawing together, wall clock).
 //   Screen_*         the median frame over the last 120 frames on one screen, over its baseline: one
@@ -275,11 +274,8 @@ int BareFrame() {
 int GameFrame() {
     engine::Debug::SetStderrEnabled(false);
     TimedHost host;
-    TMARK("host ready");
     host.EnsureStarted();
-    TMARK("started");
     host.RunFrame();
-    TMARK("first frame");
     engine::Pictures::HoldPreloads(false);
     // The process image is thrown away: what follows the first frame is not part of the start.
     std::_Exit(0);
