@@ -137,13 +137,7 @@ engine::Ref<engine::GameObject> Marker(const char* name, engine::Transform& pare
 
 engine::Template ThumbnailTemplate() {
     return engine::Template("ItemPreview", [](engine::GameObject& root) {
-        auto* rect = root.AddComponent<engine::RectTransform>();
-        rect->SetSizeDelta(THUMB_SIZE);
-        Picture(*rect, "Pictures/UI/DressThumb.svg", Presses::Take);
-        auto* preview = root.AddComponent<ItemPreview>();
-        root.AddComponent<engine::Button>()->onClick.AddListener([self = preview->AsRef<ItemPreview>()] {
-            if (ItemPreview* p = self.Get()) p->OnClickItem();
-        });
+        auto* preview = &ListTile<ItemPreview>(root, THUMB_SIZE);
         // An advertised item is shown on its own before the video starts.
         preview->SetOfferAds([](const Vestiary::ItemSO& item, std::function<void()> watch) {
             if (UIManager* ui = UIManager::Instance())

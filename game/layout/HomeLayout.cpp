@@ -197,13 +197,7 @@ engine::Template DollTileTemplate() {
 
 engine::Template PictureTileTemplate() {
     return engine::Template("ItemPreviewInHome", [](engine::GameObject& root) {
-        auto* rect = root.AddComponent<engine::RectTransform>();
-        rect->SetSizeDelta(PICTURE_TILE_SIZE);
-        Picture(*rect, "Pictures/UI/DressThumb.svg", Presses::Take);
-        auto* tile = root.AddComponent<ItemPreviewInHome>();
-        root.AddComponent<engine::Button>()->onClick.AddListener([self = tile->AsRef<ItemPreviewInHome>()] {
-            if (ItemPreviewInHome* t = self.Get()) t->OnClickItem();
-        });
+        auto* tile = &ListTile<ItemPreviewInHome>(root, PICTURE_TILE_SIZE);
         engine::Transform& t = root.GetTransform();
         engine::RectTransform* picture = Element("_image", t, {0, 0}, PICTURE_SIZE);
         engine::Image* image = Picture(*picture, "Pictures/UI/DressNone.svg", Presses::Pass);

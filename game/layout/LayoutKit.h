@@ -8,8 +8,11 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 class Image;
@@ -49,6 +52,19 @@ engine::Image* Picture(engine::RectTransform& rect, const char* path, Presses pr
 engine::Image* NativePicture(engine::RectTransform& rect, const char* path, Presses presses);
 // A plain rectangle of colour over rect (masks, bars, covers).
 engine::Image* Tint(engine::RectTransform& rect, engine::Color color, Presses presses);
+
+// A tile of a picture list (a wardrobe thumbnail, a home picture): root sized on the thumbnail frame,
+// with its Tile component, whose OnClickItem a click on it runs.
+template <class Tile> Tile& ListTile(engine::GameObject& root, engine::Vector2 size) {
+    auto* rect = root.AddComponent<engine::RectTransform>();
+    rect->SetSizeDelta(size);
+    Picture(*rect, "Pictures/UI/DressThumb.svg", Presses::Take);
+    auto* tile = root.AddComponent<Tile>();
+    root.AddComponent<engine::Button>()->onClick.AddListener([self = tile->template AsRef<Tile>()] {
+        if (Tile* t = self.Get()) t->OnClickItem();
+    });
+    return *tile;
+}
 
 struct TextStyle {
     int size = 28;
