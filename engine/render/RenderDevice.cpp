@@ -109,8 +109,38 @@ void RenderDevice::BeginFrame() {
         _lastFrameKeptBytes += kept;
     }
     _drawnFrom.clear();
+    _covered = false;
     BindTarget(nullptr);
     Clear(Color::Black());
+}
+
+void RenderDevice::CoverScreen(Rect opaque) {
+    // Whole pixels inside the opaque rectangle only.
+    const int x0 = std::max(0, static_cast<int>(std::ceil(opaque.x)));
+    const int y0 = std::max(0, static_cast<int>(std::ceil(opaque.y)));
+    const int x1 = std::min(_width, static_cast<int>(std::floor(opaque.x + opaque.width)));
+    const int y1 = std::min(_height, static_cast<int>(std::floor(opaque.y + opaque.height)));
+    if (x1 <= x0 || y1 <= y0) return;
+    _covered = true;
+    _uncoveredCount = 0;
+    auto add = [&](int x, int y, int w, int h) {
+        if (w > 0 && h > 0) _uncovered[_uncoveredCount++] = Rect{float(x), float(y), float(w), float(h)};
+    };
+    add(0, 0, _width, y0);
+    add(0, y1, _width, _height - y1);
+    add(0, y0, x0, y1 - y0);
+    add(x1, y0, _width - x1, y1 - y0);
+}
+
+void RenderDevice::LiftCover() {
+    _covered = false;
+}
+
+int RenderDevice::Uncovered(SDL_Rect (&rects)[4]) const {
+    if (!_covered || _target) return -1;
+    for (int i = 0; i < _uncoveredCount; ++i)
+        rects[i] = ToPixels(_uncovered[i]);
+    return _uncoveredCount;
 }
 
 void RenderDevice::Clear(Color color) {
@@ -125,9 +155,16 @@ void RenderDevice::FillRect(Rect destination, Color color) {
     if (color.a <= 0 || destination.width <= 0 || destination.height <= 0) return;
     SDL_FRect r{destination.x, destination.y, destination.width, destination.height};
     if (SDL_Surface* screen = CpuDrawnScreen()) {
-        SDL_Rect clip;
-        bool clipped = CurrentClip(clip);
-        if (soft::FillRect(screen, clipped ? &clip : nullptr, r, ToTint(color))) return;
+        SDL_Rect clip, uncovered[4];
+        const SDL_Rect* within = CurrentClip(clip) ? &clip : nullptr;
+        const int parts = Uncovered(uncovered);
+        if (parts < 0 && soft::FillRect(screen, within, r, ToTint(color))) return;
+        // A fill either works on the CPU or not at all: the first part tells.
+        if (parts == 0 || (parts > 0 && soft::FillRect(screen, within, r, ToTint(color), &uncovered[0]))) {
+            for (int i = 1; i < parts; ++i)
+                soft::FillRect(screen, within, r, ToTint(color), &uncovered[i]);
+            return;
+        }
     }
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(_renderer, ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a));
@@ -150,9 +187,16 @@ void RenderDevice::DrawTexture(Texture& texture, Rect source, Rect destination, 
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
     if (screen && (!texture.HasNative() || (SDL_GetTextureBlendMode(texture.Native(), &blend) == 0 &&
                                             blend == SDL_BLENDMODE_BLEND))) {
-        SDL_Rect clip;
-        bool clipped = CurrentClip(clip);
-        if (soft::DrawTexture(screen, clipped ? &clip : nullptr, texture, src, dst, ToTint(tint))) return;
+        SDL_Rect clip, uncovered[4];
+        const SDL_Rect* within = CurrentClip(clip) ? &clip : nullptr;
+        const int parts = Uncovered(uncovered);
+        if (parts < 0 && soft::DrawTexture(screen, within, texture, src, dst, ToTint(tint))) return;
+        // A draw the CPU takes, it takes whatever the part; the first part tells.
+        if (parts >= 0 && soft::Takes(texture, src, dst)) {
+            for (int i = 0; i < parts; ++i)
+                soft::DrawTexture(screen, within, texture, src, dst, ToTint(tint), &uncovered[i]);
+            return;
+        }
     }
     SDL_Texture* native = texture.Native();
     if (!native || !texture.ToNative(source, destination, pivot, flipX, flipY)) return;

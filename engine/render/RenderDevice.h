@@ -8,9 +8,11 @@
 //             picture byte for byte on every run.
 // Coordinates are screen pixels with the origin at the top-left corner, y down. One device is current at
 // a time (the last one created); destroying it leaves none. Main thread only.
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -73,6 +75,15 @@ public:
     void PushClip(Rect clip);
     void PopClip();
 
+    // A screen rectangle that a draw later in this frame paints opaque. Until LiftCover, draws on the
+    // screen leave the pixels it hides alone: each is made as a whole and written only where the screen
+    // shows around the cover. Draws SDL makes, and draws into render targets, are never cut. BeginFrame
+    // lifts it.
+    void CoverScreen(Rect opaque);
+    void LiftCover();
+    // True when the frame was covered and the cover was never lifted: what it hid was never painted.
+    bool CoverStillDown() const { return _covered; }
+
     // Render targets. Binding one sends drawing there until another is bound; the clip stack starts empty.
     void BindTarget(RenderTarget* target); // null binds the screen
     RenderTarget* BoundTarget() const { return _target; }
@@ -107,12 +118,19 @@ private:
     bool CurrentClip(SDL_Rect& clip) const;
     // ScreenSurface while the screen is bound, with SDL's queued draws done; else null.
     SDL_Surface* CpuDrawnScreen();
+    // While a cover is down on the bound screen, the rectangles of it CPU draws may write (none when it
+    // hides all): their count; -1 when a draw may write anywhere.
+    int Uncovered(SDL_Rect (&rects)[4]) const;
     SDL_Renderer* _renderer;
     int _width, _height;
     bool _headless;
     unsigned _serial;
     RenderTarget* _target = nullptr;
     std::vector<Rect> _clips;
+    // Whole pixels of the screen around the cover: above, below, left and right of it.
+    bool _covered = false;
+    std::array<Rect, 4> _uncovered{};
+    int _uncoveredCount = 0;
     // This frame's textures and their bytes, with repeats; never dereferenced later (one may be gone).
     std::vector<std::tuple<const Texture*, std::size_t, std::size_t>> _drawnFrom;
     std::size_t _lastFrameTextureBytes = 0, _lastFrameKeptBytes = 0;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
@@ -17,7 +18,7 @@ struct Overlay {
     RenderPipeline::OverlayId id;
     std::function<void(RenderDevice&)> draw;
 };
-std::vector<Overlay> g_overlays;
+std::vector<Overlay> g_overlays, g_frameStarts;
 RenderPipeline::OverlayId g_nextOverlay = 1;
 bool g_onDemand = false;
 bool g_frameDue = false;
@@ -52,8 +53,21 @@ void RenderPipeline::Flush() {
 
 void RenderPipeline::RenderFrame() {
     if (!RenderDevice::HasCurrent()) return;
+    DrawFrame(true);
+    if (RenderDevice::Current().CoverStillDown()) {
+        Debug::Log("RenderPipeline: a cover was not drawn where foreseen; the frame is drawn again");
+        DrawFrame(false);
+    }
+}
+
+void RenderPipeline::DrawFrame(bool withStarts) {
     RenderDevice& device = RenderDevice::Current();
     device.BeginFrame();
+    if (withStarts) {
+        std::vector<Overlay> starts = g_frameStarts;
+        for (const Overlay& start : starts)
+            start.draw(device);
+    }
     if (Scene::HasCurrent()) {
         std::vector<Camera*> cameras;
         for (Camera* camera : Scene::Current().FindObjectsOfType<Camera>())
@@ -99,8 +113,18 @@ void RenderPipeline::RemoveOverlay(OverlayId id) {
     std::erase_if(g_overlays, [id](const Overlay& o) { return o.id == id; });
 }
 
+RenderPipeline::OverlayId RenderPipeline::AddFrameStart(std::function<void(RenderDevice&)> start) {
+    g_frameStarts.push_back({g_nextOverlay, std::move(start)});
+    return g_nextOverlay++;
+}
+
+void RenderPipeline::RemoveFrameStart(OverlayId id) {
+    std::erase_if(g_frameStarts, [id](const Overlay& o) { return o.id == id; });
+}
+
 void RenderPipeline::ClearOverlays() {
     g_overlays.clear();
+    g_frameStarts.clear();
 }
 
 } // namespace engine

@@ -33,7 +33,16 @@ public:
     // effect from the next frame.
     static OverlayId AddOverlay(std::function<void(RenderDevice&)> draw);
     static void RemoveOverlay(OverlayId id);
+    // Called every frame once the screen is cleared, before anything is drawn: what is known then about
+    // the frame (a cover down, RenderDevice::CoverScreen). A frame whose cover stays down to its end
+    // hid pixels nothing painted, and is drawn again without calling these.
+    static OverlayId AddFrameStart(std::function<void(RenderDevice&)> start);
+    static void RemoveFrameStart(OverlayId id);
+    // Both kinds.
     static void ClearOverlays();
+
+private:
+    static void DrawFrame(bool withStarts);
 };
 
 } // namespace engine

@@ -10,6 +10,10 @@
 
 #include "engine/render/Texture.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine::soft {
 
 namespace {
@@ -77,12 +81,67 @@ Taps AxisTaps(int source, int size) {
     return taps;
 }
 
-// The pixels SDL_SoftStretchLinear makes of the source region stretched to width x height, worked out
-// only over the window of them that the kept pixels reach: the rest mixes clear pixels only. Each channel
-// is mixed down the rows and then across, the sums kept whole until one final division, as SDL's SSE2
-// loop does (its plain C loop rounds in between; x86-64 builds never run it).
-Texture::Stretched StretchWithClearAround(const Texture& texture, const SDL_Rect& source, int width,
-                                          int height) {
+// One row of a stretch mixed down: n channels of two source rows weighed toTop and toBottom (they sum
+// to 128), kept whole.
+void MixDown(const std::uint8_t* top, const std::uint8_t* bottom, int toTop, int toBottom, std::int16_t* mix,
+             int n) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i weights = _mm_set1_epi32(toTop | (toBottom << 16));
+    for (; i + 16 <= n; i += 16) {
+        const __m128i t = _mm_loadu_si128(reinterpret_cast<const __m128i*>(top + i));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bottom + i));
+        // Byte pairs (top, bottom) as 16-bit lanes, each pair summed with its weights in one multiply-add.
+        const __m128i low = _mm_unpacklo_epi8(t, b), high = _mm_unpackhi_epi8(t, b);
+        const __m128i sums0 = _mm_madd_epi16(_mm_unpacklo_epi8(low, zero), weights);
+        const __m128i sums1 = _mm_madd_epi16(_mm_unpackhi_epi8(low, zero), weights);
+        const __m128i sums2 = _mm_madd_epi16(_mm_unpacklo_epi8(high, zero), weights);
+        const __m128i sums3 = _mm_madd_epi16(_mm_unpackhi_epi8(high, zero), weights);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(mix + i), _mm_packs_epi32(sums0, sums1));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(mix + i + 8), _mm_packs_epi32(sums2, sums3));
+    }
+#endif
+    for (; i < n; ++i)
+        mix[i] = static_cast<std::int16_t>(top[i] * toTop + bottom[i] * toBottom);
+}
+
+// Where a stretched pixel reads in a mixed row (offsets in channels) and the weights of its left and
+// right neighbours, low and high 16 bits.
+struct Across {
+    int left, right, weights;
+};
+
+// One row of a stretch mixed across from a mixed row: each channel's two sums weighed and divided once.
+void MixAcross(const std::int16_t* mixed, const Across* across, int count, std::uint8_t* out) {
+    int x = 0;
+#if defined(__SSE2__)
+    auto pixel = [&](const Across& a) {
+        const __m128i left = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(mixed + a.left));
+        const __m128i right = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(mixed + a.right));
+        return _mm_srli_epi32(_mm_madd_epi16(_mm_unpacklo_epi16(left, right), _mm_set1_epi32(a.weights)), 14);
+    };
+    for (; x + 4 <= count; x += 4) {
+        const __m128i first = _mm_packs_epi32(pixel(across[x]), pixel(across[x + 1]));
+        const __m128i second = _mm_packs_epi32(pixel(across[x + 2]), pixel(across[x + 3]));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x * 4), _mm_packus_epi16(first, second));
+    }
+#endif
+    for (; x < count; ++x) {
+        const std::int16_t* left = mixed + across[x].left;
+        const std::int16_t* right = mixed + across[x].right;
+        const int toLeft = across[x].weights & 0xffff, toRight = across[x].weights >> 16;
+        for (int c = 0; c < 4; ++c)
+            out[x * 4 + c] = static_cast<std::uint8_t>((left[c] * toLeft + right[c] * toRight) >> 14);
+    }
+}
+
+// The pixels SDL_SoftStretchLinear makes of the source region stretched to width x height (for a region
+// reaching past the kept pixels, as the whole picture would), worked out only over the window of them
+// that the kept pixels reach: the rest mixes clear pixels only. Each channel is mixed down the rows and
+// then across, the sums kept whole until one final division, as SDL's SSE2 loop does (its plain C loop
+// rounds in between; x86-64 builds never run it).
+Texture::Stretched StretchLinear(const Texture& texture, const SDL_Rect& source, int width, int height) {
     const Texture::Region region{source.x, source.y, source.w, source.h};
     const SDL_Rect kept = ToSdl(texture.Kept());
     const Taps across = AxisTaps(source.w, width), down = AxisTaps(source.h, height);
@@ -115,50 +174,32 @@ Texture::Stretched StretchWithClearAround(const Texture& texture, const SDL_Rect
                    ? texture.Pixels().data() + static_cast<std::size_t>(y - keptY0) * kept.w * 4
                    : clearRow.data();
     };
+    // Across: where each pixel of the window reads in a mixed row, and its two weights.
+    std::vector<Across> acrossWindow(static_cast<std::size_t>(window.w));
+    for (int x = x0; x <= x1; ++x) {
+        const int toRight = across.weight[x];
+        acrossWindow[x - x0] = {(across.first[x] - firstColumn) * 4, (across.second[x] - firstColumn) * 4,
+                                (128 - toRight) | (toRight << 16)};
+    }
     std::uint8_t* out = pixels.data();
-    for (int y = y0; y <= y1; ++y) {
+    for (int y = y0; y <= y1; ++y, out += static_cast<std::ptrdiff_t>(window.w) * 4) {
         const std::uint8_t* top = row(down.first[y]) + static_cast<std::ptrdiff_t>(keptFrom - keptX0) * 4;
         const std::uint8_t* bottom = row(down.second[y]) + static_cast<std::ptrdiff_t>(keptFrom - keptX0) * 4;
-        const int toBottom = down.weight[y], toTop = 128 - toBottom;
-        std::int16_t* mix = mixed.data() + static_cast<std::ptrdiff_t>(keptFrom - firstColumn) * 4;
-        for (int i = 0, n = (keptTo - keptFrom) * 4; i < n; ++i)
-            mix[i] = static_cast<std::int16_t>(top[i] * toTop + bottom[i] * toBottom);
-        for (int x = x0; x <= x1; ++x, out += 4) {
-            const std::int16_t* left =
-                mixed.data() + static_cast<std::ptrdiff_t>(across.first[x] - firstColumn) * 4;
-            const std::int16_t* right =
-                mixed.data() + static_cast<std::ptrdiff_t>(across.second[x] - firstColumn) * 4;
-            const int toRight = across.weight[x], toLeft = 128 - toRight;
-            for (int c = 0; c < 4; ++c)
-                out[c] = static_cast<std::uint8_t>((left[c] * toLeft + right[c] * toRight) >> 14);
-        }
+        const int toBottom = down.weight[y];
+        MixDown(top, bottom, 128 - toBottom, toBottom,
+                mixed.data() + static_cast<std::ptrdiff_t>(keptFrom - firstColumn) * 4,
+                (keptTo - keptFrom) * 4);
+        MixAcross(mixed.data(), acrossWindow.data(), window.w, out);
     }
     return texture.KeepStretch(region, width, height, window, std::move(pixels));
 }
 
 // The source region of the picture stretched (linear) to width x height, kept with the texture until it
-// is drawn at another size; nullopt on failure. A region within the kept pixels is SDL's to stretch; one
-// reaching past them comes out as the whole picture would, from the kept pixels alone.
-std::optional<Texture::Stretched> Stretched(const Texture& texture, const SDL_Rect& source, int width,
-                                            int height) {
+// is drawn at another size.
+Texture::Stretched Stretched(const Texture& texture, const SDL_Rect& source, int width, int height) {
     const Texture::Region region{source.x, source.y, source.w, source.h};
-    if (auto found = texture.FindStretch(region, width, height)) return found;
-    const SDL_Rect kept = ToSdl(texture.Kept());
-    if (!Same(Intersection(source, kept), source))
-        return StretchWithClearAround(texture, source, width, height);
-    std::vector<std::uint8_t> pixels = texture.StretchBuffer(static_cast<std::size_t>(width) * height * 4);
-    // Linear filtering treats every channel alike, so RGBA pixels stretch as SDL stretches ARGB ones.
-    SDL_Rect within{source.x - kept.x, source.y - kept.y, source.w, source.h};
-    SDL_Surface* from =
-        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(texture.Pixels().data()), kept.w, kept.h,
-                                           32, kept.w * 4, SDL_PIXELFORMAT_RGBA32);
-    SDL_Surface* to = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, height, 32, width * 4,
-                                                         SDL_PIXELFORMAT_RGBA32);
-    bool stretched = from && to && SDL_SoftStretchLinear(from, &within, to, nullptr) == 0;
-    SDL_FreeSurface(from);
-    SDL_FreeSurface(to);
-    if (!stretched) return std::nullopt;
-    return texture.KeepStretch(region, width, height, {0, 0, width, height}, std::move(pixels));
+    if (auto found = texture.FindStretch(region, width, height)) return *found;
+    return StretchLinear(texture, source, width, height);
 }
 
 // Blends what falls within shown of a stretched copy placed with its top-left corner at (x, y).
@@ -196,31 +237,39 @@ void ClipScaled(const Texture& texture, const SDL_Rect& source, const SDL_Rect& 
 
 } // namespace
 
-bool DrawTexture(SDL_Surface* screen, const SDL_Rect* clip, const Texture& texture, const SDL_Rect& source,
-                 const SDL_FRect& destination, Tint tint) {
+bool Takes(const Texture& texture, const SDL_Rect& source, const SDL_FRect& destination) {
     if (!texture.HasPixels() || source.w <= 0 || source.h <= 0 || source.x < 0 || source.y < 0 ||
         source.x + source.w > texture.Width() || source.y + source.h > texture.Height())
         return false;
+    const SDL_Rect to = Truncated(destination);
+    if (to.w == source.w && to.h == source.h) return true;
+    return texture.Smooth() && static_cast<long long>(to.w) * to.h <= MAX_STRETCHED_PIXELS;
+}
+
+bool DrawTexture(SDL_Surface* screen, const SDL_Rect* clip, const Texture& texture, const SDL_Rect& source,
+                 const SDL_FRect& destination, Tint tint, const SDL_Rect* scissor) {
+    if (!Takes(texture, source, destination)) return false;
     SDL_Rect to = Truncated(destination);
     const SDL_Rect area = DrawableArea(screen, clip);
     SDL_Rect shown = Intersection(to, area);
-    if (Empty(shown)) return true;
+    // The pixels this draw may write: what the clip shows, less what the scissor leaves out.
+    const SDL_Rect written = scissor ? Intersection(shown, *scissor) : shown;
+    if (Empty(written)) return true;
 
     if (to.w == source.w && to.h == source.h) {
         // Only the kept pixels can change the screen: the rest are clear.
         const SDL_Rect kept = ToSdl(texture.Kept());
         const SDL_Rect keptOnScreen{to.x + kept.x - source.x, to.y + kept.y - source.y, kept.w, kept.h};
-        shown = Intersection(shown, keptOnScreen);
-        if (Empty(shown)) return true;
+        const SDL_Rect drawn = Intersection(written, keptOnScreen);
+        if (Empty(drawn)) return true;
         const int pitch = kept.w * 4;
         const std::uint8_t* from = texture.Pixels().data() +
-                                   static_cast<std::ptrdiff_t>(shown.y - keptOnScreen.y) * pitch +
-                                   static_cast<std::ptrdiff_t>(shown.x - keptOnScreen.x) * 4;
-        return BlendRgba(from, pitch, PixelAt(screen, shown.x, shown.y), screen->pitch, shown.w, shown.h,
+                                   static_cast<std::ptrdiff_t>(drawn.y - keptOnScreen.y) * pitch +
+                                   static_cast<std::ptrdiff_t>(drawn.x - keptOnScreen.x) * 4;
+        return BlendRgba(from, pitch, PixelAt(screen, drawn.x, drawn.y), screen->pitch, drawn.w, drawn.h,
                          tint);
     }
 
-    if (!texture.Smooth() || static_cast<long long>(to.w) * to.h > MAX_STRETCHED_PIXELS) return false;
     // SDL stretches the whole picture and then blends the visible part when the copy crosses the edge
     // of the screen, but stretches only the part the clip leaves when the clip alone cuts it.
     bool withinScreen = to.x >= 0 && to.y >= 0 && to.x + to.w <= screen->w && to.y + to.h <= screen->h;
@@ -228,19 +277,21 @@ bool DrawTexture(SDL_Surface* screen, const SDL_Rect* clip, const Texture& textu
         SDL_Rect part, at;
         ClipScaled(texture, source, to, area, part, at);
         if (Empty(at) || Empty(part)) return true;
-        auto stretched = Stretched(texture, part, at.w, at.h);
-        return stretched && BlendStretched(screen, *stretched, at.x, at.y, at, tint);
+        const SDL_Rect atWritten = scissor ? Intersection(at, *scissor) : at;
+        if (Empty(atWritten)) return true;
+        return BlendStretched(screen, Stretched(texture, part, at.w, at.h), at.x, at.y, atWritten, tint);
     }
-    auto stretched = Stretched(texture, source, to.w, to.h);
-    return stretched && BlendStretched(screen, *stretched, to.x, to.y, shown, tint);
+    return BlendStretched(screen, Stretched(texture, source, to.w, to.h), to.x, to.y, written, tint);
 }
 
-bool FillRect(SDL_Surface* screen, const SDL_Rect* clip, const SDL_FRect& destination, Tint color) {
+bool FillRect(SDL_Surface* screen, const SDL_Rect* clip, const SDL_FRect& destination, Tint color,
+              const SDL_Rect* scissor) {
     SDL_Rect to = Truncated(destination);
     // A fill keeps at least one pixel of a thinner rectangle.
     to.w = std::max(to.w, 1);
     to.h = std::max(to.h, 1);
     SDL_Rect shown = Intersection(to, DrawableArea(screen, clip));
+    if (scissor) shown = Intersection(shown, *scissor);
     if (shown.w <= 0 || shown.h <= 0) return true;
     return BlendFill(PixelAt(screen, shown.x, shown.y), screen->pitch, shown.w, shown.h, color);
 }

@@ -2,6 +2,8 @@
 // Graphic: the base of every UI element that draws (Image, Text). Its colour tints the picture and its
 // alpha is multiplied by the alpha of the CanvasGroups above it. A raycast target is what the pointer ray
 // cast can hit; a disabled graphic neither draws nor is hit.
+#include <optional>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -28,6 +30,9 @@ public:
 
     // Draws into the device's bound target; the UI system calls it in draw order with clipping set.
     virtual void DrawGraphic(const UIDrawContext& context) = 0;
+    // The screen rectangle the graphic paints fully opaque when drawn with context; nullopt when it
+    // cannot tell. Asked of the covers the UI system keeps (UISystem::AddCover).
+    virtual std::optional<Rect> OpaqueArea(const UIDrawContext&) { return std::nullopt; }
 
 private:
     Color _color = Color::White();

@@ -2,7 +2,10 @@
 // Image: a sprite stretched over the element's rectangle, tinted by the colour; without a sprite, a
 // plain rectangle of the colour (masks, dimming panels). PreserveAspect fits the sprite inside the
 // rectangle, centred. FillAmount (0..1) draws only the left part of the picture, for horizontal bars.
+#include <memory>
+
 #include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
@@ -26,11 +29,23 @@ public:
     void SetNativeSize();
 
     void DrawGraphic(const UIDrawContext& context) override;
+    std::optional<Rect> OpaqueArea(const UIDrawContext& context) override;
 
 private:
+    // What a draw with context copies from where to where; no texture for a plain rectangle.
+    struct Placement {
+        Texture* texture = nullptr;
+        Rect source, destination;
+        Color tint;
+    };
+    Placement Place(const UIDrawContext& context) const;
+
     SpritePtr _sprite;
     bool _preserveAspect = false;
     float _fillAmount = 1;
+    // The sprite's opaque box, worked out once for the texture it was found in.
+    std::weak_ptr<Texture> _opaqueBoxOf;
+    Texture::Region _opaqueBox;
 };
 
 } // namespace engine

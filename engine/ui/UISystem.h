@@ -13,6 +13,7 @@ namespace engine {
 
 class Camera;
 class Canvas;
+class Graphic;
 class RenderDevice;
 
 class UISystem {
@@ -26,6 +27,13 @@ public:
     // The game's own picture of the screen (RGBA rows, top first): the frame drawn again without the
     // native-view canvases, read back, then drawn whole again for the screen. Empty when it cannot be read.
     static std::vector<std::uint8_t> ReadGameScreen(RenderDevice& device);
+
+    // A graphic of an overlay canvas that, when shown, hides most of the screen (a curtain, a full-screen
+    // card). Before each frame the largest opaque area of the covers shown is handed to the device
+    // (RenderDevice::CoverScreen), so what lies under it is not drawn, and lifted when the cover itself
+    // draws. A cover found elsewhere than foreseen leaves the cover down, and the frame is drawn again
+    // without covers. Held weakly; a scene reset forgets them.
+    static void AddCover(Graphic& graphic);
 };
 
 } // namespace engine

@@ -14,13 +14,26 @@ namespace engine {
 
 namespace {
 
+// The steps of the walk, shared by Walk and NodeOf so both place an element alike.
 struct Walker {
     const Canvas& canvas;
     const Camera* camera;
     float canvasPixelsPerUnit;
-    const std::function<void(const UINode&)>& visit;
 
-    void Visit(GameObject& object, UINode node, ScrollRect* scrollAbove) {
+    static Walker For(const Canvas& canvas, const Camera* camera) {
+        auto origin = canvas.CanvasToScreen({0, 0}, camera);
+        auto up = canvas.CanvasToScreen({0, 1}, camera);
+        return {canvas, camera, origin && up ? std::fabs(up->y - origin->y) : 1};
+    }
+
+    UINode Root() const {
+        UINode root;
+        root.localRect = canvas.RootRect();
+        return root;
+    }
+
+    // What the object itself sets on the node the branch above handed it.
+    void Enter(GameObject& object, UINode& node, ScrollRect* scrollAbove) const {
         node.object = &object;
         node.scrollRect = scrollAbove;
         for (CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
@@ -39,28 +52,49 @@ struct Walker {
             UITree::CanvasRectToScreen(canvas, camera, node.canvasFromLocal.ApplyRect(node.localRect))
                 .value_or(Rect{});
         node.pixelsPerUnit = canvasPixelsPerUnit * std::fabs(node.canvasFromLocal.scale.y);
-        visit(node);
+    }
 
-        ScrollRect* scrollBelow = scrollAbove;
-        if (auto* scroll = object.GetComponent<ScrollRect>(); scroll && scroll->Enabled())
-            scrollBelow = scroll;
-        UINode child = node;
+    // The scroll view the object's children lie in.
+    static ScrollRect* ScrollBelow(GameObject& object, ScrollRect* scrollAbove) {
+        if (auto* scroll = object.GetComponent<ScrollRect>(); scroll && scroll->Enabled()) return scroll;
+        return scrollAbove;
+    }
+
+    // The node a child starts from, before it enters.
+    static UINode ChildOf(GameObject& object, const UINode& node, GameObject& child) {
+        UINode placed = node;
         if (auto* mask = object.GetComponent<RectMask2D>(); mask && mask->Enabled())
-            child.clip = Intersect(node.clip, node.screenRect);
+            placed.clip = Intersect(node.clip, node.screenRect);
+        if (auto* rect = child.GetComponent<RectTransform>()) {
+            placed.localRect = rect->LocalRectIn(node.localRect);
+            placed.canvasFromLocal = node.canvasFromLocal * rect->ParentFromLocalIn(node.localRect);
+        }
+        return placed;
+    }
+
+    void Visit(GameObject& object, UINode node, ScrollRect* scrollAbove,
+               const std::function<void(const UINode&)>& visit) const {
+        Enter(object, node, scrollAbove);
+        visit(node);
+        ScrollRect* scrollBelow = ScrollBelow(object, scrollAbove);
         // A copy: a visitor may reorder or reparent (the driver scrolls, widgets react).
         const std::vector<Transform*> children = object.GetTransform().Children();
         for (Transform* t : children) {
             GameObject& go = t->GetGameObject();
             if (!go.ActiveSelf() || go.IsDestroyed()) continue;
-            UINode placed = child;
-            if (auto* rect = go.GetComponent<RectTransform>()) {
-                placed.localRect = rect->LocalRectIn(node.localRect);
-                placed.canvasFromLocal = node.canvasFromLocal * rect->ParentFromLocalIn(node.localRect);
-            }
-            Visit(go, placed, scrollBelow);
+            Visit(go, ChildOf(object, node, go), scrollBelow, visit);
         }
     }
 };
+
+// The camera a root canvas is walked through: null for an overlay; nullopt when it cannot be walked.
+std::optional<const Camera*> WalkCamera(const Canvas& canvas, const Camera* camera) {
+    if (!canvas.IsActiveAndEnabled()) return std::nullopt;
+    if (canvas.RenderMode() != Canvas::Mode::WorldSpace) return nullptr;
+    if (!camera) camera = canvas.ViewCamera();
+    if (!camera) return std::nullopt;
+    return camera;
+}
 
 } // namespace
 
@@ -87,20 +121,39 @@ std::optional<Rect> UITree::CanvasRectToScreen(const Canvas& canvas, const Camer
 }
 
 void UITree::Walk(Canvas& canvas, const Camera* camera, const std::function<void(const UINode&)>& visit) {
-    if (!canvas.IsActiveAndEnabled()) return;
-    if (canvas.RenderMode() == Canvas::Mode::WorldSpace) {
-        if (!camera) camera = canvas.ViewCamera();
-        if (!camera) return;
-    } else {
-        camera = nullptr;
+    auto through = WalkCamera(canvas, camera);
+    if (!through) return;
+    Walker walker = Walker::For(canvas, *through);
+    walker.Visit(canvas.GetGameObject(), walker.Root(), nullptr, visit);
+}
+
+std::optional<UINode> UITree::NodeOf(GameObject& object) {
+    std::vector<GameObject*> chain;
+    Canvas* root = nullptr;
+    for (Transform* t = &object.GetTransform(); t; t = t->Parent()) {
+        GameObject& go = t->GetGameObject();
+        if (go.IsDestroyed()) return std::nullopt;
+        chain.push_back(&go);
+        if (auto* canvas = go.GetComponent<Canvas>(); canvas && canvas->IsRootCanvas()) {
+            root = canvas;
+            break;
+        }
+        if (!go.ActiveSelf()) return std::nullopt;
     }
-    auto origin = canvas.CanvasToScreen({0, 0}, camera);
-    auto up = canvas.CanvasToScreen({0, 1}, camera);
-    float pixelsPerUnit = origin && up ? std::fabs(up->y - origin->y) : 1;
-    UINode root;
-    root.localRect = canvas.RootRect();
-    Walker walker{canvas, camera, pixelsPerUnit, visit};
-    walker.Visit(canvas.GetGameObject(), root, nullptr);
+    auto through = root ? WalkCamera(*root, nullptr) : std::nullopt;
+    if (!through) return std::nullopt;
+    Walker walker = Walker::For(*root, *through);
+    UINode node = walker.Root();
+    ScrollRect* scroll = nullptr;
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        if (it != chain.rbegin()) {
+            GameObject& parent = **std::prev(it);
+            scroll = Walker::ScrollBelow(parent, scroll);
+            node = Walker::ChildOf(parent, node, **it);
+        }
+        walker.Enter(**it, node, scroll);
+    }
+    return node;
 }
 
 } // namespace engine

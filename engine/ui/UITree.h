@@ -39,6 +39,9 @@ public:
     // Visits the canvas's elements; camera maps a world-space canvas (its view camera when null). Does
     // nothing for an inactive canvas or a world-space one with no camera.
     static void Walk(Canvas& canvas, const Camera* camera, const std::function<void(const UINode&)>& visit);
+    // The node Walk would visit the object with (a world-space canvas through its view camera); nullopt
+    // when the walk would not reach it (it or a parent inactive, no active root canvas above it).
+    static std::optional<UINode> NodeOf(GameObject& object);
 
     // Screen rectangle (top-left origin) of canvas-frame rectangle r.
     static std::optional<Rect> CanvasRectToScreen(const Canvas& canvas, const Camera* camera, Rect r);

@@ -16,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UISystem.h"
 #include "game/coordinator/Loading.h"
 #include "game/coordinator/LoadingScreen.h"
 #include "game/coordinator/UIManager.h"
@@ -93,7 +94,8 @@ Transition* BuildCurtain(engine::Transform& parent) {
     auto* transition = root->GetGameObject().AddComponent<Transition>();
 
     engine::RectTransform* panel = Element("Curtain", root->GetTransform());
-    NativePicture(*panel, "Pictures/UI/Curtain.svg", Presses::Pass);
+    // Closed, the curtain hides the screen: nothing under it is drawn.
+    engine::UISystem::AddCover(*NativePicture(*panel, "Pictures/UI/Curtain.svg", Presses::Pass));
     panel->SetAnchoredPosition(CURTAIN_OPEN);
     panel->GetTransform().SetLocalScale(transition->_closedRect);
     panel->GetGameObject().SetActive(false);

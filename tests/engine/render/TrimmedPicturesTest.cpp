@@ -113,11 +113,13 @@ TEST(TrimmedTexture, SpritesAnswerAsTheWholePictureDoes) {
 
 // The CPU draws a trimmed picture to the bytes SDL draws the whole one to, over a noisy screen, for
 // draws at random places and sizes: unscaled, stretched up and down, across the screen's edges, cut by
-// a clip, tinted, and of parts of the picture.
+// a clip, tinted, and of parts of the picture. Cut by a scissor as well, the same draw writes the same
+// bytes inside it and none outside.
 TEST(TrimmedTexture, CpuDrawsMatchSdlDrawingTheWholePicture) {
     constexpr int W = 90, H = 70;
     SDL_Surface* sdlScreen = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Surface* cpuScreen = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* cutScreen = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(sdlScreen);
     ASSERT_TRUE(renderer);
     std::uint32_t seed = 5;
@@ -144,7 +146,7 @@ TEST(TrimmedTexture, CpuDrawsMatchSdlDrawingTheWholePicture) {
             tint = {std::uint8_t(random(0, 255)), 255, std::uint8_t(random(0, 255)),
                     std::uint8_t(random(1, 255))};
 
-        for (SDL_Surface* screen : {sdlScreen, cpuScreen}) {
+        for (SDL_Surface* screen : {sdlScreen, cpuScreen, cutScreen}) {
             std::uint32_t screenSeed = 99;
             for (int p = 0; p < W * H; ++p)
                 static_cast<std::uint32_t*>(screen->pixels)[p] = Noise(screenSeed) | 0xff000000u;
@@ -168,10 +170,26 @@ TEST(TrimmedTexture, CpuDrawsMatchSdlDrawingTheWholePicture) {
         ASSERT_EQ(std::memcmp(sdlScreen->pixels, cpuScreen->pixels, W * H * 4), 0)
             << "picture " << pw << "x" << ph << ", source " << source.x << "," << source.y << " " << source.w
             << "x" << source.h << " to " << to.x << "," << to.y << " " << to.w << "x" << to.h;
+
+        std::vector<std::uint32_t> before(static_cast<std::uint32_t*>(cutScreen->pixels),
+                                          static_cast<std::uint32_t*>(cutScreen->pixels) + W * H);
+        const SDL_Rect scissor{random(-10, W), random(-10, H), random(0, W), random(0, H)};
+        ASSERT_TRUE(
+            soft::DrawTexture(cutScreen, clip ? &*clip : nullptr, *pair.trimmed, source, to, tint, &scissor));
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) {
+                const SDL_Point at{x, y};
+                const std::uint32_t expected = SDL_PointInRect(&at, &scissor)
+                                                   ? static_cast<std::uint32_t*>(cpuScreen->pixels)[y * W + x]
+                                                   : before[y * W + x];
+                ASSERT_EQ(static_cast<std::uint32_t*>(cutScreen->pixels)[y * W + x], expected)
+                    << x << ", " << y;
+            }
     }
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(sdlScreen);
     SDL_FreeSurface(cpuScreen);
+    SDL_FreeSurface(cutScreen);
 }
 
 // On the device: sprites placed every way a renderer places them, on the screen (drawn on the CPU, or

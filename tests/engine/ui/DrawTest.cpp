@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/ProcessState.h"
 #include "engine/core/Scene.h"
@@ -197,4 +200,87 @@ TEST_F(DrawTest, TheGamesOwnPictureOfTheScreenLeavesNativeViewsOut) {
     const std::vector<std::uint8_t> screen = device->ReadScreenPixels();
     EXPECT_EQ(screen[banner], 255) << "the screen shows the ad again";
     EXPECT_EQ(screen[banner + 1], 0);
+}
+
+namespace {
+// A panel with rounded-off corners: opaque but for its corners and edge, where it fades.
+SpritePtr Panel(int width, int height) {
+    auto panel = testing_pictures::MakeSprite(width, height, 128, [=](int x, int y) {
+        const int edge = std::min({x, y, width - 1 - x, height - 1 - y});
+        const bool corner = std::min(x, width - 1 - x) + std::min(y, height - 1 - y) < 6;
+        return testing_pictures::Rgba{240, 180, static_cast<std::uint8_t>(x * 3),
+                                      static_cast<std::uint8_t>(corner     ? 0
+                                                                : edge < 2 ? 120
+                                                                           : 255)};
+    });
+    panel->GetTexture()->SetSmooth(true);
+    return panel;
+}
+
+// Draws nothing; while drawn, deactivates the object given it (a widget reacting to the draw).
+class Deactivator final : public Graphic {
+public:
+    GameObject* target = nullptr;
+    void DrawGraphic(const UIDrawContext&) override {
+        if (target) target->SetActive(false);
+    }
+};
+} // namespace
+
+// A curtain sliding over the screen: what it hides is not drawn, and every frame is the frame drawn
+// without it being a cover, whether the curtain reaches an edge, leaves bands above and below, or hides
+// the whole screen; the cover goes down for every curtain position and a picture wholly under it is never
+// stretched.
+TEST_F(DrawTest, ACoverLeavesWhatItHidesUndrawnAndTheFrameUnchanged) {
+    Transform* root = &canvasObject->GetTransform();
+    auto picture = testing_pictures::MakeSprite(30, 30, 128, [](int x, int y) {
+        return testing_pictures::Rgba{static_cast<std::uint8_t>(x * 8), static_cast<std::uint8_t>(y * 8), 200,
+                                      static_cast<std::uint8_t>((x + y) * 4)};
+    });
+    picture->GetTexture()->SetSmooth(true);
+    Box(root, {0, 0, 100, 200}, {0.2f, 0.4f, 0.6f});
+    Box(root, {5, 10, 70, 90}, Color::White())->SetSprite(picture); // stretched, partly covered
+    Image* hidden = Box(root, {40, 60, 27, 41}, {1, 1, 1, 0.6f});   // wholly under the curtain at first
+    Box(root, {10, 150, 80, 20}, {1, 0, 0, 0.5f});
+    Image* curtain = Box(root, {0, 0, 100, 200}, Color::White());
+    curtain->SetSprite(Panel(50, 90));
+    Box(&curtain->GetTransform(), {30, 80, 40, 40}, {0, 1, 0}); // on the curtain
+
+    auto* rect = curtain->GetGameObject().GetComponent<RectTransform>();
+    const struct {
+        float x, y, w, h;
+    } places[] = {{-10, -10, 120, 220}, {60, -20, 140, 240},      {-30, -20, 140, 240},
+                  {10, 20, 80, 150},    {20.5f, 13.25f, 97, 177}, {-100, 0, 100, 200}};
+    std::vector<std::uint8_t> plain[std::size(places)];
+    for (bool covers : {false, true}) {
+        // A picture of its own each pass, so its stretched copy tells whether it was drawn.
+        SpritePtr picked = testing_pictures::TrimmedCopy(picture);
+        hidden->SetSprite(picked);
+        if (covers) UISystem::AddCover(*curtain);
+        for (std::size_t i = 0; i < std::size(places); ++i) {
+            SCOPED_TRACE(i);
+            rect->SetAnchoredPosition({places[i].x, -places[i].y});
+            rect->SetSizeDelta({places[i].w, places[i].h});
+            RenderPipeline::RenderFrame();
+            const bool drawn = picked->GetTexture()->FindStretch({0, 0, 30, 30}, 27, 41).has_value();
+            EXPECT_EQ(drawn, !(covers && i == 0)) << "drawn unless wholly under the curtain";
+            if (!covers)
+                plain[i] = device->ReadScreenPixels();
+            else
+                EXPECT_TRUE(device->ReadScreenPixels() == plain[i]);
+        }
+    }
+}
+
+// A cover the walk does not reach as foreseen (here taken away while the frame is drawn) leaves what it
+// would have hidden unpainted, so the frame is drawn again without covers.
+TEST_F(DrawTest, ACoverNotDrawnAsForeseenHasTheFrameDrawnAgain) {
+    Transform* root = &canvasObject->GetTransform();
+    Box(root, {0, 0, 100, 200}, {0, 1, 0});
+    auto* deactivator = GameObject::Create("Deactivator", root)->AddComponent<Deactivator>();
+    Image* curtain = Box(root, {0, 0, 100, 200}, {1, 0, 0});
+    UISystem::AddCover(*curtain);
+    deactivator->target = &curtain->GetGameObject();
+    EXPECT_EQ(255, Pixel(50, 100).g) << "the green under the curtain that went away";
+    EXPECT_EQ(0, Pixel(50, 100).r);
 }
