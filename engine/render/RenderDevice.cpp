@@ -181,7 +181,7 @@ void RenderDevice::DrawTexture(Texture& texture, Rect source, Rect destination, 
     SDL_FRect dst{destination.x, destination.y, destination.width, destination.height};
     int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
     bool straight = angleDegrees == 0 && flip == 0;
-    SDL_Surface* screen = straight ? CpuDrawnScreen() : nullptr;
+    SDL_Surface* screen = CpuDrawnScreen();
     // A texture the CPU draws is never uploaded, so its pixels are held once; one already on the device
     // is drawn by the CPU only while it blends as every picture does.
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
@@ -189,12 +189,20 @@ void RenderDevice::DrawTexture(Texture& texture, Rect source, Rect destination, 
                                             blend == SDL_BLENDMODE_BLEND))) {
         SDL_Rect clip, uncovered[4];
         const SDL_Rect* within = CurrentClip(clip) ? &clip : nullptr;
+        const bool defaultPivot = pivot.x < 0 && pivot.y < 0;
+        const soft::Turn turn{angleDegrees, defaultPivot ? dst.w / 2.0 : pivot.x,
+                              defaultPivot ? dst.h / 2.0 : pivot.y, flipX, flipY};
+        auto draw = [&](const SDL_Rect* scissor) {
+            return straight
+                       ? soft::DrawTexture(screen, within, texture, src, dst, ToTint(tint), scissor)
+                       : soft::DrawTurned(screen, within, texture, src, dst, ToTint(tint), turn, scissor);
+        };
         const int parts = Uncovered(uncovered);
-        if (parts < 0 && soft::DrawTexture(screen, within, texture, src, dst, ToTint(tint))) return;
-        // A draw the CPU takes, it takes whatever the part; the first part tells.
-        if (parts >= 0 && soft::Takes(texture, src, dst)) {
+        if (parts < 0 && draw(nullptr)) return;
+        // A draw the CPU takes, it takes whatever the part.
+        if (parts >= 0 && (straight ? soft::Takes(texture, src, dst) : soft::TakesTurned(texture, src))) {
             for (int i = 0; i < parts; ++i)
-                soft::DrawTexture(screen, within, texture, src, dst, ToTint(tint), &uncovered[i]);
+                draw(&uncovered[i]);
             return;
         }
     }

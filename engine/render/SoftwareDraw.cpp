@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <vector>
 
+#include "engine/render/RowBands.h"
 #include "engine/render/Texture.h"
 
 #if defined(__SSE2__)
@@ -167,7 +169,6 @@ Texture::Stretched StretchLinear(const Texture& texture, const SDL_Rect& source,
     // and rows past the kept pixels mix as clear.
     const int firstColumn = across.first[x0], lastColumn = across.second[x1];
     const int keptFrom = std::max(firstColumn, keptX0), keptTo = std::min(lastColumn + 1, keptX1);
-    std::vector<std::int16_t> mixed(static_cast<std::size_t>(lastColumn - firstColumn + 1) * 4, 0);
     const std::vector<std::uint8_t> clearRow(static_cast<std::size_t>(kept.w) * 4, 0);
     auto row = [&](int y) {
         return y >= keptY0 && y < keptY1
@@ -181,16 +182,21 @@ Texture::Stretched StretchLinear(const Texture& texture, const SDL_Rect& source,
         acrossWindow[x - x0] = {(across.first[x] - firstColumn) * 4, (across.second[x] - firstColumn) * 4,
                                 (128 - toRight) | (toRight << 16)};
     }
-    std::uint8_t* out = pixels.data();
-    for (int y = y0; y <= y1; ++y, out += static_cast<std::ptrdiff_t>(window.w) * 4) {
-        const std::uint8_t* top = row(down.first[y]) + static_cast<std::ptrdiff_t>(keptFrom - keptX0) * 4;
-        const std::uint8_t* bottom = row(down.second[y]) + static_cast<std::ptrdiff_t>(keptFrom - keptX0) * 4;
-        const int toBottom = down.weight[y];
-        MixDown(top, bottom, 128 - toBottom, toBottom,
-                mixed.data() + static_cast<std::ptrdiff_t>(keptFrom - firstColumn) * 4,
-                (keptTo - keptFrom) * 4);
-        MixAcross(mixed.data(), acrossWindow.data(), window.w, out);
-    }
+    // Bands of rows, each with a mixed row of its own.
+    RowBands::Run(window.h, static_cast<long long>(window.w) * window.h, [&](int first, int last) {
+        std::vector<std::int16_t> mixed(static_cast<std::size_t>(lastColumn - firstColumn + 1) * 4, 0);
+        std::uint8_t* out = pixels.data() + static_cast<std::ptrdiff_t>(first) * window.w * 4;
+        for (int y = y0 + first; y < y0 + last; ++y, out += static_cast<std::ptrdiff_t>(window.w) * 4) {
+            const std::uint8_t* top = row(down.first[y]) + static_cast<std::ptrdiff_t>(keptFrom - keptX0) * 4;
+            const std::uint8_t* bottom =
+                row(down.second[y]) + static_cast<std::ptrdiff_t>(keptFrom - keptX0) * 4;
+            const int toBottom = down.weight[y];
+            MixDown(top, bottom, 128 - toBottom, toBottom,
+                    mixed.data() + static_cast<std::ptrdiff_t>(keptFrom - firstColumn) * 4,
+                    (keptTo - keptFrom) * 4);
+            MixAcross(mixed.data(), acrossWindow.data(), window.w, out);
+        }
+    });
     return texture.KeepStretch(region, width, height, window, std::move(pixels));
 }
 
@@ -237,10 +243,13 @@ void ClipScaled(const Texture& texture, const SDL_Rect& source, const SDL_Rect& 
 
 } // namespace
 
+bool TakesTurned(const Texture& texture, const SDL_Rect& source) {
+    return texture.HasPixels() && source.w > 0 && source.h > 0 && source.x >= 0 && source.y >= 0 &&
+           source.x + source.w <= texture.Width() && source.y + source.h <= texture.Height();
+}
+
 bool Takes(const Texture& texture, const SDL_Rect& source, const SDL_FRect& destination) {
-    if (!texture.HasPixels() || source.w <= 0 || source.h <= 0 || source.x < 0 || source.y < 0 ||
-        source.x + source.w > texture.Width() || source.y + source.h > texture.Height())
-        return false;
+    if (!TakesTurned(texture, source)) return false;
     const SDL_Rect to = Truncated(destination);
     if (to.w == source.w && to.h == source.h) return true;
     return texture.Smooth() && static_cast<long long>(to.w) * to.h <= MAX_STRETCHED_PIXELS;
@@ -282,6 +291,123 @@ bool DrawTexture(SDL_Surface* screen, const SDL_Rect* clip, const Texture& textu
         return BlendStretched(screen, Stretched(texture, part, at.w, at.h), at.x, at.y, atWritten, tint);
     }
     return BlendStretched(screen, Stretched(texture, source, to.w, to.h), to.x, to.y, written, tint);
+}
+
+namespace {
+// Four pixels (top-left, top-right, bottom-left, bottom-right) mixed at fx, fy (0..255 of the way to the
+// right and down): down first and across after, each rounded to whole channel values.
+void MixFour(const std::uint32_t (&four)[4], int fx, int fy, std::uint8_t* out) {
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i top = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(four)), zero);
+    const __m128i bottom =
+        _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(four + 2)), zero);
+    const __m128i half = _mm_set1_epi16(128);
+    // Down: both columns at once, the left pixel in the low four lanes.
+    __m128i down = _mm_add_epi16(_mm_mullo_epi16(top, _mm_set1_epi16(static_cast<short>(256 - fy))),
+                                 _mm_mullo_epi16(bottom, _mm_set1_epi16(static_cast<short>(fy))));
+    down = _mm_srli_epi16(_mm_add_epi16(down, half), 8);
+    const short toLeft = static_cast<short>(256 - fx), toRight = static_cast<short>(fx);
+    const __m128i weights = _mm_set_epi16(toRight, toRight, toRight, toRight, toLeft, toLeft, toLeft, toLeft);
+    const __m128i weighed = _mm_mullo_epi16(down, weights);
+    __m128i across = _mm_add_epi16(weighed, _mm_srli_si128(weighed, 8));
+    across = _mm_srli_epi16(_mm_add_epi16(across, half), 8);
+    const int packed = _mm_cvtsi128_si32(_mm_packus_epi16(across, zero));
+    std::memcpy(out, &packed, 4);
+#else
+    for (int c = 0; c < 4; ++c) {
+        auto channel = [&](int i) { return static_cast<int>((four[i] >> (c * 8)) & 255); };
+        const int left = (channel(0) * (256 - fy) + channel(2) * fy + 128) >> 8;
+        const int right = (channel(1) * (256 - fy) + channel(3) * fy + 128) >> 8;
+        out[c] = static_cast<std::uint8_t>((left * (256 - fx) + right * fx + 128) >> 8);
+    }
+#endif
+}
+} // namespace
+
+bool DrawTurned(SDL_Surface* screen, const SDL_Rect* clip, const Texture& texture, const SDL_Rect& source,
+                const SDL_FRect& destination, Tint tint, const Turn& turn, const SDL_Rect* scissor) {
+    if (!TakesTurned(texture, source)) return false;
+    if (destination.w <= 0 || destination.h <= 0) return true;
+    const double radians = turn.angleDegrees * M_PI / 180;
+    const double cosine = std::cos(radians), sine = std::sin(radians);
+    const double pivotX = destination.x + turn.pivotX, pivotY = destination.y + turn.pivotY;
+    // The screen box of the turned destination.
+    double left = 1e9, top = 1e9, right = -1e9, bottom = -1e9;
+    for (double cx : {0.0, double(destination.w)})
+        for (double cy : {0.0, double(destination.h)}) {
+            const double dx = destination.x + cx - pivotX, dy = destination.y + cy - pivotY;
+            const double x = pivotX + dx * cosine - dy * sine, y = pivotY + dx * sine + dy * cosine;
+            left = std::min(left, x), right = std::max(right, x), top = std::min(top, y),
+            bottom = std::max(bottom, y);
+        }
+    SDL_Rect box{static_cast<int>(std::floor(left)), static_cast<int>(std::floor(top)), 0, 0};
+    box.w = static_cast<int>(std::ceil(right)) - box.x, box.h = static_cast<int>(std::ceil(bottom)) - box.y;
+    box = Intersection(box, DrawableArea(screen, clip));
+    if (scissor) box = Intersection(box, *scissor);
+    if (Empty(box)) return true;
+
+    // Each screen pixel's centre turned back into the picture, in 16.16 fixed point of the region's
+    // pixels: along a row the position moves by a fixed step.
+    constexpr double ONE = 65536;
+    const double perX = source.w / double(destination.w), perY = source.h / double(destination.h);
+    const double mirrorX = turn.flipX ? -1 : 1, mirrorY = turn.flipY ? -1 : 1;
+    auto fixed = [](double v) { return static_cast<std::int64_t>(std::llround(v * ONE)); };
+    const std::int64_t stepU = fixed(cosine * perX * mirrorX), stepV = fixed(-sine * perY * mirrorY);
+    const std::int64_t width = std::int64_t(source.w) << 16, height = std::int64_t(source.h) << 16;
+    const SDL_Rect kept = ToSdl(texture.Kept());
+    const std::uint8_t* pixels = texture.Pixels().data();
+    const bool smooth = texture.Smooth();
+    // The region's pixel (x, y) (clamped to it), clear past the kept pixels.
+    auto at = [&](int x, int y) -> std::uint32_t {
+        x = std::clamp(x, 0, source.w - 1) + source.x - kept.x;
+        y = std::clamp(y, 0, source.h - 1) + source.y - kept.y;
+        if (x < 0 || y < 0 || x >= kept.w || y >= kept.h) return 0;
+        std::uint32_t p;
+        std::memcpy(&p, pixels + (static_cast<std::size_t>(y) * kept.w + x) * 4, 4);
+        return p;
+    };
+    // Where two neighbouring pixels of the region can be read at once: inside both it and the kept pixels.
+    const int safeX0 = std::max(0, kept.x - source.x), safeY0 = std::max(0, kept.y - source.y);
+    const int safeX1 = std::min(source.w, kept.x + kept.w - source.x) - 1;
+    const int safeY1 = std::min(source.h, kept.y + kept.h - source.y) - 1;
+    std::vector<std::uint8_t> turned(static_cast<std::size_t>(box.w) * box.h * 4, 0);
+    std::uint8_t* out = turned.data();
+    for (int y = box.y; y < box.y + box.h; ++y) {
+        const double dx = box.x + 0.5 - pivotX, dy = y + 0.5 - pivotY;
+        // Back through the turn, then into the destination's own frame and the region's pixels.
+        const double localX = pivotX + dx * cosine + dy * sine - destination.x;
+        const double localY = pivotY - dx * sine + dy * cosine - destination.y;
+        std::int64_t u = fixed((turn.flipX ? destination.w - localX : localX) * perX);
+        std::int64_t v = fixed((turn.flipY ? destination.h - localY : localY) * perY);
+        for (int x = 0; x < box.w; ++x, u += stepU, v += stepV, out += 4) {
+            if (u < 0 || v < 0 || u >= width || v >= height) continue;
+            if (!smooth) {
+                const std::uint32_t p = at(static_cast<int>(u >> 16), static_cast<int>(v >> 16));
+                std::memcpy(out, &p, 4);
+                continue;
+            }
+            // From the centres of the four pixels around the position.
+            const std::int64_t su = u - ONE / 2, sv = v - ONE / 2;
+            const int ix = static_cast<int>(su >> 16), iy = static_cast<int>(sv >> 16);
+            const int fx = static_cast<int>((su >> 8) & 255), fy = static_cast<int>((sv >> 8) & 255);
+            std::uint32_t four[4];
+            if (ix >= safeX0 && ix < safeX1 && iy >= safeY0 && iy < safeY1) {
+                const std::uint8_t* p00 =
+                    pixels + (static_cast<std::size_t>(iy + source.y - kept.y) * kept.w +
+                              static_cast<std::size_t>(ix + source.x - kept.x)) *
+                                 4;
+                std::memcpy(four, p00, 8);
+                std::memcpy(four + 2, p00 + static_cast<std::size_t>(kept.w) * 4, 8);
+            } else {
+                four[0] = at(ix, iy), four[1] = at(ix + 1, iy);
+                four[2] = at(ix, iy + 1), four[3] = at(ix + 1, iy + 1);
+            }
+            MixFour(four, fx, fy, out);
+        }
+    }
+    return BlendRgba(turned.data(), box.w * 4, PixelAt(screen, box.x, box.y), screen->pitch, box.w, box.h,
+                     tint);
 }
 
 bool FillRect(SDL_Surface* screen, const SDL_Rect* clip, const SDL_FRect& destination, Tint color,

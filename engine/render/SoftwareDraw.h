@@ -27,6 +27,22 @@ bool DrawTexture(SDL_Surface* screen, const SDL_Rect* clip, const Texture& textu
 // Whether DrawTexture takes the draw, rather than leaving it to SDL.
 bool Takes(const Texture& texture, const SDL_Rect& source, const SDL_FRect& destination);
 
+// How a draw is turned and mirrored: clockwise on screen by angleDegrees about pivot (pixels from the
+// destination's top-left corner), the picture mirrored within the destination first.
+struct Turn {
+    double angleDegrees = 0;
+    double pivotX = 0, pivotY = 0;
+    bool flipX = false, flipY = false;
+};
+// A turned copy: every screen pixel whose centre falls inside the turned destination takes the colour of
+// the picture there, mixed from its four nearest pixels (the nearest one for a picture drawn without
+// smoothing; the region's edge pixels repeat past its edge), tinted and blended. Worked out in whole
+// numbers from the pixel centres, so every build draws the same bytes. Takes every draw of a picture
+// whose pixels are kept and a region within it; the scissor as in DrawTexture.
+bool DrawTurned(SDL_Surface* screen, const SDL_Rect* clip, const Texture& texture, const SDL_Rect& source,
+                const SDL_FRect& destination, Tint tint, const Turn& turn, const SDL_Rect* scissor = nullptr);
+bool TakesTurned(const Texture& texture, const SDL_Rect& source);
+
 // A blended rectangle of one colour.
 bool FillRect(SDL_Surface* screen, const SDL_Rect* clip, const SDL_FRect& destination, Tint color,
               const SDL_Rect* scissor = nullptr);

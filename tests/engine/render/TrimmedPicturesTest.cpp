@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -239,3 +241,75 @@ TEST_F(TrimmedSpriteDrawing, SpritesDrawAsTheWholePictureDoes) {
 }
 
 } // namespace
+
+// A turned or mirrored draw on the CPU lands where SDL's does, to within the rounding of their different
+// filtering (nearly all lit pixels alike; their edges differ): an arrow of a picture, turned both ways about
+// its centre and a corner, mirrored, scaled.
+TEST(TurnedDrawing, LandsWhereSdlsDoes) {
+    constexpr int W = 120, H = 120, P = 40;
+    std::vector<std::uint8_t> rgba(P * P * 4, 0);
+    for (int y = 0; y < P; ++y)
+        for (int x = 0; x < P; ++x) {
+            // A bar along the top and a block at the left of the middle: no turn or mirror looks alike.
+            const bool painted = (y < 8 && x > 4) || (x < 14 && y > 16 && y < 30);
+            std::uint8_t* p = &rgba[(y * P + x) * 4];
+            p[0] = static_cast<std::uint8_t>(x * 6), p[1] = static_cast<std::uint8_t>(y * 6), p[2] = 200;
+            p[3] = painted ? 255 : 0;
+        }
+    auto whole = Texture::FromRgba(P, P, rgba);
+    auto trimmed = Texture::FromTrimmed(Texture::Trim(rgba.data(), P * 4, P, P));
+    SDL_Surface* sdlScreen = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* cpuScreen = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(sdlScreen);
+    ASSERT_TRUE(renderer);
+    std::vector<std::uint8_t> argb(rgba.size());
+    SDL_ConvertPixels(P, P, SDL_PIXELFORMAT_RGBA32, rgba.data(), P * 4, SDL_PIXELFORMAT_ARGB8888, argb.data(),
+                      P * 4);
+    SDL_Texture* native =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, P, P);
+    SDL_UpdateTexture(native, nullptr, argb.data(), P * 4);
+    SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(native, SDL_ScaleModeLinear);
+    const struct {
+        double angle;
+        SDL_FRect to;
+        std::optional<SDL_FPoint> pivot;
+        int flip;
+    } draws[] = {{30, {40, 40, 40, 40}, {}, 0},
+                 {-75, {30, 35, 52, 47}, {}, 0},
+                 {90, {40, 40, 40, 40}, {{0, 0}}, 0},
+                 {0, {40, 40, 40, 40}, {}, SDL_FLIP_HORIZONTAL},
+                 {0, {40, 40, 40, 40}, {}, SDL_FLIP_VERTICAL},
+                 {200, {40, 20, 50, 40}, {{25, 45}}, SDL_FLIP_HORIZONTAL}};
+    for (const auto& draw : draws) {
+        SCOPED_TRACE(draw.angle);
+        SDL_FillRect(sdlScreen, nullptr, 0xff000000u);
+        SDL_RenderCopyExF(renderer, native, nullptr, &draw.to, draw.angle,
+                          draw.pivot ? &*draw.pivot : nullptr, static_cast<SDL_RendererFlip>(draw.flip));
+        SDL_RenderFlush(renderer);
+        for (const TexturePtr& texture : {whole, trimmed}) {
+            SDL_FillRect(cpuScreen, nullptr, 0xff000000u);
+            const soft::Turn turn{draw.angle, draw.pivot ? draw.pivot->x : draw.to.w / 2,
+                                  draw.pivot ? draw.pivot->y : draw.to.h / 2,
+                                  (draw.flip & SDL_FLIP_HORIZONTAL) != 0,
+                                  (draw.flip & SDL_FLIP_VERTICAL) != 0};
+            ASSERT_TRUE(soft::DrawTurned(cpuScreen, nullptr, *texture, {0, 0, P, P}, draw.to,
+                                         {255, 255, 255, 255}, turn));
+            int near = 0, lit = 0;
+            for (int i = 0; i < W * H; ++i) {
+                const std::uint32_t a = static_cast<std::uint32_t*>(sdlScreen->pixels)[i];
+                const std::uint32_t b = static_cast<std::uint32_t*>(cpuScreen->pixels)[i];
+                int worst = 0;
+                for (int shift = 0; shift < 24; shift += 8)
+                    worst = std::max(worst, std::abs(int((a >> shift) & 255) - int((b >> shift) & 255)));
+                if ((a & 0xffffff) || (b & 0xffffff)) ++lit, near += worst <= 48;
+            }
+            EXPECT_GT(lit, 300);
+            EXPECT_GE(near, lit * 85 / 100) << near << " of " << lit << " lit pixels alike";
+        }
+    }
+    SDL_DestroyTexture(native);
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(sdlScreen);
+    SDL_FreeSurface(cpuScreen);
+}

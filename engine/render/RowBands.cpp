@@ -1,0 +1,105 @@
+#include "engine/render/RowBands.h"
+
+#include <algorithm>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace engine::RowBands {
+
+namespace {
+
+// Below this many pixels a band's handing over costs about what it saves.
+constexpr long long MIN_SPLIT_COST = 256LL * 1024;
+constexpr int MIN_BAND_ROWS = 32;
+// The picture decoders keep the other cores busy at times; a few helpers are enough.
+constexpr unsigned MAX_HELPERS = 3;
+
+class Helpers {
+public:
+    Helpers() {
+        const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+        for (unsigned i = 0; i < std::min(MAX_HELPERS, cores - 1); ++i)
+            _threads.emplace_back([this, i] { Serve(static_cast<int>(i) + 1); });
+    }
+    ~Helpers() {
+        {
+            std::lock_guard lock(_mutex);
+            _stopping = true;
+        }
+        _wake.notify_all();
+        for (std::thread& thread : _threads)
+            thread.join();
+    }
+
+    int Count() const { return static_cast<int>(_threads.size()); }
+
+    // Band 0 on the caller, band i on helper i; bands past the count are not handed out.
+    void Run(int rows, int bands, const std::function<void(int, int)>& work) {
+        {
+            std::lock_guard lock(_mutex);
+            _work = &work;
+            _rows = rows;
+            _bands = bands;
+            _pending = bands - 1;
+            ++_generation;
+        }
+        _wake.notify_all();
+        DoBand(0, rows, bands, work);
+        std::unique_lock lock(_mutex);
+        _done.wait(lock, [this] { return _pending == 0; });
+        _work = nullptr;
+    }
+
+private:
+    static void DoBand(int band, int rows, int bands, const std::function<void(int, int)>& work) {
+        const int first = static_cast<int>(static_cast<long long>(rows) * band / bands);
+        const int last = static_cast<int>(static_cast<long long>(rows) * (band + 1) / bands);
+        if (first < last) work(first, last);
+    }
+
+    void Serve(int band) {
+        unsigned seen = 0;
+        std::unique_lock lock(_mutex);
+        for (;;) {
+            _wake.wait(lock, [&] { return _stopping || _generation != seen; });
+            if (_stopping) return;
+            seen = _generation;
+            if (band >= _bands) continue;
+            const std::function<void(int, int)>* work = _work;
+            const int rows = _rows, bands = _bands;
+            lock.unlock();
+            DoBand(band, rows, bands, *work);
+            lock.lock();
+            if (--_pending == 0) _done.notify_one();
+        }
+    }
+
+    std::vector<std::thread> _threads;
+    std::mutex _mutex;
+    std::condition_variable _wake, _done;
+    const std::function<void(int, int)>* _work = nullptr;
+    int _rows = 0, _bands = 0, _pending = 0;
+    unsigned _generation = 0;
+    bool _stopping = false;
+};
+
+} // namespace
+
+void Run(int rows, long long cost, const std::function<void(int first, int last)>& work) {
+    if (rows <= 0) return;
+    if (cost < MIN_SPLIT_COST || rows < 2 * MIN_BAND_ROWS) {
+        work(0, rows);
+        return;
+    }
+    static Helpers helpers;
+    const int bands = std::min(helpers.Count() + 1, rows / MIN_BAND_ROWS);
+    if (bands <= 1) {
+        work(0, rows);
+        return;
+    }
+    helpers.Run(rows, bands, work);
+}
+
+} // namespace engine::RowBands
