@@ -1,5 +1,7 @@
 #include "engine/render/RowBands.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <condition_variable>
 #include <mutex>
@@ -94,6 +96,12 @@ void Run(int rows, long long cost, const std::function<void(int first, int last)
         return;
     }
     static Helpers helpers;
+    // A forked child has none of its parent's threads.
+    static const pid_t owner = getpid();
+    if (getpid() != owner) {
+        work(0, rows);
+        return;
+    }
     const int bands = std::min(helpers.Count() + 1, rows / MIN_BAND_ROWS);
     if (bands <= 1) {
         work(0, rows);
