@@ -45,6 +45,16 @@ SDL_Rect ToSdl(Texture::Region r) {
     return {r.x, r.y, r.w, r.h};
 }
 
+Texture::Region ToRegion(const SDL_Rect& r) {
+    return {r.x, r.y, r.w, r.h};
+}
+
+// Whether inner lies within outer.
+bool Within(const SDL_Rect& inner, const SDL_Rect& outer) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+
 // The part of the screen a draw may change: the clip within the screen.
 SDL_Rect DrawableArea(SDL_Surface* screen, const SDL_Rect* clip) {
     SDL_Rect bounds{0, 0, screen->w, screen->h};
@@ -143,7 +153,8 @@ void MixAcross(const std::int16_t* mixed, const Across* across, int count, std::
 // that the kept pixels reach: the rest mixes clear pixels only. Each channel is mixed down the rows and
 // then across, the sums kept whole until one final division, as SDL's SSE2 loop does (its plain C loop
 // rounds in between; x86-64 builds never run it).
-Texture::Stretched StretchLinear(const Texture& texture, const SDL_Rect& source, int width, int height) {
+Texture::Stretched StretchLinear(const Texture& texture, const SDL_Rect& source, int width, int height,
+                                 const SDL_Rect& covers) {
     const Texture::Region region{source.x, source.y, source.w, source.h};
     const SDL_Rect kept = ToSdl(texture.Kept());
     const Taps across = AxisTaps(source.w, width), down = AxisTaps(source.h, height);
@@ -161,7 +172,10 @@ Texture::Stretched StretchLinear(const Texture& texture, const SDL_Rect& source,
     int x0, x1, y0, y1;
     reach(across, keptX0, keptX1, x0, x1);
     reach(down, keptY0, keptY1, y0, y1);
-    if (x1 < x0 || y1 < y0) return texture.KeepStretch(region, width, height, {}, {});
+    x0 = std::max(x0, covers.x), x1 = std::min(x1, covers.x + covers.w - 1);
+    y0 = std::max(y0, covers.y), y1 = std::min(y1, covers.y + covers.h - 1);
+    const Texture::Region made = ToRegion(covers);
+    if (x1 < x0 || y1 < y0) return texture.KeepStretch(region, width, height, {}, {}, made);
     const Texture::Region window{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
     std::vector<std::uint8_t> pixels =
         texture.StretchBuffer(static_cast<std::size_t>(window.w) * window.h * 4);
@@ -197,15 +211,27 @@ Texture::Stretched StretchLinear(const Texture& texture, const SDL_Rect& source,
             MixAcross(mixed.data(), acrossWindow.data(), window.w, out);
         }
     });
-    return texture.KeepStretch(region, width, height, window, std::move(pixels));
+    return texture.KeepStretch(region, width, height, window, std::move(pixels), made);
 }
 
+// Below this many pixels a stretch is made whole, whatever part of it a draw shows.
+constexpr long long MIN_PARTIAL_STRETCH = 64 * 1024;
+
 // The source region of the picture stretched (linear) to width x height, kept with the texture until it
-// is drawn at another size.
-Texture::Stretched Stretched(const Texture& texture, const SDL_Rect& source, int width, int height) {
+// is drawn at another size or the part needed (in the stretched picture's pixels) is not in the copy. A
+// large stretch of which a draw shows little (a curtain sliding in over the screen's edge) is made only
+// over that part.
+Texture::Stretched Stretched(const Texture& texture, const SDL_Rect& source, int width, int height,
+                             const SDL_Rect& needed) {
     const Texture::Region region{source.x, source.y, source.w, source.h};
-    if (auto found = texture.FindStretch(region, width, height)) return *found;
-    return StretchLinear(texture, source, width, height);
+    if (auto found = texture.FindStretch(region, width, height);
+        found && Within(needed, ToSdl(found->covers)))
+        return *found;
+    const SDL_Rect whole{0, 0, width, height};
+    const long long area = static_cast<long long>(width) * height;
+    const bool partial =
+        area >= MIN_PARTIAL_STRETCH && static_cast<long long>(needed.w) * needed.h * 4 < area * 3;
+    return StretchLinear(texture, source, width, height, partial ? needed : whole);
 }
 
 // Blends what falls within shown of a stretched copy placed with its top-left corner at (x, y).
@@ -288,9 +314,13 @@ bool DrawTexture(SDL_Surface* screen, const SDL_Rect* clip, const Texture& textu
         if (Empty(at) || Empty(part)) return true;
         const SDL_Rect atWritten = scissor ? Intersection(at, *scissor) : at;
         if (Empty(atWritten)) return true;
-        return BlendStretched(screen, Stretched(texture, part, at.w, at.h), at.x, at.y, atWritten, tint);
+        return BlendStretched(screen, Stretched(texture, part, at.w, at.h, {0, 0, at.w, at.h}), at.x, at.y,
+                              atWritten, tint);
     }
-    return BlendStretched(screen, Stretched(texture, source, to.w, to.h), to.x, to.y, written, tint);
+    // The part of the stretched picture the screen shows: whatever the scissor, so a copy made while a
+    // cover is down serves the frames after it.
+    const SDL_Rect needed{shown.x - to.x, shown.y - to.y, shown.w, shown.h};
+    return BlendStretched(screen, Stretched(texture, source, to.w, to.h, needed), to.x, to.y, written, tint);
 }
 
 namespace {

@@ -201,13 +201,13 @@ std::optional<Texture::Stretched> Texture::FindStretch(Region region, int width,
     const Stretch& s = _stretch;
     if (s.width == 0 || s.region != region || s.width != width || s.height != height) return std::nullopt;
     _stretchUse = ++g_stretchClock;
-    return Stretched{s.pixels.data(), s.window};
+    return Stretched{s.pixels.data(), s.window, s.covers};
 }
 
 Texture::Stretched Texture::KeepStretch(Region region, int width, int height, Region window,
-                                        std::vector<std::uint8_t> pixels) const {
+                                        std::vector<std::uint8_t> pixels, Region covers) const {
     DropStretch();
-    _stretch = {region, width, height, window, std::move(pixels)};
+    _stretch = {region, width, height, window, covers, std::move(pixels)};
     _stretchUse = ++g_stretchClock;
     WithStretch().insert(this);
     g_stretchedBytes += _stretch.pixels.capacity();
@@ -218,7 +218,7 @@ Texture::Stretched Texture::KeepStretch(Region region, int width, int height, Re
             if (texture != this && (!oldest || texture->_stretchUse < oldest->_stretchUse)) oldest = texture;
         oldest->DropStretch();
     }
-    return {_stretch.pixels.data(), _stretch.window};
+    return {_stretch.pixels.data(), _stretch.window, _stretch.covers};
 }
 
 std::vector<std::uint8_t> Texture::StretchBuffer(std::size_t bytes) const {

@@ -90,12 +90,14 @@ public:
 
     // Inside the render module: the last stretched copy the CPU made of a region of the picture, so a
     // picture shown at another size is stretched once rather than every frame. A copy may hold only a
-    // window of the stretched region (rows of window.w pixels), outside which it is clear. The copies of
-    // all textures together are bounded (MAX_STRETCHED_BYTES): the least recently used go first.
+    // window of the stretched region (rows of window.w pixels), outside which it is clear, within the
+    // part of the stretched region it was made for (covers: the whole of it, or the part a draw showed). The
+    // copies of all textures together are bounded (MAX_STRETCHED_BYTES): the least recently used go first.
     static constexpr std::size_t MAX_STRETCHED_BYTES = 24u << 20;
     struct Stretched {
         const std::uint8_t* pixels = nullptr;
         Region window;
+        Region covers;
     };
     // The copy of that region at that size, if it is the one kept.
     std::optional<Stretched> FindStretch(Region region, int width, int height) const;
@@ -104,7 +106,7 @@ public:
     std::vector<std::uint8_t> StretchBuffer(std::size_t bytes) const;
     // Keeps pixels as the copy of that region at that size, in place of the last one; returns them.
     Stretched KeepStretch(Region region, int width, int height, Region window,
-                          std::vector<std::uint8_t> pixels) const;
+                          std::vector<std::uint8_t> pixels, Region covers) const;
     // Bytes of every texture's stretched copy.
     static std::size_t StretchedBytes();
 
@@ -112,7 +114,7 @@ private:
     struct Stretch {
         Region region;             // of the picture
         int width = 0, height = 0; // its stretched size; 0 without a copy
-        Region window;
+        Region window, covers;
         std::vector<std::uint8_t> pixels;
     };
 

@@ -171,7 +171,7 @@ TEST(StretchedCopies, StayWithinTheirBound) {
         textures.push_back(Texture::FromRgba(1, 1, {0, 0, 0, 255}));
         const Texture::Region region{0, 0, 1, 1};
         textures.back()->KeepStretch(region, 2 + i, 1, {0, 0, 2 + i, 1},
-                                     textures.back()->StretchBuffer(third));
+                                     textures.back()->StretchBuffer(third), {0, 0, 2 + i, 1});
     }
     EXPECT_LE(Texture::StretchedBytes(), Texture::MAX_STRETCHED_BYTES);
     EXPECT_FALSE(textures[0]->FindStretch({0, 0, 1, 1}, 2, 1)) << "the oldest went";

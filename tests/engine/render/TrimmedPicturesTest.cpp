@@ -313,3 +313,41 @@ TEST(TurnedDrawing, LandsWhereSdlsDoes) {
     SDL_FreeSurface(sdlScreen);
     SDL_FreeSurface(cpuScreen);
 }
+
+// A large stretch of which the screen shows a part is made over that part only; drawn again elsewhere or
+// with more of it showing, it is made anew where the part it kept does not reach, and every draw gives
+// SDL's bytes.
+TEST(TrimmedTexture, PartlyShownLargeStretchesMatchSdl) {
+    constexpr int W = 200, H = 160, P = 300;
+    SDL_Surface* sdlScreen = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* cpuScreen = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(sdlScreen);
+    ASSERT_TRUE(renderer);
+    Pair pair = Both(P, P, {20, 10, 270, 285}, 17);
+    pair.trimmed->SetSmooth(true);
+    std::vector<std::uint8_t> argb(pair.whole->Pixels().size());
+    SDL_ConvertPixels(P, P, SDL_PIXELFORMAT_RGBA32, pair.whole->Pixels().data(), P * 4,
+                      SDL_PIXELFORMAT_ARGB8888, argb.data(), P * 4);
+    SDL_Texture* native =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, P, P);
+    SDL_UpdateTexture(native, nullptr, argb.data(), P * 4);
+    SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(native, SDL_ScaleModeLinear);
+    const SDL_Rect source{0, 0, P, P};
+    // The same size each time: the copy is found, and serves only where it was made.
+    for (const SDL_FRect& to :
+         {SDL_FRect{150, -40, 400, 420}, SDL_FRect{150, -40, 400, 420}, SDL_FRect{60, -40, 400, 420},
+          SDL_FRect{-300, -200, 400, 420}, SDL_FRect{-100, -100, 400, 420}}) {
+        SCOPED_TRACE(to.x);
+        for (SDL_Surface* screen : {sdlScreen, cpuScreen})
+            SDL_FillRect(screen, nullptr, 0xff203040u);
+        SDL_RenderCopyF(renderer, native, &source, &to);
+        SDL_RenderFlush(renderer);
+        ASSERT_TRUE(soft::DrawTexture(cpuScreen, nullptr, *pair.trimmed, source, to, {255, 255, 255, 255}));
+        EXPECT_EQ(std::memcmp(sdlScreen->pixels, cpuScreen->pixels, W * H * 4), 0);
+    }
+    SDL_DestroyTexture(native);
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(sdlScreen);
+    SDL_FreeSurface(cpuScreen);
+}
