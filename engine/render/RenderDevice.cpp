@@ -122,6 +122,7 @@ void RenderDevice::CoverScreen(Rect opaque) {
     const int y1 = std::min(_height, static_cast<int>(std::floor(opaque.y + opaque.height)));
     if (x1 <= x0 || y1 <= y0) return;
     _covered = true;
+    _hidden = Rect{float(x0), float(y0), float(x1 - x0), float(y1 - y0)};
     _uncoveredCount = 0;
     auto add = [&](int x, int y, int w, int h) {
         if (w > 0 && h > 0) _uncovered[_uncoveredCount++] = Rect{float(x), float(y), float(w), float(h)};
@@ -130,6 +131,15 @@ void RenderDevice::CoverScreen(Rect opaque) {
     add(0, y1, _width, _height - y1);
     add(0, y0, x0, y1 - y0);
     add(x1, y0, _width - x1, y1 - y0);
+}
+
+bool RenderDevice::Hides(Rect r) const {
+    if (!_covered || _target) return false;
+    // Pixels a draw within r may touch: SDL truncates, the CPU rounds outwards; take the wider.
+    const SDL_Rect touched = ToPixels(r);
+    return touched.x >= _hidden.x && touched.y >= _hidden.y &&
+           touched.x + touched.w <= _hidden.x + _hidden.width &&
+           touched.y + touched.h <= _hidden.y + _hidden.height;
 }
 
 void RenderDevice::LiftCover() {

@@ -83,6 +83,9 @@ public:
     void LiftCover();
     // True when the frame was covered and the cover was never lifted: what it hid was never painted.
     bool CoverStillDown() const { return _covered; }
+    // Whether a draw within r (screen pixels) would change nothing the frame shows: a cover is down on
+    // the bound screen over all of r. Such a draw may be left out before its picture is even made.
+    bool Hides(Rect r) const;
 
     // Render targets. Binding one sends drawing there until another is bound; the clip stack starts empty.
     void BindTarget(RenderTarget* target); // null binds the screen
@@ -129,6 +132,7 @@ private:
     std::vector<Rect> _clips;
     // Whole pixels of the screen around the cover: above, below, left and right of it.
     bool _covered = false;
+    Rect _hidden; // whole pixels under the cover
     std::array<Rect, 4> _uncovered{};
     int _uncoveredCount = 0;
     // This frame's textures and their bytes, with repeats; never dereferenced later (one may be gone).

@@ -13,8 +13,6 @@ namespace engine {
 
 void DrawSprite(RenderDevice& device, const Camera& camera, const Sprite& sprite,
                 const SpritePlacement& placement, Color tint) {
-    const auto& texture = sprite.GetTexture();
-    if (!texture) return;
     bool flipX = placement.flipX != (placement.scale.x < 0);
     bool flipY = placement.flipY != (placement.scale.y < 0);
     float ppu = camera.PixelsPerUnit();
@@ -31,6 +29,10 @@ void DrawSprite(RenderDevice& device, const Camera& camera, const Sprite& sprite
     if (at.x + reach < 0 || at.y + reach < 0 || at.x - reach > camera.PixelWidth() ||
         at.y - reach > camera.PixelHeight())
         return;
+    // Under a cover its picture need not even be made.
+    if (device.Hides({at.x - reach, at.y - reach, 2 * reach, 2 * reach})) return;
+    const auto& texture = sprite.GetTexture();
+    if (!texture) return;
     // Only the visible part of the picture is drawn: doll pieces share one large canvas and are mostly
     // transparent. Its place in the full rect mirrors with the picture.
     Rect whole = sprite.PixelRect(), visible = sprite.VisibleRect();

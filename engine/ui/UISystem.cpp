@@ -135,6 +135,8 @@ void UISystem::DrawCanvas(Canvas& canvas, const Camera* camera, RenderDevice& de
             if (SameNode(node, g_down->node)) device.LiftCover();
             g_down.reset();
         }
+        // Under the cover its picture need not even be made.
+        if (device.Hides(node.clip ? *Intersect(node.clip, node.screenRect) : node.screenRect)) return;
         if (node.clip) device.PushClip(*node.clip);
         graphic->DrawGraphic({device, node.screenRect, node.alpha, node.pixelsPerUnit});
         if (node.clip) device.PopClip();

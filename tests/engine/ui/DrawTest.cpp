@@ -230,7 +230,7 @@ public:
 // A curtain sliding over the screen: what it hides is not drawn, and every frame is the frame drawn
 // without it being a cover, whether the curtain reaches an edge, leaves bands above and below, or hides
 // the whole screen; the cover goes down for every curtain position and a picture wholly under it is never
-// stretched.
+// stretched, nor made when it is still to be made.
 TEST_F(DrawTest, ACoverLeavesWhatItHidesUndrawnAndTheFrameUnchanged) {
     Transform* root = &canvasObject->GetTransform();
     auto picture = testing_pictures::MakeSprite(30, 30, 128, [](int x, int y) {
@@ -241,6 +241,7 @@ TEST_F(DrawTest, ACoverLeavesWhatItHidesUndrawnAndTheFrameUnchanged) {
     Box(root, {0, 0, 100, 200}, {0.2f, 0.4f, 0.6f});
     Box(root, {5, 10, 70, 90}, Color::White())->SetSprite(picture); // stretched, partly covered
     Image* hidden = Box(root, {40, 60, 27, 41}, {1, 1, 1, 0.6f});   // wholly under the curtain at first
+    Image* waiting = Box(root, {20, 120, 30, 30}, Color::White());  // a picture still being made
     Box(root, {10, 150, 80, 20}, {1, 0, 0, 0.5f});
     Image* curtain = Box(root, {0, 0, 100, 200}, Color::White());
     curtain->SetSprite(Panel(50, 90));
@@ -256,6 +257,12 @@ TEST_F(DrawTest, ACoverLeavesWhatItHidesUndrawnAndTheFrameUnchanged) {
         // A picture of its own each pass, so its stretched copy tells whether it was drawn.
         SpritePtr picked = testing_pictures::TrimmedCopy(picture);
         hidden->SetSprite(picked);
+        SpritePtr deferred = Sprite::Deferred(
+            [&] {
+                return Sprite::Parts{picture->GetTexture(), {0, 0, 30, 30}, 128};
+            },
+            {0.5f, 0.5f}, "waiting", {nullptr, {0, 0, 30, 30}, 128});
+        waiting->SetSprite(deferred);
         if (covers) UISystem::AddCover(*curtain);
         for (std::size_t i = 0; i < std::size(places); ++i) {
             SCOPED_TRACE(i);
@@ -264,6 +271,7 @@ TEST_F(DrawTest, ACoverLeavesWhatItHidesUndrawnAndTheFrameUnchanged) {
             RenderPipeline::RenderFrame();
             const bool drawn = picked->GetTexture()->FindStretch({0, 0, 30, 30}, 27, 41).has_value();
             EXPECT_EQ(drawn, !(covers && i == 0)) << "drawn unless wholly under the curtain";
+            EXPECT_EQ(deferred->IsPrepared(), !(covers && i == 0)) << "made once it shows";
             if (!covers)
                 plain[i] = device->ReadScreenPixels();
             else
