@@ -38,7 +38,7 @@ public:
     int Count() const { return static_cast<int>(_threads.size()); }
 
     // Band 0 on the caller, band i on helper i; bands past the count are not handed out.
-    void Run(int rows, int bands, const std::function<void(int, int)>& work) {
+    void Run(int rows, int bands, const std::function<void(int, int, int)>& work) {
         {
             std::lock_guard lock(_mutex);
             _work = &work;
@@ -55,10 +55,10 @@ public:
     }
 
 private:
-    static void DoBand(int band, int rows, int bands, const std::function<void(int, int)>& work) {
+    static void DoBand(int band, int rows, int bands, const std::function<void(int, int, int)>& work) {
         const int first = static_cast<int>(static_cast<long long>(rows) * band / bands);
         const int last = static_cast<int>(static_cast<long long>(rows) * (band + 1) / bands);
-        if (first < last) work(first, last);
+        if (first < last) work(band, first, last);
     }
 
     void Serve(int band) {
@@ -69,7 +69,7 @@ private:
             if (_stopping) return;
             seen = _generation;
             if (band >= _bands) continue;
-            const std::function<void(int, int)>* work = _work;
+            const std::function<void(int, int, int)>* work = _work;
             const int rows = _rows, bands = _bands;
             lock.unlock();
             DoBand(band, rows, bands, *work);
@@ -81,33 +81,33 @@ private:
     std::vector<std::thread> _threads;
     std::mutex _mutex;
     std::condition_variable _wake, _done;
-    const std::function<void(int, int)>* _work = nullptr;
+    const std::function<void(int, int, int)>* _work = nullptr;
     int _rows = 0, _bands = 0, _pending = 0;
     unsigned _generation = 0;
     bool _stopping = false;
 };
 
+Helpers& TheHelpers() {
+    static Helpers helpers;
+    return helpers;
+}
+
 } // namespace
 
-void Run(int rows, long long cost, const std::function<void(int first, int last)>& work) {
+int MaxBands() {
+    return TheHelpers().Count() + 1;
+}
+
+void Run(int rows, long long cost, const std::function<void(int band, int first, int last)>& work) {
     if (rows <= 0) return;
-    if (cost < MIN_SPLIT_COST || rows < 2 * MIN_BAND_ROWS) {
-        work(0, rows);
-        return;
-    }
-    static Helpers helpers;
     // A forked child has none of its parent's threads.
     static const pid_t owner = getpid();
-    if (getpid() != owner) {
-        work(0, rows);
+    const int bands = std::min(MaxBands(), rows / MIN_BAND_ROWS);
+    if (cost < MIN_SPLIT_COST || bands <= 1 || getpid() != owner) {
+        work(0, 0, rows);
         return;
     }
-    const int bands = std::min(helpers.Count() + 1, rows / MIN_BAND_ROWS);
-    if (bands <= 1) {
-        work(0, rows);
-        return;
-    }
-    helpers.Run(rows, bands, work);
+    TheHelpers().Run(rows, bands, work);
 }
 
 } // namespace engine::RowBands

@@ -7,8 +7,11 @@
 
 namespace engine::RowBands {
 
-// Calls work(first, last) over bands of [0, rows) that together cover it once; cost is the work's size
-// in pixels, which decides whether it is split.
-void Run(int rows, long long cost, const std::function<void(int first, int last)>& work);
+// The most bands Run splits work into; band numbers run below it.
+int MaxBands();
+// Calls work(band, first, last) over bands of [0, rows) that together cover it once, each band numbered
+// differently; cost is the work's size in pixels, which decides whether it is split. Helpers allocate
+// nothing of their own: what a band needs is made by the caller beforehand, by band number.
+void Run(int rows, long long cost, const std::function<void(int band, int first, int last)>& work);
 
 } // namespace engine::RowBands

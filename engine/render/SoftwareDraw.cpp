@@ -197,8 +197,10 @@ Texture::Stretched StretchLinear(const Texture& texture, const SDL_Rect& source,
                                 (128 - toRight) | (toRight << 16)};
     }
     // Bands of rows, each with a mixed row of its own.
-    RowBands::Run(window.h, static_cast<long long>(window.w) * window.h, [&](int first, int last) {
-        std::vector<std::int16_t> mixed(static_cast<std::size_t>(lastColumn - firstColumn + 1) * 4, 0);
+    const std::size_t mixedSize = static_cast<std::size_t>(lastColumn - firstColumn + 1) * 4;
+    std::vector<std::int16_t> mixedRows(mixedSize * RowBands::MaxBands(), 0);
+    RowBands::Run(window.h, static_cast<long long>(window.w) * window.h, [&](int band, int first, int last) {
+        std::int16_t* mixed = mixedRows.data() + mixedSize * band;
         std::uint8_t* out = pixels.data() + static_cast<std::ptrdiff_t>(first) * window.w * 4;
         for (int y = y0 + first; y < y0 + last; ++y, out += static_cast<std::ptrdiff_t>(window.w) * 4) {
             const std::uint8_t* top = row(down.first[y]) + static_cast<std::ptrdiff_t>(keptFrom - keptX0) * 4;
@@ -206,9 +208,8 @@ Texture::Stretched StretchLinear(const Texture& texture, const SDL_Rect& source,
                 row(down.second[y]) + static_cast<std::ptrdiff_t>(keptFrom - keptX0) * 4;
             const int toBottom = down.weight[y];
             MixDown(top, bottom, 128 - toBottom, toBottom,
-                    mixed.data() + static_cast<std::ptrdiff_t>(keptFrom - firstColumn) * 4,
-                    (keptTo - keptFrom) * 4);
-            MixAcross(mixed.data(), acrossWindow.data(), window.w, out);
+                    mixed + static_cast<std::ptrdiff_t>(keptFrom - firstColumn) * 4, (keptTo - keptFrom) * 4);
+            MixAcross(mixed, acrossWindow.data(), window.w, out);
         }
     });
     return texture.KeepStretch(region, width, height, window, std::move(pixels), made);
