@@ -1,13 +1,14 @@
 #include "game/dressup/ItemPreview.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/core/GameObject.h"
-#include "engine/render/Pictures.h"
 #include "engine/ui/Image.h"
 #include "game/core/ColorPicker.h"
 #include "game/core/ItemSO.h"
 #include "game/dressup/Gameplay.h"
+#include "game/dressup/ShownPictures.h"
 #include "game/localization/Localization.h"
 #include "game/localization/TextIds.h"
 #include "game/persistence/UserData.h"
@@ -18,6 +19,10 @@
 namespace Vestiary {
 
 namespace {
+
+const std::string& ThumbnailPath(const ItemSO& item) {
+    return item.PreviewTexture().empty() ? item.MainTexture().front() : item.PreviewTexture();
+}
 
 void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
     if (engine::GameObject* go = object.Get()) go->SetActive(active);
@@ -33,9 +38,22 @@ bool IsHair(SLOT_ID slot) {
 
 } // namespace
 
+void ItemPreview::PrepareThumbnail(const ItemSO& item) {
+    if (!item.IsNone()) ShownPicture(ThumbnailPath(item));
+}
+
 void ItemPreview::InitItem(const ItemSO* data) {
+    // The same item again (its tab reopened): the picture, its size and tint are what they were, so
+    // only the markers and the lock state are computed anew.
+    const bool samePicture = _shownItem && data == _shownItem;
     _itemData = data;
     SelectPreview(false);
+    if (samePicture) {
+        ResetIcon();
+        if (ShowsNone()) SetActive(_icNone, true);
+        SetState();
+        return;
+    }
     UpdateVisual();
 }
 
@@ -64,9 +82,7 @@ void ItemPreview::UpdateVisual() {
     if (image) {
         if (!ShowsNone()) {
             image->GetGameObject().SetActive(true);
-            const std::string& path = _itemData->PreviewTexture().empty() ? _itemData->MainTexture().front()
-                                                                          : _itemData->PreviewTexture();
-            image->SetSprite(engine::Pictures::Load(path));
+            image->SetSprite(ShownPicture(ThumbnailPath(*_itemData)));
             image->SetNativeSize();
             image->SetColor(_itemData->ItemColor());
         } else {
@@ -80,6 +96,7 @@ void ItemPreview::UpdateVisual() {
     } else if (ShowsNone()) {
         SetActive(_icNone, true);
     }
+    _shownItem = image ? _itemData : nullptr;
     SetState();
 }
 

@@ -39,6 +39,10 @@ public:
     bool IsLock() const { return _isLock; }
     bool IsSelected() const { return _isSelected; }
 
+    // Looks the item's thumbnail picture up ahead of its first showing, so that opening its tab finds it
+    // at hand.
+    static void PrepareThumbnail(const ItemSO& item);
+
     void InitItem(const ItemSO* data);
     // Selecting hides the lock, advertisement and none markers first; deselecting brings back only the
     // none marker of a none item.
@@ -63,6 +67,8 @@ private:
     bool _isLock = false;
     const ItemSO* _itemData = nullptr;
     bool _isSelected = false;
+    const ItemSO* _shownItem = nullptr; // whose picture the image was last fitted to
+
     OfferAds _offerAds;
 };
 
