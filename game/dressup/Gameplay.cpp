@@ -20,6 +20,7 @@
 #include "game/core/ModelController.h"
 #include "game/dressup/GiftCoolDown.h"
 #include "game/dressup/ItemPreview.h"
+#include "game/dressup/ShownPictures.h"
 #include "game/dressup/TabItem.h"
 #include "game/localization/Localization.h"
 #include "game/localization/TextIds.h"
@@ -60,6 +61,19 @@ engine::Tween FallTo(engine::GameObject& gift, engine::GameObject& end) {
     return engine::Tweens::Move(gift.GetTransform(), end.GetTransform().Position(), Gameplay::GIFT_FALL);
 }
 
+// The first live piece of spares, taken out of them and out of the holder: at the scene's root, awake and
+// active, as a fresh copy of its template would be. Null when none is left.
+template <class T> T* TakeSpare(std::vector<engine::Ref<T>>& spares) {
+    while (!spares.empty()) {
+        T* spare = spares.front().Get();
+        spares.erase(spares.begin());
+        if (!spare) continue;
+        spare->GetTransform().SetParent(nullptr, true);
+        return spare;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 void Gameplay::Awake() {
@@ -91,58 +105,48 @@ void Gameplay::PrepareVisit() {
 }
 
 engine::Routine Gameplay::MakeAhead() {
-    // At the scene's origin, where a copy of a template starts.
+    // At the scene's origin, where a copy of a template starts; inactive, so that the copies made under
+    // it wake only when a visit takes them.
     engine::GameObject* holder = engine::GameObject::Create("MadeAhead");
     holder->SetActive(false);
     _madeAhead = holder->AsRef();
-    std::vector<std::vector<const ItemSO*>> tabItems;
+    struct Tab {
+        const CatalogSO* catalog;
+        std::vector<const ItemSO*> items;
+    };
+    std::vector<Tab> tabs;
     std::size_t largest = 0;
     for (const CatalogSO* catalog : _listCatalog) {
-        tabItems.push_back(catalog ? ItemsOf(*catalog) : std::vector<const ItemSO*>{});
-        largest = std::max(largest, tabItems.back().size());
+        if (!catalog) continue;
+        tabs.push_back({catalog, ItemsOf(*catalog)});
+        largest = std::max(largest, tabs.back().items.size());
     }
-    // Copies made under the inactive holder wake only when a visit takes them.
-    auto makeUnderHolder = [this](const engine::Template& from) -> engine::GameObject* {
+    auto make = [this](const engine::Template& from) -> engine::GameObject* {
         engine::GameObject* parent = _madeAhead.Get();
         return parent ? from.Instantiate(&parent->GetTransform()) : nullptr;
     };
     while (_listTab.empty() && _spareTabs.size() < _listCatalog.size()) {
-        engine::GameObject* made = makeUnderHolder(_templateTabCatalogVertical);
+        engine::GameObject* made = make(_templateTabCatalogVertical);
         auto* tab = made ? made->GetComponent<TabItem>() : nullptr;
         if (!tab) co_return;
         _spareTabs.push_back(tab->AsRef<TabItem>());
         co_await engine::NextFrame{};
     }
     while (_listPreview.size() + _sparePreviews.size() < largest) {
-        engine::GameObject* made = makeUnderHolder(_templateItemPreviewVertical);
+        engine::GameObject* made = make(_templateItemPreviewVertical);
         auto* preview = made ? made->GetComponent<ItemPreview>() : nullptr;
         if (!preview) co_return;
         _sparePreviews.push_back(preview->AsRef<ItemPreview>());
         co_await engine::NextFrame{};
     }
-    for (const std::vector<const ItemSO*>& items : tabItems) {
-        for (const ItemSO* item : items)
+    // A tab's own picture and its thumbnails' pictures, a tab a frame.
+    for (const Tab& tab : tabs) {
+        if (!tab.catalog->Preview().empty()) ShownPicture(tab.catalog->Preview());
+        for (const ItemSO* item : tab.items)
             if (item) ItemPreview::PrepareThumbnail(*item);
         co_await engine::NextFrame{};
     }
 }
-
-namespace {
-
-// The first live piece of spares, taken out of them and out of the holder: at the scene's root, awake and
-// active, as a fresh copy of its template would be. Null when none is left.
-template <class T> T* TakeSpare(std::vector<engine::Ref<T>>& spares) {
-    while (!spares.empty()) {
-        T* spare = spares.front().Get();
-        spares.erase(spares.begin());
-        if (!spare) continue;
-        spare->GetTransform().SetParent(nullptr, true);
-        return spare;
-    }
-    return nullptr;
-}
-
-} // namespace
 
 TabItem* Gameplay::TakeTab() {
     if (TabItem* spare = TakeSpare(_spareTabs)) return spare;
