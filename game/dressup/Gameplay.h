@@ -168,8 +168,8 @@ protected:
     void Update() override;
 
 private:
-    // The pieces a visit's pictures are worn in are queued for decoding a few a frame after their tab
-    // opens, so that the opening's own frame does not read them all.
+    // The pictures of the pieces a tab's thumbnails put on are queued for decoding a few a frame from
+    // the frame after the tab opens, so that the opening's own frame does not look them all up.
     static constexpr std::size_t WORN_PRELOADS_PER_FRAME = 3;
 
     ModelController* Model() const;

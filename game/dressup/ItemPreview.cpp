@@ -43,17 +43,8 @@ void ItemPreview::PrepareThumbnail(const ItemSO& item) {
 }
 
 void ItemPreview::InitItem(const ItemSO* data) {
-    // The same item again (its tab reopened): the picture, its size and tint are what they were, so
-    // only the markers and the lock state are computed anew.
-    const bool samePicture = _shownItem && data == _shownItem;
     _itemData = data;
     SelectPreview(false);
-    if (samePicture) {
-        ResetIcon();
-        if (ShowsNone()) SetActive(_icNone, true);
-        SetState();
-        return;
-    }
     UpdateVisual();
 }
 
@@ -78,26 +69,30 @@ void ItemPreview::ResetIcon() {
 
 void ItemPreview::UpdateVisual() {
     ResetIcon();
+    // The same item again (its tab reopened): its picture, size, tint and fit are what they were.
     engine::Image* image = _imgPreview.Get();
-    if (image) {
-        if (!ShowsNone()) {
-            image->GetGameObject().SetActive(true);
-            image->SetSprite(ShownPicture(ThumbnailPath(*_itemData)));
-            image->SetNativeSize();
-            image->SetColor(_itemData->ItemColor());
-        } else {
-            image->GetGameObject().SetActive(false);
-            SetActive(_icNone, true);
-        }
-        const engine::Vector2 size = image->NativeSize();
-        const float largest = std::max(size.x, size.y);
-        const float scale = largest <= FIT_SIZE ? 1 : FIT_SIZE / largest;
-        image->GetTransform().SetLocalScale({scale, scale, scale});
-    } else if (ShowsNone()) {
-        SetActive(_icNone, true);
+    if (image && !(_fitted && _fittedItem == _itemData)) {
+        FitPicture(*image);
+        _fitted = true;
+        _fittedItem = _itemData;
     }
-    _shownItem = image ? _itemData : nullptr;
+    if (ShowsNone()) SetActive(_icNone, true);
     SetState();
+}
+
+void ItemPreview::FitPicture(engine::Image& image) {
+    if (!ShowsNone()) {
+        image.GetGameObject().SetActive(true);
+        image.SetSprite(ShownPicture(ThumbnailPath(*_itemData)));
+        image.SetNativeSize();
+        image.SetColor(_itemData->ItemColor());
+    } else {
+        image.GetGameObject().SetActive(false);
+    }
+    const engine::Vector2 size = image.NativeSize();
+    const float largest = std::max(size.x, size.y);
+    const float scale = largest <= FIT_SIZE ? 1 : FIT_SIZE / largest;
+    image.GetTransform().SetLocalScale({scale, scale, scale});
 }
 
 void ItemPreview::SetState() {

@@ -63,11 +63,16 @@ protected:
 private:
     // A none item (or no item): its thumbnail shows the none marker instead of a picture.
     bool ShowsNone() const;
+    // Shows the item's picture at its native size, tinted, fitted into the square; hides it for a none
+    // item.
+    void FitPicture(engine::Image& image);
 
     bool _isLock = false;
     const ItemSO* _itemData = nullptr;
     bool _isSelected = false;
-    const ItemSO* _shownItem = nullptr; // whose picture the image was last fitted to
+    // The item whose picture the image was last fitted to, once it has been.
+    bool _fitted = false;
+    const ItemSO* _fittedItem = nullptr;
 
     OfferAds _offerAds;
 };
