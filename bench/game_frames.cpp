@@ -5,7 +5,9 @@
 //   DressUpSession   a dress-up visit that opens every tab twice and wears an item in each: the worst
 //                    frame over the median (goal: at most 2), and each tab's second opening over its first
 //                    (goal: at most 0.1); tab_*_open_us give the openings' own times, since an opening
-//                    cannot cost less than the frame that shows it
+//                    cannot cost less than the frame that shows it, and tab_*_update_us the update part
+//                    of those frames alone (the tap's own work, without drawing); entry_update_us is the
+//                    update of the frame that starts the visit under the curtain
 //   SessionMemory    that session in a child process: its peak resident memory over the most bytes of
 //                    decoded pictures one frame drew from (goal: at most 3), counting whole pictures
 //                    (peak_over_on_screen) and the part of them the textures keep (peak_over_on_screen_kept)
@@ -124,6 +126,8 @@ public:
     }
 
     const std::vector<double>& FrameMicros() const { return _frameMicros; }
+    // The update part of each frame (thread CPU time, as --frame-log writes it).
+    const std::vector<double>& UpdateMicros() const { return _updateMicros; }
     // Called after every frame.
     void SetFrameObserver(std::function<void()> observer) { _observer = std::move(observer); }
 
@@ -135,6 +139,7 @@ public:
         _session->RunFrame();
         _device->Present();
         _frameMicros.push_back(MicrosSince(start));
+        _updateMicros.push_back(static_cast<double>(_session->LastFrameCost().updateMicroseconds));
         if (_observer) _observer();
         return true;
     }
@@ -146,6 +151,7 @@ private:
     std::unique_ptr<engine::RenderDevice> _device;
     std::unique_ptr<GameSession> _session;
     std::vector<double> _frameMicros;
+    std::vector<double> _updateMicros;
     std::function<void()> _observer;
 };
 
@@ -195,7 +201,8 @@ const int g_tabs = g_short ? 2 : 19;
 
 void DressUpSession(benchmark::State& state) {
     engine::Debug::SetStderrEnabled(false);
-    std::vector<double> worstOverMedian, secondOverFirst, worst, median, firstOpens, secondOpens;
+    std::vector<double> worstOverMedian, secondOverFirst, worst, median, firstOpens, secondOpens,
+        firstUpdates, secondUpdates, entryUpdates;
     for (auto _ : state) {
         TimedHost host;
         std::string failure;
@@ -206,7 +213,9 @@ void DressUpSession(benchmark::State& state) {
         engine::RenderPipeline::SetOnDemand(false);
         // From the tap on: entering the screen is part of the session.
         const std::size_t sessionStart = host.FrameMicros().size() - 120;
-        std::vector<double> firstOpen, secondOpen;
+        entryUpdates.push_back(
+            *std::max_element(host.UpdateMicros().begin() + sessionStart, host.UpdateMicros().end()));
+        std::vector<double> firstOpen, secondOpen, firstUpdate, secondUpdate;
         for (int round = 0; round < 2; ++round)
             for (int tab = 0; tab < g_tabs; ++tab) {
                 std::size_t before = host.FrameMicros().size();
@@ -215,10 +224,13 @@ void DressUpSession(benchmark::State& state) {
                     state.SkipWithError(failure.c_str());
                     return;
                 }
-                double open = 0;
-                for (std::size_t i = before; i < host.FrameMicros().size(); ++i)
+                double open = 0, update = 0;
+                for (std::size_t i = before; i < host.FrameMicros().size(); ++i) {
                     open = std::max(open, host.FrameMicros()[i]);
+                    update = std::max(update, host.UpdateMicros()[i]);
+                }
                 (round == 0 ? firstOpen : secondOpen).push_back(open);
+                (round == 0 ? firstUpdate : secondUpdate).push_back(update);
                 if (!host.Play("wait " + TAB_WAIT + "\ntap-name Item1\nwait " + TAB_WAIT + "\n", failure)) {
                     state.SkipWithError(failure.c_str());
                     return;
@@ -237,9 +249,14 @@ void DressUpSession(benchmark::State& state) {
         state.counters["tab_second_over_first_median"] = Median(ratios);
         firstOpens.push_back(Median(firstOpen));
         secondOpens.push_back(Median(secondOpen));
+        firstUpdates.push_back(Median(firstUpdate));
+        secondUpdates.push_back(Median(secondUpdate));
     }
     state.counters["tab_first_open_us"] = Median(firstOpens);
     state.counters["tab_second_open_us"] = Median(secondOpens);
+    state.counters["tab_first_update_us"] = Median(firstUpdates);
+    state.counters["tab_second_update_us"] = Median(secondUpdates);
+    state.counters["entry_update_us"] = Median(entryUpdates);
     state.counters["worst_frame_us"] = Median(worst);
     state.counters["median_frame_us"] = Median(median);
     state.counters["worst_over_median"] = Median(worstOverMedian);

@@ -15,9 +15,11 @@ namespace {
 void ApplyFitters(GameObject& object) {
     for (Transform* child : object.GetTransform().Children())
         if (child->GetGameObject().ActiveSelf()) ApplyFitters(child->GetGameObject());
+    // Most elements have no fitter: their rectangle is not looked up.
     auto* fitter = object.GetComponent<ContentSizeFitter>();
+    if (!fitter || !fitter->Enabled()) return;
     auto* rect = object.GetComponent<RectTransform>();
-    if (!fitter || !fitter->Enabled() || !rect) return;
+    if (!rect) return;
     bool fitWidth = fitter->HorizontalFit() == ContentSizeFitter::FitMode::PreferredSize;
     bool fitHeight = fitter->VerticalFit() == ContentSizeFitter::FitMode::PreferredSize;
     if (!fitWidth && !fitHeight) return;

@@ -1,5 +1,7 @@
 #include "game/dressup/Gameplay.h"
 
+#include <algorithm>
+#include <span>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -18,6 +20,7 @@
 #include "game/core/ModelController.h"
 #include "game/dressup/GiftCoolDown.h"
 #include "game/dressup/ItemPreview.h"
+#include "game/dressup/ShownPictures.h"
 #include "game/dressup/TabItem.h"
 #include "game/localization/Localization.h"
 #include "game/localization/TextIds.h"
@@ -58,8 +61,17 @@ engine::Tween FallTo(engine::GameObject& gift, engine::GameObject& end) {
     return engine::Tweens::Move(gift.GetTransform(), end.GetTransform().Position(), Gameplay::GIFT_FALL);
 }
 
-std::vector<const ItemSO*> ShippedItems(const CatalogSO& catalog) {
-    return ItemDatabase::Shared().ListItems(catalog);
+// The first live piece of spares, taken out of them and out of the holder: at the scene's root, awake and
+// active, as a fresh copy of its template would be. Null when none is left.
+template <class T> T* TakeSpare(std::vector<engine::Ref<T>>& spares) {
+    while (!spares.empty()) {
+        T* spare = spares.front().Get();
+        spares.erase(spares.begin());
+        if (!spare) continue;
+        spare->GetTransform().SetParent(nullptr, true);
+        return spare;
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -74,6 +86,76 @@ void Gameplay::Awake() {
 
 ModelController* Gameplay::Model() const {
     return _model.Get();
+}
+
+std::vector<const ItemSO*> Gameplay::ItemsOf(const CatalogSO& catalog) const {
+    return _itemSource ? _itemSource(catalog) : ItemDatabase::Shared().ListItems(catalog);
+}
+
+void Gameplay::Update() {
+    if (_wornPreloaded >= _wornToPreload.size()) return;
+    const std::size_t count = std::min(WORN_PRELOADS_PER_FRAME, _wornToPreload.size() - _wornPreloaded);
+    PreloadWornPictures(std::span(_wornToPreload).subspan(_wornPreloaded, count));
+    _wornPreloaded += count;
+}
+
+void Gameplay::PrepareVisit() {
+    if (_makeAhead.IsRunning() || _madeAhead) return;
+    _makeAhead = StartRoutine(MakeAhead());
+}
+
+engine::Routine Gameplay::MakeAhead() {
+    // At the scene's origin, where a copy of a template starts; inactive, so that the copies made under
+    // it wake only when a visit takes them.
+    engine::GameObject* holder = engine::GameObject::Create("MadeAhead");
+    holder->SetActive(false);
+    _madeAhead = holder->AsRef();
+    struct Tab {
+        const CatalogSO* catalog;
+        std::vector<const ItemSO*> items;
+    };
+    std::vector<Tab> tabs;
+    std::size_t largest = 0;
+    for (const CatalogSO* catalog : _listCatalog) {
+        if (!catalog) continue;
+        tabs.push_back({catalog, ItemsOf(*catalog)});
+        largest = std::max(largest, tabs.back().items.size());
+    }
+    auto make = [this](const engine::Template& from) -> engine::GameObject* {
+        engine::GameObject* parent = _madeAhead.Get();
+        return parent ? from.Instantiate(&parent->GetTransform()) : nullptr;
+    };
+    while (_listTab.empty() && _spareTabs.size() < _listCatalog.size()) {
+        engine::GameObject* made = make(_templateTabCatalogVertical);
+        auto* tab = made ? made->GetComponent<TabItem>() : nullptr;
+        if (!tab) co_return;
+        _spareTabs.push_back(tab->AsRef<TabItem>());
+        co_await engine::NextFrame{};
+    }
+    while (_listPreview.size() + _sparePreviews.size() < largest) {
+        engine::GameObject* made = make(_templateItemPreviewVertical);
+        auto* preview = made ? made->GetComponent<ItemPreview>() : nullptr;
+        if (!preview) co_return;
+        _sparePreviews.push_back(preview->AsRef<ItemPreview>());
+        co_await engine::NextFrame{};
+    }
+    // A tab's own picture and its thumbnails' pictures, a tab a frame.
+    for (const Tab& tab : tabs) {
+        if (!tab.catalog->Preview().empty()) ShownPicture(tab.catalog->Preview());
+        for (const ItemSO* item : tab.items)
+            if (item) ItemPreview::PrepareThumbnail(*item);
+        co_await engine::NextFrame{};
+    }
+}
+
+TabItem* Gameplay::TakeTab() {
+    if (TabItem* spare = TakeSpare(_spareTabs)) return spare;
+    return _templateTabCatalogVertical.Instantiate<TabItem>();
+}
+
+ItemPreview* Gameplay::TakePreview() {
+    if (ItemPreview* spare = TakeSpare(_sparePreviews)) return spare;
+    return _templateItemPreviewVertical.Instantiate<ItemPreview>();
 }
 
 engine::GameObject* Gameplay::BtnDownload() const {
@@ -105,7 +187,7 @@ void Gameplay::InitTabCatalog() {
         engine::ScrollRect* row = _tabCatalogContent.Get();
         engine::RectTransform* content = row ? row->Content() : nullptr;
         for (const CatalogSO* catalog : _listCatalog) {
-            auto* tab = _templateTabCatalogVertical.Instantiate<TabItem>();
+            TabItem* tab = TakeTab();
             if (!tab) continue;
             engine::GameObject& object = tab->GetGameObject();
             object.SetName("Tab" + std::to_string(_listTab.size()));
@@ -197,10 +279,11 @@ void Gameplay::UpdatePreviewContent(const CatalogSO* catalog) {
     _selectedPreview.Reset();
 
     _listItemData.clear();
-    if (catalog) _listItemData = _itemSource ? _itemSource(*catalog) : ShippedItems(*catalog);
-    // The thumbnails were made while the game loaded; the pieces they put on are made now, while the
-    // player looks at the list.
-    PreloadWornPictures(_listItemData);
+    if (catalog) _listItemData = ItemsOf(*catalog);
+    // The thumbnails were made while the game loaded; the pieces they put on are made from the next
+    // frame on, while the player looks at the list.
+    _wornToPreload = _listItemData;
+    _wornPreloaded = 0;
 
     // The worn item, not its drawing object: the clicks below may replace the object. A piece hidden
     // under another one counts as worn too: clicking the none thumbnail instead would take it off.
@@ -244,7 +327,7 @@ void Gameplay::AddPreviewContent(const ItemSO* data, int index, bool isSelected)
         preview = _listPreview[index].Get();
     } else {
         while (_listPreview.size() <= static_cast<std::size_t>(index)) {
-            auto* made = _templateItemPreviewVertical.Instantiate<ItemPreview>();
+            ItemPreview* made = TakePreview();
             if (!made) return;
             made->GetGameObject().SetName("Item" + std::to_string(_listPreview.size()));
             _listPreview.push_back(made->AsRef<ItemPreview>());

@@ -94,6 +94,11 @@ public:
     // Visit start.
     void StartGameplay();
     void InitTabCatalog();
+    // Makes ahead, a piece a frame, what the first visit would otherwise make in the frame under the
+    // curtain: the tabs and the thumbnail pool (built and left inactive until a visit takes them) and the
+    // thumbnails' pictures. The coordinator calls it once the home screen is up; a visit that comes
+    // first makes whatever is still missing itself.
+    void PrepareVisit();
 
     // New doll, edited doll, tried-on items.
     void SetItemWhenCreateDoll();
@@ -160,9 +165,18 @@ public:
 
 protected:
     void Awake() override;
+    void Update() override;
 
 private:
+    // The pictures of the pieces a tab's thumbnails put on are queued for decoding a few a frame from
+    // the frame after the tab opens, so that the opening's own frame does not look them all up.
+    static constexpr std::size_t WORN_PRELOADS_PER_FRAME = 3;
+
     ModelController* Model() const;
+    std::vector<const ItemSO*> ItemsOf(const CatalogSO& catalog) const;
+    engine::Routine MakeAhead();
+    TabItem* TakeTab();
+    ItemPreview* TakePreview();
     void ScrollPreviewToTop();
     // The thumbnail of a worn piece that another piece hides: selected, the doll left as it is.
     void SelectWornHidden(ItemPreview* preview);
@@ -177,6 +191,13 @@ private:
     std::vector<const ItemSO*> _listItemData;
     engine::Ref<TabItem> _selectedTab;
     std::vector<engine::Ref<TabItem>> _listTab;
+
+    engine::Ref<engine::GameObject> _madeAhead; // inactive holder of the pieces made ahead
+    std::vector<engine::Ref<TabItem>> _spareTabs;
+    std::vector<engine::Ref<ItemPreview>> _sparePreviews;
+    engine::RoutineHandle _makeAhead;
+    std::vector<const ItemSO*> _wornToPreload;
+    std::size_t _wornPreloaded = 0;
 };
 
 } // namespace Vestiary

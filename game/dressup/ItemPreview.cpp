@@ -1,13 +1,14 @@
 #include "game/dressup/ItemPreview.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/core/GameObject.h"
-#include "engine/render/Pictures.h"
 #include "engine/ui/Image.h"
 #include "game/core/ColorPicker.h"
 #include "game/core/ItemSO.h"
 #include "game/dressup/Gameplay.h"
+#include "game/dressup/ShownPictures.h"
 #include "game/localization/Localization.h"
 #include "game/localization/TextIds.h"
 #include "game/persistence/UserData.h"
@@ -18,6 +19,10 @@
 namespace Vestiary {
 
 namespace {
+
+const std::string& ThumbnailPath(const ItemSO& item) {
+    return item.PreviewTexture().empty() ? item.MainTexture().front() : item.PreviewTexture();
+}
 
 void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
     if (engine::GameObject* go = object.Get()) go->SetActive(active);
@@ -32,6 +37,10 @@ bool IsHair(SLOT_ID slot) {
 }
 
 } // namespace
+
+void ItemPreview::PrepareThumbnail(const ItemSO& item) {
+    if (!item.IsNone()) ShownPicture(ThumbnailPath(item));
+}
 
 void ItemPreview::InitItem(const ItemSO* data) {
     _itemData = data;
@@ -60,27 +69,30 @@ void ItemPreview::ResetIcon() {
 
 void ItemPreview::UpdateVisual() {
     ResetIcon();
+    // The same item again (its tab reopened): its picture, size, tint and fit are what they were.
     engine::Image* image = _imgPreview.Get();
-    if (image) {
-        if (!ShowsNone()) {
-            image->GetGameObject().SetActive(true);
-            const std::string& path = _itemData->PreviewTexture().empty() ? _itemData->MainTexture().front()
-                                                                          : _itemData->PreviewTexture();
-            image->SetSprite(engine::Pictures::Load(path));
-            image->SetNativeSize();
-            image->SetColor(_itemData->ItemColor());
-        } else {
-            image->GetGameObject().SetActive(false);
-            SetActive(_icNone, true);
-        }
-        const engine::Vector2 size = image->NativeSize();
-        const float largest = std::max(size.x, size.y);
-        const float scale = largest <= FIT_SIZE ? 1 : FIT_SIZE / largest;
-        image->GetTransform().SetLocalScale({scale, scale, scale});
-    } else if (ShowsNone()) {
-        SetActive(_icNone, true);
+    if (image && !(_fitted && _fittedItem == _itemData)) {
+        FitPicture(*image);
+        _fitted = true;
+        _fittedItem = _itemData;
     }
+    if (ShowsNone()) SetActive(_icNone, true);
     SetState();
+}
+
+void ItemPreview::FitPicture(engine::Image& image) {
+    if (!ShowsNone()) {
+        image.GetGameObject().SetActive(true);
+        image.SetSprite(ShownPicture(ThumbnailPath(*_itemData)));
+        image.SetNativeSize();
+        image.SetColor(_itemData->ItemColor());
+    } else {
+        image.GetGameObject().SetActive(false);
+    }
+    const engine::Vector2 size = image.NativeSize();
+    const float largest = std::max(size.x, size.y);
+    const float scale = largest <= FIT_SIZE ? 1 : FIT_SIZE / largest;
+    image.GetTransform().SetLocalScale({scale, scale, scale});
 }
 
 void ItemPreview::SetState() {

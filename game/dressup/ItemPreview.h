@@ -39,6 +39,10 @@ public:
     bool IsLock() const { return _isLock; }
     bool IsSelected() const { return _isSelected; }
 
+    // Looks the item's thumbnail picture up ahead of its first showing, so that opening its tab finds it
+    // at hand.
+    static void PrepareThumbnail(const ItemSO& item);
+
     void InitItem(const ItemSO* data);
     // Selecting hides the lock, advertisement and none markers first; deselecting brings back only the
     // none marker of a none item.
@@ -59,10 +63,17 @@ protected:
 private:
     // A none item (or no item): its thumbnail shows the none marker instead of a picture.
     bool ShowsNone() const;
+    // Shows the item's picture at its native size, tinted, fitted into the square; hides it for a none
+    // item.
+    void FitPicture(engine::Image& image);
 
     bool _isLock = false;
     const ItemSO* _itemData = nullptr;
     bool _isSelected = false;
+    // The item whose picture the image was last fitted to, once it has been.
+    bool _fitted = false;
+    const ItemSO* _fittedItem = nullptr;
+
     OfferAds _offerAds;
 };
 

@@ -4,11 +4,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/AttentionAnimator.h"
-#include "engine/render/Pictures.h"
 #include "engine/ui/Image.h"
 #include "game/core/CatalogSO.h"
 #include "game/core/ColorPicker.h"
 #include "game/dressup/Gameplay.h"
+#include "game/dressup/ShownPictures.h"
 #include "game/persistence/GameConst.h"
 #include "game/persistence/UserData.h"
 #include "game/sdk/MediationManager.h"
@@ -29,7 +29,7 @@ constexpr std::int32_t TUTORIAL_TAB_CLICK = 5;
 void TabItem::InitTab(const CatalogSO* catalog) {
     _catalog = catalog;
     SelectedTab(false);
-    if (catalog && !catalog->Preview().empty()) SetIconReview(engine::Pictures::Load(catalog->Preview()));
+    if (catalog && !catalog->Preview().empty()) SetIconReview(ShownPicture(catalog->Preview()));
     SetAnimForTab();
 }
 

@@ -44,10 +44,7 @@ protected:
         gameplay->_previewContent = ScrollView("_previewContent");
         gameplay->_tabCatalogContent = ScrollView("_tabCatalogContent");
         gameplay->_templateItemPreviewVertical = ThumbnailTemplate<ItemPreview>();
-        gameplay->_templateTabCatalogVertical = engine::Template("TabItem", [](engine::GameObject& root) {
-            root.AddComponent<engine::RectTransform>();
-            root.AddComponent<TabItem>()->_selected = Marker("_selected", root);
-        });
+        gameplay->_templateTabCatalogVertical = TabTemplate();
         gameplay->SetItemSource([this](const CatalogSO& catalog) { return folders[&catalog]; });
 
         panel = engine::GameObject::Create("ColorPanel");
@@ -59,9 +56,19 @@ protected:
         std::filesystem::remove_all(dir, ignored);
     }
 
-    // Thumbnails whose root carries a Preview (an ItemPreview or a test's own kind).
-    template <class Preview> static engine::Template ThumbnailTemplate() {
-        return engine::Template("ItemPreview", [](engine::GameObject& root) {
+    // Tabs; each copy made adds one to *made when it is given.
+    static engine::Template TabTemplate(int* made = nullptr) {
+        return engine::Template("TabItem", [made](engine::GameObject& root) {
+            if (made) ++*made;
+            root.AddComponent<engine::RectTransform>();
+            root.AddComponent<TabItem>()->_selected = Marker("_selected", root);
+        });
+    }
+    // Thumbnails whose root carries a Preview (an ItemPreview or a test's own kind); each copy made adds
+    // one to *made when it is given.
+    template <class Preview> static engine::Template ThumbnailTemplate(int* made = nullptr) {
+        return engine::Template("ItemPreview", [made](engine::GameObject& root) {
+            if (made) ++*made;
             root.AddComponent<engine::RectTransform>();
             auto* preview = root.AddComponent<Preview>();
             auto* picture = engine::GameObject::Create("_imgPreview", &root.GetTransform());

@@ -134,6 +134,68 @@ TEST_F(GameplayTest, ThePoolGrowsOnlyForMissingThumbnailsAndHidesTheSurplus) {
     EXPECT_EQ(Thumb(3)->GetTransform().Parent(), &gameplay->_previewContent->Content()->GetTransform());
 }
 
+TEST_F(GameplayTest, AVisitTakesThePiecesMadeAheadAsItWouldHaveMadeThem) {
+    int tabsMade = 0, thumbsMade = 0;
+    gameplay->_templateTabCatalogVertical = TabTemplate(&tabsMade);
+    gameplay->_templateItemPreviewVertical = ThumbnailTemplate<ItemPreview>(&thumbsMade);
+    // Lists away from the origin: a copy keeps its place in the world when it is put in one.
+    gameplay->_previewContent->GetTransform().SetPosition({3, 4, 0});
+    gameplay->_tabCatalogContent->GetTransform().SetPosition({-1, 2, 0});
+    gameplay->PrepareVisit();
+    Frames(20);
+    EXPECT_EQ(tabsMade, 4);
+    EXPECT_EQ(thumbsMade, 4) << "as many thumbnails as the largest tab shows";
+    EXPECT_TRUE(gameplay->ListTab().empty()) << "made ahead, not yet the visit's";
+    EXPECT_TRUE(scene.FindObjectsOfType<TabItem>().empty()) << "nothing made ahead is active";
+
+    gameplay->StartGameplay();
+    gameplay->OnSelectCatalog(Tab(3)); // four eyes
+    EXPECT_EQ(tabsMade, 4);
+    EXPECT_EQ(thumbsMade, 4);
+    EXPECT_EQ(gameplay->SelectedPreview(), Thumb(0)) << "the none thumbnail, as nothing is worn";
+    struct Piece {
+        const engine::Component* piece;
+        std::string name;
+        const engine::ScrollRect* list;
+        engine::Vector3 local;
+    };
+    std::vector<Piece> pieces;
+    for (std::size_t i = 0; i < 4; ++i) {
+        pieces.push_back({Tab(i), "Tab" + std::to_string(i), gameplay->_tabCatalogContent.Get(), {1, -2, 0}});
+        pieces.push_back(
+            {Thumb(i), "Item" + std::to_string(i), gameplay->_previewContent.Get(), {-3, -4, 0}});
+    }
+    for (const Piece& p : pieces) {
+        const engine::GameObject& object = p.piece->GetGameObject();
+        EXPECT_EQ(object.Name(), p.name);
+        EXPECT_EQ(object.GetTransform().Parent(), &p.list->Content()->GetTransform()) << p.name;
+        EXPECT_TRUE(object.ActiveInHierarchy()) << p.name;
+        EXPECT_EQ(object.GetTransform().LocalPosition(), p.local) << p.name;
+    }
+    EXPECT_FLOAT_EQ(Tab(0)->GetTransform().LocalScale().x, 1);
+    EXPECT_FLOAT_EQ(Tab(3)->GetTransform().LocalScale().x, 1.1f);
+    EXPECT_FLOAT_EQ(Thumb(2)->GetTransform().LocalScale().x, 1);
+}
+
+TEST_F(GameplayTest, AVisitBeforeEverythingIsMadeAheadMakesTheRestAndNothingIsMadeTwice) {
+    int tabsMade = 0, thumbsMade = 0;
+    gameplay->_templateTabCatalogVertical = TabTemplate(&tabsMade);
+    gameplay->_templateItemPreviewVertical = ThumbnailTemplate<ItemPreview>(&thumbsMade);
+    gameplay->PrepareVisit();
+    Frames(1);
+    gameplay->StartGameplay();
+    ASSERT_EQ(gameplay->ListTab().size(), 4u);
+    EXPECT_EQ(tabsMade, 4);
+    EXPECT_EQ(Tab(3)->GetGameObject().Name(), "Tab3");
+    Frames(20);
+    EXPECT_EQ(tabsMade, 4) << "the visit has its tabs";
+    EXPECT_EQ(thumbsMade, 4) << "three for the hats, one more for the largest tab";
+    gameplay->OnSelectCatalog(Tab(3));
+    EXPECT_EQ(thumbsMade, 4);
+    EXPECT_EQ(gameplay->ListPreview().size(), 4u);
+    EXPECT_TRUE(Thumb(3)->GetGameObject().ActiveInHierarchy());
+}
+
 TEST_F(GameplayTest, WearingNothingFromATabFollowsThatTabsRules) {
     const ItemSO* dress = Item("Dress", S::DRESS, 1, {S::UPPER, S::LOWER});
     const ItemSO* skirt = Item("Skirt", S::LOWER, 1);

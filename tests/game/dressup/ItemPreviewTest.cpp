@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/render/AttentionAnimator.h"
+#include "engine/render/PictureCache.h"
 #include "engine/ui/Text.h"
 #include "game/coordinator/UIManager.h"
 #include "game/core/ModelController.h"
@@ -72,7 +73,8 @@ protected:
         gameplay->AddPreviewContent(item, 0, false);
         return Thumb(0);
     }
-    const ItemSO* WithPicture(const std::string& name, int width, int height) {
+    const ItemSO* WithPicture(const std::string& name, int width, int height,
+                              LOCK_TYPE lock = LOCK_TYPE::NONE) {
         const std::filesystem::path file = dir / (name + ".svg");
         std::ofstream(file) << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << width << "\" height=\""
                             << height << "\"><rect width=\"" << width << "\" height=\"" << height
@@ -80,6 +82,8 @@ protected:
         ItemSO::Definition d;
         d.catalog = Catalog(S::HAT);
         d.mainTexture = {file.string()};
+        d.lockType = lock;
+        d.itemID = static_cast<int>(name.size());
         return Add(name, d);
     }
 };
@@ -99,6 +103,56 @@ TEST_F(ItemPreviewTest, PicturesAreFittedIntoTheSquare) {
     ItemPreview* none = Show(NoneItem("NoHat", S::HAT));
     EXPECT_FALSE(none->_imgPreview->GetGameObject().ActiveSelf());
     EXPECT_TRUE(Shows(none->_icNone));
+}
+
+TEST_F(ItemPreviewTest, TheSameItemAgainKeepsItsPictureAndWorksOutItsStateAnew) {
+    const ItemSO* wide = WithPicture("Wide", 140, 70, LOCK_TYPE::ADS);
+    ItemPreview* thumb = Show(wide);
+    const engine::SpritePtr picture = thumb->_imgPreview->GetSprite();
+    ASSERT_TRUE(picture);
+    EXPECT_TRUE(Shows(thumb->_icAds));
+    thumb->SelectPreview(true);
+
+    Vestiary::UserData::Instance()->SaveUnlockData(*wide);
+    Show(wide); // its tab opened again
+    EXPECT_EQ(thumb->_imgPreview->GetSprite(), picture);
+    EXPECT_FLOAT_EQ(thumb->_imgPreview->GetTransform().LocalScale().x, 0.5f);
+    EXPECT_FALSE(thumb->IsSelected());
+    EXPECT_FALSE(thumb->IsLock()) << "the record made since counts";
+    EXPECT_FALSE(Shows(thumb->_icAds));
+
+    // Another item, then a none item, then the first again: each shows its own.
+    Show(WithPicture("Small", 60, 40));
+    EXPECT_NE(thumb->_imgPreview->GetSprite(), picture);
+    EXPECT_FLOAT_EQ(thumb->_imgPreview->GetTransform().LocalScale().x, 1);
+    Show(NoneItem("NoHat", S::HAT));
+    EXPECT_FALSE(thumb->_imgPreview->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(Shows(thumb->_icNone));
+    Show(NoneItem("NoHat", S::HAT));
+    EXPECT_TRUE(Shows(thumb->_icNone)) << "a none item again shows the none marker again";
+    Show(wide);
+    EXPECT_TRUE(thumb->_imgPreview->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(Shows(thumb->_icNone));
+    EXPECT_FLOAT_EQ(thumb->_imgPreview->GetTransform().LocalScale().x, 0.5f);
+}
+
+TEST_F(ItemPreviewTest, ThumbnailsShareAPictureWithoutKeepingIt) {
+    const ItemSO* wide = WithPicture("Wide", 140, 70);
+    const ItemSO* small = WithPicture("Small", 60, 40);
+    ItemPreview::PrepareThumbnail(*wide);
+    gameplay->AddPreviewContent(wide, 0, false);
+    gameplay->AddPreviewContent(wide, 1, false);
+    std::weak_ptr<engine::Sprite> picture = Thumb(0)->_imgPreview->GetSprite();
+    EXPECT_EQ(Thumb(1)->_imgPreview->GetSprite(), picture.lock());
+
+    // Once no thumbnail shows it and the picture store lets it go, it is gone.
+    gameplay->AddPreviewContent(small, 0, false);
+    gameplay->AddPreviewContent(small, 1, false);
+    engine::PictureCache::Clear();
+    EXPECT_TRUE(picture.expired());
+    gameplay->AddPreviewContent(wide, 0, false);
+    ASSERT_TRUE(Thumb(0)->_imgPreview->GetSprite());
+    EXPECT_FLOAT_EQ(Thumb(0)->_imgPreview->GetTransform().LocalScale().x, 0.5f);
 }
 
 TEST_F(ItemPreviewTest, MarkersFollowTheLockAndItsRecord) {
