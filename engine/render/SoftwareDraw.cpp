@@ -325,6 +325,24 @@ bool DrawTexture(SDL_Surface* screen, const SDL_Rect* clip, const Texture& textu
 }
 
 namespace {
+// Narrows [from, to) to the steps x at which start + step * x lies in [low, high).
+void Narrow(std::int64_t start, std::int64_t step, std::int64_t low, std::int64_t high, int& from, int& to) {
+    if (step == 0) {
+        if (start < low || start >= high) to = from;
+        return;
+    }
+    auto stepsTo = [&](std::int64_t bound) {
+        return static_cast<double>(bound - start) / static_cast<double>(step);
+    };
+    double a = stepsTo(low), b = stepsTo(high);
+    if (a > b) std::swap(a, b);
+    // A step early and a step late: a position just outside mixes clear pixels, so none is lost.
+    auto clamped = [&](double steps) { return static_cast<int>(std::clamp(steps, -1.0, double(to) + 1)); };
+    from = std::max(from, clamped(std::floor(a)));
+    to = std::min(to, clamped(std::ceil(b) + 1));
+    if (to < from) to = from;
+}
+
 // Four pixels (top-left, top-right, bottom-left, bottom-right) mixed at fx, fy (0..255 of the way to the
 // right and down): down first and across after, each rounded to whole channel values.
 void MixFour(const std::uint32_t (&four)[4], int fx, int fy, std::uint8_t* out) {
@@ -402,6 +420,12 @@ bool DrawTurned(SDL_Surface* screen, const SDL_Rect* clip, const Texture& textur
     const int safeX0 = std::max(0, kept.x - source.x), safeY0 = std::max(0, kept.y - source.y);
     const int safeX1 = std::min(source.w, kept.x + kept.w - source.x) - 1;
     const int safeY1 = std::min(source.h, kept.y + kept.h - source.y) - 1;
+    // Past the kept pixels and the pixel around them, every position mixes clear pixels only (positions
+    // are in the region's pixels, 16.16).
+    const std::int64_t uFrom = std::int64_t(std::max(0, kept.x - source.x - 1)) << 16;
+    const std::int64_t uTo = std::int64_t(std::min(source.w, kept.x + kept.w - source.x + 1)) << 16;
+    const std::int64_t vFrom = std::int64_t(std::max(0, kept.y - source.y - 1)) << 16;
+    const std::int64_t vTo = std::int64_t(std::min(source.h, kept.y + kept.h - source.y + 1)) << 16;
     std::vector<std::uint8_t> turned(static_cast<std::size_t>(box.w) * box.h * 4, 0);
     std::uint8_t* out = turned.data();
     for (int y = box.y; y < box.y + box.h; ++y) {
@@ -409,9 +433,15 @@ bool DrawTurned(SDL_Surface* screen, const SDL_Rect* clip, const Texture& textur
         // Back through the turn, then into the destination's own frame and the region's pixels.
         const double localX = pivotX + dx * cosine + dy * sine - destination.x;
         const double localY = pivotY - dx * sine + dy * cosine - destination.y;
-        std::int64_t u = fixed((turn.flipX ? destination.w - localX : localX) * perX);
-        std::int64_t v = fixed((turn.flipY ? destination.h - localY : localY) * perY);
-        for (int x = 0; x < box.w; ++x, u += stepU, v += stepV, out += 4) {
+        const std::int64_t u0 = fixed((turn.flipX ? destination.w - localX : localX) * perX);
+        const std::int64_t v0 = fixed((turn.flipY ? destination.h - localY : localY) * perY);
+        // Only the run of the row whose positions fall where a pixel can show is visited.
+        int from = 0, to = box.w;
+        Narrow(u0, stepU, uFrom, uTo, from, to);
+        Narrow(v0, stepV, vFrom, vTo, from, to);
+        std::int64_t u = u0 + stepU * from, v = v0 + stepV * from;
+        out += static_cast<std::ptrdiff_t>(from) * 4;
+        for (int x = from; x < to; ++x, u += stepU, v += stepV, out += 4) {
             if (u < 0 || v < 0 || u >= width || v >= height) continue;
             if (!smooth) {
                 const std::uint32_t p = at(static_cast<int>(u >> 16), static_cast<int>(v >> 16));
@@ -436,6 +466,7 @@ bool DrawTurned(SDL_Surface* screen, const SDL_Rect* clip, const Texture& textur
             }
             MixFour(four, fx, fy, out);
         }
+        out += static_cast<std::ptrdiff_t>(box.w - std::max(from, to)) * 4;
     }
     return BlendRgba(turned.data(), box.w * 4, PixelAt(screen, box.x, box.y), screen->pitch, box.w, box.h,
                      tint);
