@@ -167,6 +167,10 @@ namespace {
 // asks for them either way, only sooner. One queue serves every Preload, oldest first, except that a
 // picture someone waits for is rasterised by the waiting thread itself and the rest of its Preload moves
 // to the front: pictures for the screen being built come before those prepared for later.
+// A picture done before any Load asked for it keeps only its packed pixels: much of what is prepared
+// ahead (every thumbnail of the wardrobe, the pieces of every item in a tab) is never shown, or only
+// later. The Load that takes it has it unpacked on a worker in turn, and its sprite waits for that at
+// its first use, as for a picture still rasterising.
 enum class JobState : std::uint8_t { Queued, Running, Done };
 
 struct Job {
@@ -186,6 +190,7 @@ struct Job {
     float expectedScale = 1;
     JobState state = JobState::Queued; // under the queue's mutex
     bool wanted = false;               // under the queue's mutex: the main thread waits for it
+    bool taken = false;                // under the queue's mutex: a Load took it, its pixels are kept
 };
 using JobPtr = std::shared_ptr<Job>;
 
@@ -206,7 +211,16 @@ Queue& TheQueue() {
 }
 std::map<std::string, JobPtr> g_pending; // cache key -> its job, until a Load takes it
 
+// Whether a finished job has let its pixels go for their packed copy.
+bool PackedOnly(const Job& job) {
+    return job.packed && job.pixels.width == 0;
+}
+
 void Run(Job& job) {
+    if (PackedOnly(job)) {
+        job.pixels = PictureCache::Unpack(*job.packed);
+        if (job.pixels.width == 0) job.failure = "its packed pixels do not inflate";
+    }
     if (job.bytes) {
         Decoded decoded = DecodeSurface(*job.bytes, EndsWithNoCase(job.path, ".svg"));
         job.failure = decoded.failure;
@@ -223,7 +237,8 @@ void Run(Job& job) {
 // the main thread already waits for the picture; the main thread, which decodes only what something waits
 // for, leaves that out too. Such a picture, let go, is decoded again.
 void Pack(Job& job) {
-    if (job.pixels.width > 0) job.packed = PictureCache::Pack(job.pixels, job.pixelsPerUnit * job.scale);
+    if (job.pixels.width > 0 && !job.packed)
+        job.packed = PictureCache::Pack(job.pixels, job.pixelsPerUnit * job.scale);
 }
 
 // Each worker rasterises into buffers the size of a whole canvas (megabytes) and frees them once they are
@@ -238,6 +253,21 @@ void HandBackFreedMemory() {
     malloc_trim(0);
 #endif
 }
+
+// Blocks this large (whole canvases, trimmed pixels, packing buffers) come from the system and go back to
+// it when freed. Left to itself glibc raises that threshold to the largest block freed so far, after which
+// such blocks come from the heaps of the threads that made them, where what is freed stays resident.
+constexpr std::size_t MAPPED_BLOCK = 256u << 10;
+
+bool MapLargeBlocks() {
+#ifdef __GLIBC__
+    return mallopt(M_MMAP_THRESHOLD, MAPPED_BLOCK) == 1;
+#else
+    return true;
+#endif
+}
+
+[[maybe_unused]] const bool g_largeBlocksMapped = MapLargeBlocks();
 
 int Work(void*) {
     Queue& queue = TheQueue();
@@ -254,9 +284,19 @@ int Work(void*) {
             Pack(*job);
             lock.lock();
         }
+        std::vector<std::uint8_t> unused;
+        if (!job->wanted && !job->taken && job->packed && !job->pixels.rgba.empty()) {
+            unused = std::move(job->pixels.rgba);
+            job->pixels = {};
+        }
         job->state = JobState::Done;
         ++queue.doneSinceIdle;
         queue.changed.notify_all();
+        if (!unused.empty()) {
+            lock.unlock();
+            unused = {};
+            lock.lock();
+        }
     }
     --queue.workers;
     const bool handBack = queue.workers == 0 && queue.doneSinceIdle >= LARGE_BURST;
@@ -334,20 +374,32 @@ SpritePtr FromJob(Job& job) {
 }
 
 // The pending job of a picture, taken from the list, or null; a job for what the file no longer is,
-// is dropped.
-JobPtr TakePending(const PictureFile& picture) {
+// is dropped. One that kept only its packed pixels goes back to the workers, first, to unpack them;
+// unpacking tells whether it does.
+JobPtr TakePending(const PictureFile& picture, bool& unpacking) {
     auto found = g_pending.find(picture.key);
     if (found == g_pending.end()) return nullptr;
     JobPtr job = std::move(found->second);
     g_pending.erase(found);
-    return job->picture.stamp == picture.stamp ? job : nullptr;
+    if (!(job->picture.stamp == picture.stamp)) return nullptr;
+    Queue& queue = TheQueue();
+    std::lock_guard lock(queue.mutex);
+    job->taken = true;
+    unpacking = job->state == JobState::Done && PackedOnly(*job);
+    if (unpacking) {
+        job->state = JobState::Queued;
+        queue.waiting.push_front(job);
+        StartWorkers(queue);
+    }
+    return job;
 }
 
-SpritePtr FromPending(const PictureFile& picture, JobPtr job) {
+SpritePtr FromPending(const PictureFile& picture, JobPtr job, bool unpacking) {
     // A PNG is quick to decode and may fail past its header, so its user waits for the answer; an SVG that
-    // passed its header check rasterises (the slow part) while the game goes on.
-    if (!EndsWithNoCase(job->path, ".svg")) WaitFor(*job);
-    if (IsDone(*job)) {
+    // passed its header check rasterises (the slow part) while the game goes on, and a picture with its
+    // pixels packed is known good.
+    if (!unpacking && !EndsWithNoCase(job->path, ".svg")) WaitFor(*job);
+    if (!unpacking && IsDone(*job)) {
         SpritePtr sprite = FromJob(*job);
         if (!sprite) {
             PictureCache::Forget(picture.key);
@@ -356,10 +408,13 @@ SpritePtr FromPending(const PictureFile& picture, JobPtr job) {
         PictureCache::Store(picture.key, picture.stamp, sprite, [packed = job->packed] { return packed; });
         return sprite;
     }
-    // Still rasterising: the sprite answers its size from the header and waits for its pixels the first
-    // time it is drawn.
+    // Still rasterising, or unpacking: the sprite answers its size from the header (or the packed pixels)
+    // and waits for its pixels the first time it is drawn.
     Sprite::Parts size{nullptr, Rect{0, 0, float(job->expectedWidth), float(job->expectedHeight)},
                        job->pixelsPerUnit * job->expectedScale};
+    if (unpacking)
+        size = {nullptr, Rect{0, 0, float(job->packed->width), float(job->packed->height)},
+                job->packed->pixelsPerUnit};
     SpritePtr sprite = Sprite::Deferred(
         [job, size] {
             WaitFor(*job);
@@ -385,7 +440,8 @@ SpritePtr Load(std::string_view path, float pixelsPerUnit) {
     std::optional<PictureFile> picture = Stat(path, pixelsPerUnit);
     if (!picture) return nullptr;
     if (SpritePtr sprite = PictureCache::Find(picture->key, picture->stamp, std::string(path))) return sprite;
-    if (JobPtr job = TakePending(*picture)) return FromPending(*picture, std::move(job));
+    bool unpacking = false;
+    if (JobPtr job = TakePending(*picture, unpacking)) return FromPending(*picture, std::move(job), unpacking);
     auto bytes = ReadFile(picture->file);
     if (!bytes) { // the read said why
         PictureCache::Forget(picture->key);
