@@ -441,7 +441,8 @@ SpritePtr Load(std::string_view path, float pixelsPerUnit) {
     if (!picture) return nullptr;
     if (SpritePtr sprite = PictureCache::Find(picture->key, picture->stamp, std::string(path))) return sprite;
     bool unpacking = false;
-    if (JobPtr job = TakePending(*picture, unpacking)) return FromPending(*picture, std::move(job), unpacking);
+    if (JobPtr job = TakePending(*picture, unpacking))
+        return FromPending(*picture, std::move(job), unpacking);
     auto bytes = ReadFile(picture->file);
     if (!bytes) { // the read said why
         PictureCache::Forget(picture->key);
@@ -516,6 +517,18 @@ SpritePtr LoadPng(const std::filesystem::path& file, float pixelsPerUnit) {
     }
     return LoadPng(std::span(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()),
                    pixelsPerUnit, file.string());
+}
+
+PreparedBytes PreparedOnceIdle() {
+    Queue& queue = TheQueue();
+    std::unique_lock lock(queue.mutex);
+    queue.changed.wait(lock, [&] { return queue.workers == 0; });
+    PreparedBytes bytes;
+    for (const auto& [key, job] : g_pending) {
+        bytes.decoded += job->pixels.rgba.size();
+        if (job->packed) bytes.packed += job->packed->bytes.size();
+    }
+    return bytes;
 }
 
 void SetScreenScale(float scale) {

@@ -12,8 +12,12 @@
 //            that needs a held picture before then still gets it, rasterised by the thread that waits.
 //            A start-up holds what its first frame does not show, so that frame has the cores to itself.
 //            A new run (ClearCache) starts unheld.
+//            A picture done before any Load asks for it keeps only its pixels packed (PixelPack): the
+//            Load that takes it has them unpacked on a worker, and its sprite waits for that when first
+//            drawn.
 //   LoadPng  PNG bytes in memory, or a PNG file by absolute path, never cached.
 // The screen scale is the screen height / 1280 (set by the app from --size).
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <span>
@@ -29,6 +33,13 @@ void Preload(std::span<const std::string> paths, float pixelsPerUnit = 128);
 void HoldPreloads(bool hold);
 SpritePtr LoadPng(std::span<const std::uint8_t> bytes, float pixelsPerUnit = 128, std::string name = {});
 SpritePtr LoadPng(const std::filesystem::path& file, float pixelsPerUnit = 128);
+
+// For tests and measurements: once the workers have nothing left to do, the bytes of the pictures
+// prepared ahead that no Load has taken yet, decoded and packed.
+struct PreparedBytes {
+    std::size_t decoded = 0, packed = 0;
+};
+PreparedBytes PreparedOnceIdle();
 
 void SetScreenScale(float scale); // values <= 0 are taken as 1
 float ScreenScale();
