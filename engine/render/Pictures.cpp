@@ -167,10 +167,9 @@ namespace {
 // asks for them either way, only sooner. One queue serves every Preload, oldest first, except that a
 // picture someone waits for is rasterised by the waiting thread itself and the rest of its Preload moves
 // to the front: pictures for the screen being built come before those prepared for later.
-// A picture done before any Load asked for it keeps only its packed pixels: much of what is prepared
-// ahead (every thumbnail of the wardrobe, the pieces of every item in a tab) is never shown, or only
-// later. The Load that takes it has it unpacked on a worker in turn, and its sprite waits for that at
-// its first use, as for a picture still rasterising.
+// A picture asked to wait packed and done before any Load asked for it keeps only its packed pixels.
+// The Load that takes it has it unpacked on a worker in turn, and its sprite waits for that at its
+// first use, as for a picture still rasterising.
 enum class JobState : std::uint8_t { Queued, Running, Done };
 
 struct Job {
@@ -180,6 +179,7 @@ struct Job {
     unsigned batch = 0;               // which Preload asked for it
     std::optional<std::string> bytes; // read on the main thread, which logs what it refuses
     bool readFailed = false;
+    bool waitPacked = false;
     // Results, written by whoever runs the job before it is Done.
     std::string failure;
     float scale = 1;
@@ -188,6 +188,7 @@ struct Job {
     // What the header promises (an SVG's declared size, rounded up, times the screen scale).
     int expectedWidth = 0, expectedHeight = 0;
     float expectedScale = 1;
+    std::size_t canvasBytes = 0;       // of the whole picture decoded, as its header declares it
     JobState state = JobState::Queued; // under the queue's mutex
     bool wanted = false;               // under the queue's mutex: the main thread waits for it
     bool taken = false;                // under the queue's mutex: a Load took it, its pixels are kept
@@ -202,6 +203,9 @@ struct Queue {
     std::deque<JobPtr> held; // queued while holding: no worker takes them until the hold is let go
     bool holding = false;
     int workers = 0;
+    int running = 0;             // jobs the workers run now
+    std::size_t canvasBytes = 0; // of the pictures they decode now
+    std::size_t mostCanvasBytes = 0;
     unsigned nextBatch = 1;
     int doneSinceIdle = 0; // jobs the workers ran since they were last all idle
 };
@@ -269,29 +273,51 @@ bool MapLargeBlocks() {
 
 [[maybe_unused]] const bool g_largeBlocksMapped = MapLargeBlocks();
 
+// The canvas bound keeps a burst of large pictures (the loading screen's, a tab's pieces) from setting the
+// game's peak memory: each worker holds a whole canvas and then its trimmed copy. Some six doll-sized
+// canvases at once keep the cores busy enough for the seconds such a burst has.
+// Under the queue's mutex. What decoding the job holds while it runs; unpacking is quick and small.
+std::size_t CanvasBytes(const Job& job) {
+    return PackedOnly(job) ? 0 : job.canvasBytes;
+}
+bool Fits(const Queue& queue, const Job& job) {
+    return queue.canvasBytes == 0 || queue.canvasBytes + CanvasBytes(job) <= MAX_CANVAS_BYTES_IN_FLIGHT;
+}
+
+void StartWorkers(Queue& queue);
+
+// A worker ends when the next job does not fit; those running take it on when they are done, and bring
+// the workers back up to what fits then.
 int Work(void*) {
     Queue& queue = TheQueue();
     std::unique_lock lock(queue.mutex);
-    while (!queue.waiting.empty()) {
+    while (!queue.waiting.empty() && Fits(queue, *queue.waiting.front())) {
         JobPtr job = std::move(queue.waiting.front());
         queue.waiting.pop_front();
         job->state = JobState::Running;
+        const std::size_t canvas = CanvasBytes(*job);
+        queue.canvasBytes += canvas;
+        queue.mostCanvasBytes = std::max(queue.mostCanvasBytes, queue.canvasBytes);
+        ++queue.running;
         lock.unlock();
         Run(*job);
         lock.lock();
+        queue.canvasBytes -= canvas;
+        --queue.running;
         if (!job->wanted) {
             lock.unlock();
             Pack(*job);
             lock.lock();
         }
         std::vector<std::uint8_t> unused;
-        if (!job->wanted && !job->taken && job->packed && !job->pixels.rgba.empty()) {
+        if (job->waitPacked && !job->wanted && !job->taken && job->packed && !job->pixels.rgba.empty()) {
             unused = std::move(job->pixels.rgba);
             job->pixels = {};
         }
         job->state = JobState::Done;
         ++queue.doneSinceIdle;
         queue.changed.notify_all();
+        if (canvas > 0) StartWorkers(queue);
         if (!unused.empty()) {
             lock.unlock();
             unused = {};
@@ -324,13 +350,22 @@ void ExpectSize(Job& job, std::optional<DeclaredSize> declared) {
     }
     job.expectedWidth = width, job.expectedHeight = height;
     job.expectedScale = g_screenScale;
+    job.canvasBytes = static_cast<std::size_t>(width) * height * 4;
 }
 
 // Under the queue's mutex. SDL's own threads, because SDL frees what it keeps per thread (its error text)
 // when one of them ends. Each works until the queue is empty, then ends by itself; without a worker the
 // jobs still run, each when its picture is first wanted.
 void StartWorkers(Queue& queue) {
-    while (queue.workers < MaxWorkers() && queue.workers < static_cast<int>(queue.waiting.size())) {
+    // As many as there are jobs that fit beside those running.
+    int fitting = queue.running;
+    std::size_t canvas = queue.canvasBytes;
+    for (const JobPtr& job : queue.waiting) {
+        if (canvas > 0 && canvas + CanvasBytes(*job) > MAX_CANVAS_BYTES_IN_FLIGHT) break;
+        canvas += CanvasBytes(*job);
+        ++fitting;
+    }
+    while (queue.workers < MaxWorkers() && queue.workers < fitting) {
         SDL_Thread* thread = SDL_CreateThread(Work, "picture decoder", nullptr);
         if (!thread) break;
         SDL_DetachThread(thread);
@@ -360,7 +395,23 @@ void WaitFor(Job& job) {
         return;
     }
     job.wanted = true;
-    queue.changed.wait(lock, [&] { return job.state == JobState::Done; });
+    // Meanwhile this thread unpacks what else waits to be: it is quick, and likely the next thing drawn
+    // (a list's pictures are asked for together).
+    while (job.state != JobState::Done) {
+        auto other = std::find_if(queue.waiting.begin(), queue.waiting.end(),
+                                  [](const JobPtr& queued) { return PackedOnly(*queued); });
+        if (other == queue.waiting.end()) {
+            queue.changed.wait(lock, [&] { return job.state == JobState::Done; });
+            break;
+        }
+        JobPtr unpack = std::move(*other);
+        queue.waiting.erase(other);
+        unpack->state = JobState::Running;
+        lock.unlock();
+        Run(*unpack);
+        lock.lock();
+        unpack->state = JobState::Done;
+    }
 }
 
 // The finished job's sprite, or null (having logged why) when it failed.
@@ -428,9 +479,10 @@ SpritePtr FromPending(const PictureFile& picture, JobPtr job, bool unpacking) {
             return Sprite::Parts{ready->GetTexture(), rect, ready->PixelsPerUnit()};
         },
         {0.5f, 0.5f}, job->path, size);
-    // Let go before it is done, it has nothing packed to keep.
-    PictureCache::Store(picture.key, picture.stamp, sprite,
-                        [job] { return IsDone(*job) ? job->packed : nullptr; });
+    // Let go before it is done, it has nothing packed to keep; one unpacking keeps what it came from.
+    PictureCache::PackedLater later = [job] { return IsDone(*job) ? job->packed : nullptr; };
+    if (unpacking) later = [packed = job->packed] { return packed; };
+    PictureCache::Store(picture.key, picture.stamp, sprite, std::move(later));
     return sprite;
 }
 
@@ -455,7 +507,7 @@ SpritePtr Load(std::string_view path, float pixelsPerUnit) {
     return Remember(*picture, path, std::move(sprite), failure);
 }
 
-void Preload(std::span<const std::string> paths, float pixelsPerUnit) {
+void Preload(std::span<const std::string> paths, float pixelsPerUnit, Waiting waiting) {
     std::vector<JobPtr> jobs;
     const unsigned batch = TheQueue().nextBatch++;
     for (const std::string& path : paths) {
@@ -467,6 +519,7 @@ void Preload(std::span<const std::string> paths, float pixelsPerUnit) {
         job->path = path;
         job->pixelsPerUnit = pixelsPerUnit;
         job->batch = batch;
+        job->waitPacked = waiting == Waiting::Packed;
         job->bytes = ReadFile(picture->file);
         job->readFailed = !job->bytes;
         // A picture refused on its header fails at once, so that a Load of it answers null as it would
@@ -477,6 +530,8 @@ void Preload(std::span<const std::string> paths, float pixelsPerUnit) {
                 job->bytes.reset();
             else if (EndsWithNoCase(path, ".svg"))
                 ExpectSize(*job, DeclaredSvgSize(*job->bytes));
+            else if (auto declared = DeclaredPngSize(*job->bytes))
+                job->canvasBytes = static_cast<std::size_t>(declared->width * declared->height * 4);
         }
         if (!job->bytes) job->state = JobState::Done;
         g_pending[job->picture.key] = job;
@@ -528,6 +583,7 @@ PreparedBytes PreparedOnceIdle() {
         bytes.decoded += job->pixels.rgba.size();
         if (job->packed) bytes.packed += job->packed->bytes.size();
     }
+    bytes.mostCanvasAtOnce = queue.mostCanvasBytes;
     return bytes;
 }
 
@@ -551,6 +607,7 @@ void ClearCache() {
     queue.holding = false;
     // Workers end only once the queue is empty; what is left without one runs when its sprite is used.
     queue.changed.wait(lock, [&] { return queue.workers == 0; });
+    queue.mostCanvasBytes = 0;
 }
 
 } // namespace engine::Pictures

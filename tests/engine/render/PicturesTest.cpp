@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <sys/resource.h>
 #include <vector>
@@ -217,8 +218,8 @@ TEST_F(PicturesTest, HeldPreloadsAnswerLoadsAsUnheldOnes) {
     EXPECT_EQ(direct, Pictures::Load(files[2], 20)->GetTexture()->Pixels());
 }
 
-// Pictures prepared ahead and not asked for yet keep only their packed pixels; a Load of one gives back
-// the picture a direct decoding gives, PNG and SVG alike, at the screen scale.
+// Pictures prepared ahead to wait packed keep only their packed pixels until asked for; a Load of one gives
+// back the picture a direct decoding gives, PNG and SVG alike, at the screen scale.
 TEST_F(PicturesTest, PreparedPicturesWaitPackedAndComeBackTheSame) {
     Pictures::SetScreenScale(1.5f);
     std::vector<std::string> files;
@@ -238,7 +239,7 @@ TEST_F(PicturesTest, PreparedPicturesWaitPackedAndComeBackTheSame) {
         direct.push_back(Pictures::Load(file, 20));
     Pictures::ClearCache();
 
-    Pictures::Preload(files, 20);
+    Pictures::Preload(files, 20, Pictures::Waiting::Packed);
     Pictures::PreparedBytes prepared = Pictures::PreparedOnceIdle();
     EXPECT_EQ(prepared.decoded, 0u);
     EXPECT_GT(prepared.packed, 0u);
@@ -254,6 +255,33 @@ TEST_F(PicturesTest, PreparedPicturesWaitPackedAndComeBackTheSame) {
     prepared = Pictures::PreparedOnceIdle();
     EXPECT_EQ(prepared.decoded + prepared.packed, 0u);
     EXPECT_TRUE(warnings.empty());
+}
+
+// However many large pictures are queued at once, the workers decode no more of them at a time than
+// the canvas bound allows, and each comes out as a direct decoding gives it.
+TEST_F(PicturesTest, WorkersDecodeLargePicturesWithinTheCanvasBound) {
+    const int side = 1100; // some 4.6 MB a canvas, four of them within the bound
+    std::vector<std::string> files;
+    for (int i = 0; i < 10; ++i) {
+        std::ostringstream svg;
+        svg << R"(<svg xmlns="http://www.w3.org/2000/svg" width=")" << side << R"(" height=")" << side
+            << R"("><rect x=")" << 100 + i * 10
+            << R"(" y="200" width="500" height="300" fill="#c86432"/></svg>)";
+        files.push_back(Write("large" + std::to_string(i) + ".svg", svg.str()).string());
+    }
+    const std::vector<std::uint8_t> first = Pictures::Load(files[0], 20)->GetTexture()->Pixels();
+    Pictures::ClearCache();
+
+    Pictures::Preload(files, 20);
+    const std::size_t most = Pictures::PreparedOnceIdle().mostCanvasAtOnce;
+    EXPECT_GE(most, std::size_t(side) * side * 4);
+    EXPECT_LE(most, Pictures::MAX_CANVAS_BYTES_IN_FLIGHT);
+    for (const std::string& file : files) {
+        SpritePtr sprite = Pictures::Load(file, 20);
+        ASSERT_TRUE(sprite) << file;
+        EXPECT_EQ(sprite->GetTexture()->Kept().w, 502) << file;
+    }
+    EXPECT_EQ(Pictures::Load(files[0], 20)->GetTexture()->Pixels(), first);
 }
 
 namespace {
