@@ -179,7 +179,7 @@ struct Job {
     unsigned batch = 0;               // which Preload asked for it
     std::optional<std::string> bytes; // read on the main thread, which logs what it refuses
     bool readFailed = false;
-    bool waitPacked = false;
+    bool waitPacked = false; // Waiting::Packed
     // Results, written by whoever runs the job before it is Done.
     std::string failure;
     float scale = 1;
@@ -203,9 +203,9 @@ struct Queue {
     std::deque<JobPtr> held; // queued while holding: no worker takes them until the hold is let go
     bool holding = false;
     int workers = 0;
-    int running = 0;             // jobs the workers run now
-    std::size_t canvasBytes = 0; // of the pictures they decode now
-    std::size_t mostCanvasBytes = 0;
+    int running = 0;                 // jobs the workers run now
+    std::size_t canvasBytes = 0;     // of the pictures they decode now
+    std::size_t mostCanvasBytes = 0; // since the last ClearCache
     unsigned nextBatch = 1;
     int doneSinceIdle = 0; // jobs the workers ran since they were last all idle
 };
@@ -276,7 +276,8 @@ bool MapLargeBlocks() {
 // The canvas bound keeps a burst of large pictures (the loading screen's, a tab's pieces) from setting the
 // game's peak memory: each worker holds a whole canvas and then its trimmed copy. Some six doll-sized
 // canvases at once keep the cores busy enough for the seconds such a burst has.
-// Under the queue's mutex. What decoding the job holds while it runs; unpacking is quick and small.
+
+// Under the queue's mutex: what running the job holds of the bound. Unpacking is quick and small.
 std::size_t CanvasBytes(const Job& job) {
     return PackedOnly(job) ? 0 : job.canvasBytes;
 }
@@ -395,23 +396,7 @@ void WaitFor(Job& job) {
         return;
     }
     job.wanted = true;
-    // Meanwhile this thread unpacks what else waits to be: it is quick, and likely the next thing drawn
-    // (a list's pictures are asked for together).
-    while (job.state != JobState::Done) {
-        auto other = std::find_if(queue.waiting.begin(), queue.waiting.end(),
-                                  [](const JobPtr& queued) { return PackedOnly(*queued); });
-        if (other == queue.waiting.end()) {
-            queue.changed.wait(lock, [&] { return job.state == JobState::Done; });
-            break;
-        }
-        JobPtr unpack = std::move(*other);
-        queue.waiting.erase(other);
-        unpack->state = JobState::Running;
-        lock.unlock();
-        Run(*unpack);
-        lock.lock();
-        unpack->state = JobState::Done;
-    }
+    queue.changed.wait(lock, [&] { return job.state == JobState::Done; });
 }
 
 // The finished job's sprite, or null (having logged why) when it failed.

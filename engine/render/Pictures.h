@@ -8,14 +8,15 @@
 //            picture no one holds any more may be let go, and is made again when asked for (PictureCache).
 //   Preload  the pictures of Load not cached yet, rasterised on several threads at once and then cached, so
 //            a screen that loads many pictures at once waits for the slowest core's share, not for all.
-//   HoldPreloads  while held, what Preload queues waits for the workers until the hold is let go; a Load
-//            that needs a held picture before then still gets it, rasterised by the thread that waits.
-//            A start-up holds what its first frame does not show, so that frame has the cores to itself.
-//            A new run (ClearCache) starts unheld.
+//            The workers take on no more than MAX_CANVAS_BYTES_IN_FLIGHT of canvases at once.
 //            Asked to wait Packed, a picture done before any Load asks for it keeps only its pixels
 //            packed (PixelPack), a small part of their size: for pictures prepared in case they are
 //            wanted. The Load that takes it has them unpacked on a worker, and its sprite waits for
 //            that when first drawn (a millisecond or so for a doll-sized piece).
+//   HoldPreloads  while held, what Preload queues waits for the workers until the hold is let go; a Load
+//            that needs a held picture before then still gets it, rasterised by the thread that waits.
+//            A start-up holds what its first frame does not show, so that frame has the cores to itself.
+//            A new run (ClearCache) starts unheld.
 //   LoadPng  PNG bytes in memory, or a PNG file by absolute path, never cached.
 // The screen scale is the screen height / 1280 (set by the app from --size).
 #include <cstddef>
