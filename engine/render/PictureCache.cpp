@@ -34,11 +34,9 @@ bool HeldElsewhere(const Entry& entry) {
     return entry.sprite->IsPrepared() && entry.sprite->GetTexture().use_count() > 1;
 }
 
-SpritePtr Unpack(const Packed& packed, const std::string& name) {
-    const Texture::Region& kept = packed.kept;
-    Texture::Trimmed pixels{packed.width, packed.height, kept,
-                            std::vector<std::uint8_t>(static_cast<std::size_t>(kept.w) * kept.h * 4)};
-    if (!pixels.rgba.empty() && !PixelPack::Inflate(packed.bytes, pixels.rgba)) return nullptr;
+SpritePtr SpriteOf(const Packed& packed, const std::string& name) {
+    Texture::Trimmed pixels = Unpack(packed);
+    if (pixels.width == 0) return nullptr;
     auto texture = Texture::FromTrimmed(std::move(pixels));
     if (!texture) return nullptr;
     return std::make_shared<Sprite>(std::move(texture), Rect{0, 0, float(packed.width), float(packed.height)},
@@ -88,6 +86,14 @@ PackedPtr Pack(const Texture::Trimmed& pixels, float pixelsPerUnit) {
     return packed->bytes.empty() ? nullptr : packed;
 }
 
+Texture::Trimmed Unpack(const Packed& packed) {
+    const Texture::Region& kept = packed.kept;
+    Texture::Trimmed pixels{packed.width, packed.height, kept,
+                            std::vector<std::uint8_t>(static_cast<std::size_t>(kept.w) * kept.h * 4)};
+    if (!pixels.rgba.empty() && !PixelPack::Inflate(packed.bytes, pixels.rgba)) return {};
+    return pixels;
+}
+
 bool Has(const std::string& key, const Stamp& stamp) {
     auto found = g_entries.find(key);
     return found != g_entries.end() && found->second.stamp == stamp;
@@ -99,7 +105,7 @@ SpritePtr Find(const std::string& key, const Stamp& stamp, const std::string& na
     Entry& entry = found->second;
     entry.lastUse = ++g_clock;
     if (entry.sprite) return entry.sprite;
-    SpritePtr sprite = Unpack(*entry.packed, name);
+    SpritePtr sprite = SpriteOf(*entry.packed, name);
     if (!sprite) {
         g_entries.erase(found);
         return nullptr;

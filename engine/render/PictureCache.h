@@ -39,6 +39,8 @@ struct Packed {
 using PackedPtr = std::shared_ptr<const Packed>;
 // The trimmed pixels packed; null when they cannot be. Safe on any thread.
 PackedPtr Pack(const Texture::Trimmed& pixels, float pixelsPerUnit);
+// The packed pixels as they were; width 0 when they do not inflate. Safe on any thread.
+Texture::Trimmed Unpack(const Packed& packed);
 
 // What a picture is while cached: its sprite, and its packed pixels, asked for when the sprite is let go
 // (a sprite still rasterising has them only once it is done; null: none).

@@ -167,6 +167,9 @@ namespace {
 // asks for them either way, only sooner. One queue serves every Preload, oldest first, except that a
 // picture someone waits for is rasterised by the waiting thread itself and the rest of its Preload moves
 // to the front: pictures for the screen being built come before those prepared for later.
+// A picture asked to wait packed and done before any Load asked for it keeps only its packed pixels.
+// The Load that takes it has it unpacked on a worker in turn, and its sprite waits for that at its
+// first use, as for a picture still rasterising.
 enum class JobState : std::uint8_t { Queued, Running, Done };
 
 struct Job {
@@ -176,6 +179,7 @@ struct Job {
     unsigned batch = 0;               // which Preload asked for it
     std::optional<std::string> bytes; // read on the main thread, which logs what it refuses
     bool readFailed = false;
+    bool waitPacked = false; // Waiting::Packed
     // Results, written by whoever runs the job before it is Done.
     std::string failure;
     float scale = 1;
@@ -184,8 +188,10 @@ struct Job {
     // What the header promises (an SVG's declared size, rounded up, times the screen scale).
     int expectedWidth = 0, expectedHeight = 0;
     float expectedScale = 1;
+    std::size_t canvasBytes = 0;       // of the whole picture decoded, as its header declares it
     JobState state = JobState::Queued; // under the queue's mutex
     bool wanted = false;               // under the queue's mutex: the main thread waits for it
+    bool taken = false;                // under the queue's mutex: a Load took it, its pixels are kept
 };
 using JobPtr = std::shared_ptr<Job>;
 
@@ -197,6 +203,9 @@ struct Queue {
     std::deque<JobPtr> held; // queued while holding: no worker takes them until the hold is let go
     bool holding = false;
     int workers = 0;
+    int running = 0;                 // jobs the workers run now
+    std::size_t canvasBytes = 0;     // of the pictures they decode now
+    std::size_t mostCanvasBytes = 0; // since the last ClearCache
     unsigned nextBatch = 1;
     int doneSinceIdle = 0; // jobs the workers ran since they were last all idle
 };
@@ -206,7 +215,16 @@ Queue& TheQueue() {
 }
 std::map<std::string, JobPtr> g_pending; // cache key -> its job, until a Load takes it
 
+// Whether a finished job has let its pixels go for their packed copy.
+bool PackedOnly(const Job& job) {
+    return job.packed && job.pixels.width == 0;
+}
+
 void Run(Job& job) {
+    if (PackedOnly(job)) {
+        job.pixels = PictureCache::Unpack(*job.packed);
+        if (job.pixels.width == 0) job.failure = "its packed pixels do not inflate";
+    }
     if (job.bytes) {
         Decoded decoded = DecodeSurface(*job.bytes, EndsWithNoCase(job.path, ".svg"));
         job.failure = decoded.failure;
@@ -223,7 +241,8 @@ void Run(Job& job) {
 // the main thread already waits for the picture; the main thread, which decodes only what something waits
 // for, leaves that out too. Such a picture, let go, is decoded again.
 void Pack(Job& job) {
-    if (job.pixels.width > 0) job.packed = PictureCache::Pack(job.pixels, job.pixelsPerUnit * job.scale);
+    if (job.pixels.width > 0 && !job.packed)
+        job.packed = PictureCache::Pack(job.pixels, job.pixelsPerUnit * job.scale);
 }
 
 // Each worker rasterises into buffers the size of a whole canvas (megabytes) and frees them once they are
@@ -239,24 +258,72 @@ void HandBackFreedMemory() {
 #endif
 }
 
+// Blocks this large (whole canvases, trimmed pixels, packing buffers) come from the system and go back to
+// it when freed. Left to itself glibc raises that threshold to the largest block freed so far, after which
+// such blocks come from the heaps of the threads that made them, where what is freed stays resident.
+constexpr std::size_t MAPPED_BLOCK = 256u << 10;
+
+bool MapLargeBlocks() {
+#ifdef __GLIBC__
+    return mallopt(M_MMAP_THRESHOLD, MAPPED_BLOCK) == 1;
+#else
+    return true;
+#endif
+}
+
+[[maybe_unused]] const bool g_largeBlocksMapped = MapLargeBlocks();
+
+// The canvas bound keeps a burst of large pictures (the loading screen's, a tab's pieces) from setting the
+// game's peak memory: each worker holds a whole canvas and then its trimmed copy. Some six doll-sized
+// canvases at once keep the cores busy enough for the seconds such a burst has.
+
+// Under the queue's mutex: what running the job holds of the bound. Unpacking is quick and small.
+std::size_t CanvasBytes(const Job& job) {
+    return PackedOnly(job) ? 0 : job.canvasBytes;
+}
+bool Fits(const Queue& queue, const Job& job) {
+    return queue.canvasBytes == 0 || queue.canvasBytes + CanvasBytes(job) <= MAX_CANVAS_BYTES_IN_FLIGHT;
+}
+
+void StartWorkers(Queue& queue);
+
+// A worker ends when the next job does not fit; those running take it on when they are done, and bring
+// the workers back up to what fits then.
 int Work(void*) {
     Queue& queue = TheQueue();
     std::unique_lock lock(queue.mutex);
-    while (!queue.waiting.empty()) {
+    while (!queue.waiting.empty() && Fits(queue, *queue.waiting.front())) {
         JobPtr job = std::move(queue.waiting.front());
         queue.waiting.pop_front();
         job->state = JobState::Running;
+        const std::size_t canvas = CanvasBytes(*job);
+        queue.canvasBytes += canvas;
+        queue.mostCanvasBytes = std::max(queue.mostCanvasBytes, queue.canvasBytes);
+        ++queue.running;
         lock.unlock();
         Run(*job);
         lock.lock();
+        queue.canvasBytes -= canvas;
+        --queue.running;
         if (!job->wanted) {
             lock.unlock();
             Pack(*job);
             lock.lock();
         }
+        std::vector<std::uint8_t> unused;
+        if (job->waitPacked && !job->wanted && !job->taken && job->packed && !job->pixels.rgba.empty()) {
+            unused = std::move(job->pixels.rgba);
+            job->pixels = {};
+        }
         job->state = JobState::Done;
         ++queue.doneSinceIdle;
         queue.changed.notify_all();
+        if (canvas > 0) StartWorkers(queue);
+        if (!unused.empty()) {
+            lock.unlock();
+            unused = {};
+            lock.lock();
+        }
     }
     --queue.workers;
     const bool handBack = queue.workers == 0 && queue.doneSinceIdle >= LARGE_BURST;
@@ -284,13 +351,22 @@ void ExpectSize(Job& job, std::optional<DeclaredSize> declared) {
     }
     job.expectedWidth = width, job.expectedHeight = height;
     job.expectedScale = g_screenScale;
+    job.canvasBytes = static_cast<std::size_t>(width) * height * 4;
 }
 
 // Under the queue's mutex. SDL's own threads, because SDL frees what it keeps per thread (its error text)
 // when one of them ends. Each works until the queue is empty, then ends by itself; without a worker the
 // jobs still run, each when its picture is first wanted.
 void StartWorkers(Queue& queue) {
-    while (queue.workers < MaxWorkers() && queue.workers < static_cast<int>(queue.waiting.size())) {
+    // As many as there are jobs that fit beside those running.
+    int fitting = queue.running;
+    std::size_t canvas = queue.canvasBytes;
+    for (const JobPtr& job : queue.waiting) {
+        if (canvas > 0 && canvas + CanvasBytes(*job) > MAX_CANVAS_BYTES_IN_FLIGHT) break;
+        canvas += CanvasBytes(*job);
+        ++fitting;
+    }
+    while (queue.workers < MaxWorkers() && queue.workers < fitting) {
         SDL_Thread* thread = SDL_CreateThread(Work, "picture decoder", nullptr);
         if (!thread) break;
         SDL_DetachThread(thread);
@@ -334,20 +410,32 @@ SpritePtr FromJob(Job& job) {
 }
 
 // The pending job of a picture, taken from the list, or null; a job for what the file no longer is,
-// is dropped.
-JobPtr TakePending(const PictureFile& picture) {
+// is dropped. One that kept only its packed pixels goes back to the workers, first, to unpack them;
+// unpacking tells whether it does.
+JobPtr TakePending(const PictureFile& picture, bool& unpacking) {
     auto found = g_pending.find(picture.key);
     if (found == g_pending.end()) return nullptr;
     JobPtr job = std::move(found->second);
     g_pending.erase(found);
-    return job->picture.stamp == picture.stamp ? job : nullptr;
+    if (!(job->picture.stamp == picture.stamp)) return nullptr;
+    Queue& queue = TheQueue();
+    std::lock_guard lock(queue.mutex);
+    job->taken = true;
+    unpacking = job->state == JobState::Done && PackedOnly(*job);
+    if (unpacking) {
+        job->state = JobState::Queued;
+        queue.waiting.push_front(job);
+        StartWorkers(queue);
+    }
+    return job;
 }
 
-SpritePtr FromPending(const PictureFile& picture, JobPtr job) {
+SpritePtr FromPending(const PictureFile& picture, JobPtr job, bool unpacking) {
     // A PNG is quick to decode and may fail past its header, so its user waits for the answer; an SVG that
-    // passed its header check rasterises (the slow part) while the game goes on.
-    if (!EndsWithNoCase(job->path, ".svg")) WaitFor(*job);
-    if (IsDone(*job)) {
+    // passed its header check rasterises (the slow part) while the game goes on, and a picture with its
+    // pixels packed is known good.
+    if (!unpacking && !EndsWithNoCase(job->path, ".svg")) WaitFor(*job);
+    if (!unpacking && IsDone(*job)) {
         SpritePtr sprite = FromJob(*job);
         if (!sprite) {
             PictureCache::Forget(picture.key);
@@ -356,10 +444,13 @@ SpritePtr FromPending(const PictureFile& picture, JobPtr job) {
         PictureCache::Store(picture.key, picture.stamp, sprite, [packed = job->packed] { return packed; });
         return sprite;
     }
-    // Still rasterising: the sprite answers its size from the header and waits for its pixels the first
-    // time it is drawn.
+    // Still rasterising, or unpacking: the sprite answers its size from the header (or the packed pixels)
+    // and waits for its pixels the first time it is drawn.
     Sprite::Parts size{nullptr, Rect{0, 0, float(job->expectedWidth), float(job->expectedHeight)},
                        job->pixelsPerUnit * job->expectedScale};
+    if (unpacking)
+        size = {nullptr, Rect{0, 0, float(job->packed->width), float(job->packed->height)},
+                job->packed->pixelsPerUnit};
     SpritePtr sprite = Sprite::Deferred(
         [job, size] {
             WaitFor(*job);
@@ -373,9 +464,10 @@ SpritePtr FromPending(const PictureFile& picture, JobPtr job) {
             return Sprite::Parts{ready->GetTexture(), rect, ready->PixelsPerUnit()};
         },
         {0.5f, 0.5f}, job->path, size);
-    // Let go before it is done, it has nothing packed to keep.
-    PictureCache::Store(picture.key, picture.stamp, sprite,
-                        [job] { return IsDone(*job) ? job->packed : nullptr; });
+    // Let go before it is done, it has nothing packed to keep; one unpacking keeps what it came from.
+    PictureCache::PackedLater later = [job] { return IsDone(*job) ? job->packed : nullptr; };
+    if (unpacking) later = [packed = job->packed] { return packed; };
+    PictureCache::Store(picture.key, picture.stamp, sprite, std::move(later));
     return sprite;
 }
 
@@ -385,7 +477,9 @@ SpritePtr Load(std::string_view path, float pixelsPerUnit) {
     std::optional<PictureFile> picture = Stat(path, pixelsPerUnit);
     if (!picture) return nullptr;
     if (SpritePtr sprite = PictureCache::Find(picture->key, picture->stamp, std::string(path))) return sprite;
-    if (JobPtr job = TakePending(*picture)) return FromPending(*picture, std::move(job));
+    bool unpacking = false;
+    if (JobPtr job = TakePending(*picture, unpacking))
+        return FromPending(*picture, std::move(job), unpacking);
     auto bytes = ReadFile(picture->file);
     if (!bytes) { // the read said why
         PictureCache::Forget(picture->key);
@@ -398,7 +492,7 @@ SpritePtr Load(std::string_view path, float pixelsPerUnit) {
     return Remember(*picture, path, std::move(sprite), failure);
 }
 
-void Preload(std::span<const std::string> paths, float pixelsPerUnit) {
+void Preload(std::span<const std::string> paths, float pixelsPerUnit, Waiting waiting) {
     std::vector<JobPtr> jobs;
     const unsigned batch = TheQueue().nextBatch++;
     for (const std::string& path : paths) {
@@ -410,6 +504,7 @@ void Preload(std::span<const std::string> paths, float pixelsPerUnit) {
         job->path = path;
         job->pixelsPerUnit = pixelsPerUnit;
         job->batch = batch;
+        job->waitPacked = waiting == Waiting::Packed;
         job->bytes = ReadFile(picture->file);
         job->readFailed = !job->bytes;
         // A picture refused on its header fails at once, so that a Load of it answers null as it would
@@ -420,6 +515,8 @@ void Preload(std::span<const std::string> paths, float pixelsPerUnit) {
                 job->bytes.reset();
             else if (EndsWithNoCase(path, ".svg"))
                 ExpectSize(*job, DeclaredSvgSize(*job->bytes));
+            else if (auto declared = DeclaredPngSize(*job->bytes))
+                job->canvasBytes = static_cast<std::size_t>(declared->width * declared->height * 4);
         }
         if (!job->bytes) job->state = JobState::Done;
         g_pending[job->picture.key] = job;
@@ -462,6 +559,19 @@ SpritePtr LoadPng(const std::filesystem::path& file, float pixelsPerUnit) {
                    pixelsPerUnit, file.string());
 }
 
+PreparedBytes PreparedOnceIdle() {
+    Queue& queue = TheQueue();
+    std::unique_lock lock(queue.mutex);
+    queue.changed.wait(lock, [&] { return queue.workers == 0; });
+    PreparedBytes bytes;
+    for (const auto& [key, job] : g_pending) {
+        bytes.decoded += job->pixels.rgba.size();
+        if (job->packed) bytes.packed += job->packed->bytes.size();
+    }
+    bytes.mostCanvasAtOnce = queue.mostCanvasBytes;
+    return bytes;
+}
+
 void SetScreenScale(float scale) {
     g_screenScale = scale > 0 ? scale : 1;
 }
@@ -482,6 +592,7 @@ void ClearCache() {
     queue.holding = false;
     // Workers end only once the queue is empty; what is left without one runs when its sprite is used.
     queue.changed.wait(lock, [&] { return queue.workers == 0; });
+    queue.mostCanvasBytes = 0;
 }
 
 } // namespace engine::Pictures

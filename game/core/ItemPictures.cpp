@@ -37,6 +37,8 @@ void RequestThumbnails() {
     for (const auto& [folder, items] : ItemDatabase::Shared().Folders())
         for (const ItemSO* item : items)
             if (const std::string* path = ThumbnailPath(*item)) paths.push_back(*path);
+    // They wait decoded: a tab shows all of its thumbnails on the frame it opens, which unpacking them
+    // then would slow down.
     engine::Pictures::Preload(paths, DOLL_PIXELS_PER_UNIT);
 }
 
@@ -62,7 +64,8 @@ void PreloadWornPictures(std::span<const ItemSO* const> items) {
             for (const AttachmentInfo& attachment : item->Attachment())
                 add(attachment.ItemData);
     }
-    engine::Pictures::Preload(paths, DOLL_PIXELS_PER_UNIT);
+    // Most of them are never worn: they wait packed, and the one picked is unpacked as it is put on.
+    engine::Pictures::Preload(paths, DOLL_PIXELS_PER_UNIT, engine::Pictures::Waiting::Packed);
 }
 
 engine::SpritePtr LoadItemPictureCropped(std::string_view assetPath) {

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <sys/resource.h>
 #include <vector>
@@ -215,6 +216,72 @@ TEST_F(PicturesTest, HeldPreloadsAnswerLoadsAsUnheldOnes) {
     Pictures::ClearCache();
     Pictures::Preload(files, 20);
     EXPECT_EQ(direct, Pictures::Load(files[2], 20)->GetTexture()->Pixels());
+}
+
+// Pictures prepared ahead to wait packed keep only their packed pixels until asked for; a Load of one gives
+// back the picture a direct decoding gives, PNG and SVG alike, at the screen scale.
+TEST_F(PicturesTest, PreparedPicturesWaitPackedAndComeBackTheSame) {
+    Pictures::SetScreenScale(1.5f);
+    std::vector<std::string> files;
+    for (int i = 0; i < 5; ++i)
+        files.push_back(
+            Write("packed" + std::to_string(i) + ".svg",
+                  R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="48"><circle cx=")" +
+                      std::to_string(20 + i * 4) + R"(" cy="24" r="14" fill="#3a7bd5"/></svg>)")
+                .string());
+    std::vector<std::uint8_t> rgba(30 * 20 * 4, 0);
+    for (std::size_t i = 0; i < rgba.size(); i += 4)
+        if ((i / 4) % 30 > 10) rgba[i] = 200, rgba[i + 1] = static_cast<std::uint8_t>(i), rgba[i + 3] = 180;
+    const std::vector<std::uint8_t> png = Png(30, 20, rgba);
+    files.push_back(Write("packed.png", std::string(png.begin(), png.end())).string());
+    std::vector<SpritePtr> direct;
+    for (const std::string& file : files)
+        direct.push_back(Pictures::Load(file, 20));
+    Pictures::ClearCache();
+
+    Pictures::Preload(files, 20, Pictures::Waiting::Packed);
+    Pictures::PreparedBytes prepared = Pictures::PreparedOnceIdle();
+    EXPECT_EQ(prepared.decoded, 0u);
+    EXPECT_GT(prepared.packed, 0u);
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        SpritePtr again = Pictures::Load(files[i], 20);
+        ASSERT_TRUE(again) << files[i];
+        EXPECT_EQ(again->PixelRect(), direct[i]->PixelRect()) << files[i];
+        EXPECT_FLOAT_EQ(again->PixelsPerUnit(), direct[i]->PixelsPerUnit()) << files[i];
+        EXPECT_EQ(again->GetTexture()->Kept(), direct[i]->GetTexture()->Kept()) << files[i];
+        EXPECT_EQ(again->GetTexture()->Pixels(), direct[i]->GetTexture()->Pixels()) << files[i];
+        EXPECT_EQ(again, Pictures::Load(files[i], 20)) << "answered from the cache";
+    }
+    prepared = Pictures::PreparedOnceIdle();
+    EXPECT_EQ(prepared.decoded + prepared.packed, 0u);
+    EXPECT_TRUE(warnings.empty());
+}
+
+// However many large pictures are queued at once, the workers decode no more of them at a time than
+// the canvas bound allows, and each comes out as a direct decoding gives it.
+TEST_F(PicturesTest, WorkersDecodeLargePicturesWithinTheCanvasBound) {
+    const int side = 1100; // some 4.6 MB a canvas, four of them within the bound
+    std::vector<std::string> files;
+    for (int i = 0; i < 10; ++i) {
+        std::ostringstream svg;
+        svg << R"(<svg xmlns="http://www.w3.org/2000/svg" width=")" << side << R"(" height=")" << side
+            << R"("><rect x=")" << 100 + i * 10
+            << R"(" y="200" width="500" height="300" fill="#c86432"/></svg>)";
+        files.push_back(Write("large" + std::to_string(i) + ".svg", svg.str()).string());
+    }
+    const std::vector<std::uint8_t> first = Pictures::Load(files[0], 20)->GetTexture()->Pixels();
+    Pictures::ClearCache();
+
+    Pictures::Preload(files, 20);
+    const std::size_t most = Pictures::PreparedOnceIdle().mostCanvasAtOnce;
+    EXPECT_GE(most, std::size_t(side) * side * 4);
+    EXPECT_LE(most, Pictures::MAX_CANVAS_BYTES_IN_FLIGHT);
+    for (const std::string& file : files) {
+        SpritePtr sprite = Pictures::Load(file, 20);
+        ASSERT_TRUE(sprite) << file;
+        EXPECT_EQ(sprite->GetTexture()->Kept().w, 502) << file;
+    }
+    EXPECT_EQ(Pictures::Load(files[0], 20)->GetTexture()->Pixels(), first);
 }
 
 namespace {
