@@ -73,8 +73,9 @@ ModelController* Build(const ItemDatabase& database, engine::Transform* parent, 
                                       DefaultItem(database, "underwear", doll.underwear),
                                       DefaultItem(database, "eyesDefault", doll.eyesDefault),
                                       DefaultItem(database, "hairDefault", doll.hairDefault)};
-    // Every new doll is dressed in these first, when its screen opens: made now, they are ready by then.
-    PreloadWornPictures(defaults);
+    // Every new doll is dressed in these first, when its screen opens: made now, they are ready by then,
+    // decoded.
+    PreloadWornPictures(defaults, engine::Pictures::Waiting::Decoded);
 
     auto* controller = root->AddComponent<ModelController>();
     controller->Wire({.templateItem = ItemTemplate(),

@@ -53,7 +53,7 @@ engine::SpritePtr LoadItemPicture(std::string_view assetPath) {
     return engine::Pictures::Load(assetPath, DOLL_PIXELS_PER_UNIT);
 }
 
-void PreloadWornPictures(std::span<const ItemSO* const> items) {
+void PreloadWornPictures(std::span<const ItemSO* const> items, engine::Pictures::Waiting waiting) {
     std::vector<std::string> paths;
     auto add = [&](const ItemSO* item) {
         if (item && !item->MainTexture().empty()) paths.push_back(item->MainTexture().front());
@@ -64,8 +64,7 @@ void PreloadWornPictures(std::span<const ItemSO* const> items) {
             for (const AttachmentInfo& attachment : item->Attachment())
                 add(attachment.ItemData);
     }
-    // Most of them are never worn: they wait packed, and the one picked is unpacked as it is put on.
-    engine::Pictures::Preload(paths, DOLL_PIXELS_PER_UNIT, engine::Pictures::Waiting::Packed);
+    engine::Pictures::Preload(paths, DOLL_PIXELS_PER_UNIT, waiting);
 }
 
 engine::SpritePtr LoadItemPictureCropped(std::string_view assetPath) {

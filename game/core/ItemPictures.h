@@ -4,6 +4,7 @@
 #include <span>
 #include <string_view>
 
+#include "engine/render/Pictures.h"
 #include "engine/render/Sprite.h"
 
 namespace Vestiary {
@@ -22,7 +23,10 @@ engine::SpritePtr LoadItemPictureCropped(std::string_view assetPath);
 
 // Queues what wearing these items draws (each one's picture and its attachments') on the picture workers,
 // so that an item picked from a list shown now finds its picture rasterised instead of making it then.
-void PreloadWornPictures(std::span<const ItemSO* const> items);
+// Pieces that may well not be worn wait packed (the one picked is unpacked as it is put on); pieces sure
+// to be worn wait decoded.
+void PreloadWornPictures(std::span<const ItemSO* const> items,
+                         engine::Pictures::Waiting waiting = engine::Pictures::Waiting::Packed);
 
 // The picture that stands for an item in a list: its thumbnail picture, or its first picture when it has
 // none; null for an item without pictures.
