@@ -220,18 +220,18 @@ constexpr long long MIN_PARTIAL_STRETCH = 64 * 1024;
 
 // The source region of the picture stretched (linear) to width x height, kept with the texture until it
 // is drawn at another size or the part needed (in the stretched picture's pixels) is not in the copy. A
-// large stretch of which a draw shows little (a curtain sliding in over the screen's edge) is made only
-// over that part.
+// large stretch of which a draw shows little (a curtain sliding in over the screen's edge while it grows)
+// is made only over that part; one asked again at the same size for a part the copy lacks (a picture
+// moving, or shown twice) is made whole, to serve every such draw.
 Texture::Stretched Stretched(const Texture& texture, const SDL_Rect& source, int width, int height,
                              const SDL_Rect& needed) {
     const Texture::Region region{source.x, source.y, source.w, source.h};
-    if (auto found = texture.FindStretch(region, width, height);
-        found && Within(needed, ToSdl(found->covers)))
-        return *found;
+    const std::optional<Texture::Stretched> found = texture.FindStretch(region, width, height);
+    if (found && Within(needed, ToSdl(found->covers))) return *found;
     const SDL_Rect whole{0, 0, width, height};
     const long long area = static_cast<long long>(width) * height;
     const bool partial =
-        area >= MIN_PARTIAL_STRETCH && static_cast<long long>(needed.w) * needed.h * 4 < area * 3;
+        !found && area >= MIN_PARTIAL_STRETCH && static_cast<long long>(needed.w) * needed.h * 4 < area * 3;
     return StretchLinear(texture, source, width, height, partial ? needed : whole);
 }
 
