@@ -3,8 +3,11 @@
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
 
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 
@@ -33,6 +36,9 @@ std::string FindFontFile() {
 struct FontCache {
     bool ready = false;
     std::string path;
+    // The font file, read once: each size is opened from memory, so a text shown at a new size (a label
+    // shrinking to fit tries several) reads no file in the frame that draws it.
+    std::vector<char> file;
     std::map<int, TTF_Font*> fonts; // open for the run: texts ask for the same few sizes again and again
 
     bool startedTtf = false;
@@ -50,6 +56,12 @@ struct FontCache {
             Debug::LogWarning("UI text: no font found for \"DejaVu Sans\"; texts will not be drawn");
             return;
         }
+        std::ifstream in(path, std::ios::binary);
+        file.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        if (file.empty()) {
+            Debug::LogWarning("UI text: cannot read " + path + "; texts will not be drawn");
+            return;
+        }
         ready = true;
     }
 
@@ -64,7 +76,8 @@ struct FontCache {
         if (!ready) return nullptr;
         if (pixelSize < 1) pixelSize = 1;
         if (auto found = fonts.find(pixelSize); found != fonts.end()) return found->second;
-        TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
+        SDL_RWops* from = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
+        TTF_Font* font = from ? TTF_OpenFontRW(from, 1, pixelSize) : nullptr;
         if (!font) Debug::LogWarning("UI text: cannot open " + path + ": " + TTF_GetError());
         fonts[pixelSize] = font;
         return font;
