@@ -19,12 +19,6 @@ bool g_thumbnailsRequested = false;
 [[maybe_unused]] const bool g_resetRegistered =
     engine::ProcessState::Register(engine::ResetStage::Pictures, [] { g_thumbnailsRequested = false; });
 
-const std::string* ThumbnailPath(const ItemSO& item) {
-    if (!item.PreviewTexture().empty()) return &item.PreviewTexture();
-    if (!item.MainTexture().empty()) return &item.MainTexture().front();
-    return nullptr;
-}
-
 // The first doll picture of a run is asked for while the game starts: from then on, every thumbnail of
 // the wardrobe and every catalog's tab picture rasterises on worker threads, so that the loading screen's
 // seconds pay for the tabs and a tab opened later finds its thumbnails ready.
@@ -43,6 +37,12 @@ void RequestThumbnails() {
 }
 
 } // namespace
+
+const std::string* ThumbnailPath(const ItemSO& item) {
+    if (!item.PreviewTexture().empty()) return &item.PreviewTexture();
+    if (!item.MainTexture().empty()) return &item.MainTexture().front();
+    return nullptr;
+}
 
 engine::SpritePtr LoadItemPicture(std::string_view assetPath) {
     RequestThumbnails();

@@ -2,6 +2,7 @@
 // The one place where the doll core turns a picture asset path into a sprite. Every doll picture is drawn
 // at 128 pixels per world unit on the body's canvas.
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "engine/render/Pictures.h"
@@ -29,7 +30,8 @@ void PreloadWornPictures(std::span<const ItemSO* const> items,
                          engine::Pictures::Waiting waiting = engine::Pictures::Waiting::Packed);
 
 // The picture that stands for an item in a list: its thumbnail picture, or its first picture when it has
-// none; null for an item without pictures.
+// none; null for an item without pictures. ThumbnailPath is its asset path.
+const std::string* ThumbnailPath(const ItemSO& item);
 engine::SpritePtr LoadItemThumbnail(const ItemSO& item);
 
 } // namespace Vestiary

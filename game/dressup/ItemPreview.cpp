@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "game/core/ColorPicker.h"
+#include "game/core/ItemPictures.h"
 #include "game/core/ItemSO.h"
 #include "game/dressup/Gameplay.h"
 #include "game/dressup/ShownPictures.h"
@@ -19,10 +20,6 @@
 namespace Vestiary {
 
 namespace {
-
-const std::string& ThumbnailPath(const ItemSO& item) {
-    return item.PreviewTexture().empty() ? item.MainTexture().front() : item.PreviewTexture();
-}
 
 void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
     if (engine::GameObject* go = object.Get()) go->SetActive(active);
@@ -39,7 +36,7 @@ bool IsHair(SLOT_ID slot) {
 } // namespace
 
 void ItemPreview::PrepareThumbnail(const ItemSO& item) {
-    if (!item.IsNone()) ShownPicture(ThumbnailPath(item));
+    if (const std::string* path = ThumbnailPath(item); path && !item.IsNone()) ShownPicture(*path);
 }
 
 void ItemPreview::InitItem(const ItemSO* data) {
@@ -83,7 +80,8 @@ void ItemPreview::UpdateVisual() {
 void ItemPreview::FitPicture(engine::Image& image) {
     if (!ShowsNone()) {
         image.GetGameObject().SetActive(true);
-        image.SetSprite(ShownPicture(ThumbnailPath(*_itemData)));
+        const std::string* path = ThumbnailPath(*_itemData);
+        image.SetSprite(path ? ShownPicture(*path) : nullptr);
         image.SetNativeSize();
         image.SetColor(_itemData->ItemColor());
     } else {
