@@ -140,7 +140,8 @@ void BM_GrowingCurtain(benchmark::State& state) {
         const float scale = 0.6f + 0.15f * static_cast<float>(step++ % 30) / 29;
         const float width = 1050 * scale, height = 1800 * scale;
         device->BeginFrame();
-        device->DrawTexture(*background, {0, 0, ScreenWidth, ScreenHeight}, {0, 0, ScreenWidth, ScreenHeight});
+        device->DrawTexture(*background, {0, 0, ScreenWidth, ScreenHeight},
+                            {0, 0, ScreenWidth, ScreenHeight});
         device->DrawTexture(*curtain, {0, 0, 1050, 1800},
                             {(ScreenWidth - width) / 2, (ScreenHeight - height) / 2, width, height});
         device->Present();

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -148,14 +149,22 @@ void MixAcross(const std::int16_t* mixed, const Across* across, int count, std::
     }
 }
 
+// Where the rows of a stretch go: each row of the window is made at rowAt(band, row) (window.w pixels) and
+// handed to made(band, row, pixels) once made. Bands run at once on helpers: each writes its own rows.
+struct RowSink {
+    std::function<std::uint8_t*(int band, int row)> rowAt;
+    std::function<void(int band, int row, const std::uint8_t* pixels)> made;
+};
+
 // The pixels SDL_SoftStretchLinear makes of the source region stretched to width x height (for a region
 // reaching past the kept pixels, as the whole picture would), worked out only over the window of them
-// that the kept pixels reach: the rest mixes clear pixels only. Each channel is mixed down the rows and
-// then across, the sums kept whole until one final division, as SDL's SSE2 loop does (its plain C loop
-// rounds in between; x86-64 builds never run it).
-Texture::Stretched StretchLinear(const Texture& texture, const SDL_Rect& source, int width, int height,
-                                 const SDL_Rect& covers) {
-    const Texture::Region region{source.x, source.y, source.w, source.h};
+// that the kept pixels reach, within covers: the rest mixes clear pixels only. Each channel is mixed down
+// the rows and then across, the sums kept whole until one final division, as SDL's SSE2 loop does (its
+// plain C loop rounds in between; x86-64 builds never run it). Returns the window (empty: nothing shows);
+// sinkFor(window) gives where its rows go.
+Texture::Region StretchLinear(const Texture& texture, const SDL_Rect& source, int width, int height,
+                              const SDL_Rect& covers,
+                              const std::function<RowSink(Texture::Region)>& sinkFor) {
     const SDL_Rect kept = ToSdl(texture.Kept());
     const Taps across = AxisTaps(source.w, width), down = AxisTaps(source.h, height);
     // The kept pixels in the region's own coordinates.
@@ -174,11 +183,9 @@ Texture::Stretched StretchLinear(const Texture& texture, const SDL_Rect& source,
     reach(down, keptY0, keptY1, y0, y1);
     x0 = std::max(x0, covers.x), x1 = std::min(x1, covers.x + covers.w - 1);
     y0 = std::max(y0, covers.y), y1 = std::min(y1, covers.y + covers.h - 1);
-    const Texture::Region made = ToRegion(covers);
-    if (x1 < x0 || y1 < y0) return texture.KeepStretch(region, width, height, {}, {}, made);
+    if (x1 < x0 || y1 < y0) return {};
     const Texture::Region window{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
-    std::vector<std::uint8_t> pixels =
-        texture.StretchBuffer(static_cast<std::size_t>(window.w) * window.h * 4);
+    const RowSink sink = sinkFor(window);
     // Each row mixes the two source rows first, over the source columns the window's taps read; columns
     // and rows past the kept pixels mix as clear.
     const int firstColumn = across.first[x0], lastColumn = across.second[x1];
@@ -201,18 +208,35 @@ Texture::Stretched StretchLinear(const Texture& texture, const SDL_Rect& source,
     std::vector<std::int16_t> mixedRows(mixedSize * RowBands::MaxBands(), 0);
     RowBands::Run(window.h, static_cast<long long>(window.w) * window.h, [&](int band, int first, int last) {
         std::int16_t* mixed = mixedRows.data() + mixedSize * band;
-        std::uint8_t* out = pixels.data() + static_cast<std::ptrdiff_t>(first) * window.w * 4;
-        for (int y = y0 + first; y < y0 + last; ++y, out += static_cast<std::ptrdiff_t>(window.w) * 4) {
+        for (int y = y0 + first; y < y0 + last; ++y) {
             const std::uint8_t* top = row(down.first[y]) + static_cast<std::ptrdiff_t>(keptFrom - keptX0) * 4;
             const std::uint8_t* bottom =
                 row(down.second[y]) + static_cast<std::ptrdiff_t>(keptFrom - keptX0) * 4;
             const int toBottom = down.weight[y];
             MixDown(top, bottom, 128 - toBottom, toBottom,
                     mixed + static_cast<std::ptrdiff_t>(keptFrom - firstColumn) * 4, (keptTo - keptFrom) * 4);
+            std::uint8_t* out = sink.rowAt(band, y - y0);
             MixAcross(mixed, acrossWindow.data(), window.w, out);
+            if (sink.made) sink.made(band, y - y0, out);
         }
     });
-    return texture.KeepStretch(region, width, height, window, std::move(pixels), made);
+    return window;
+}
+
+// The stretch made into a copy kept with the texture.
+Texture::Stretched StretchKept(const Texture& texture, const SDL_Rect& source, int width, int height,
+                               const SDL_Rect& covers) {
+    std::vector<std::uint8_t> pixels;
+    const Texture::Region window =
+        StretchLinear(texture, source, width, height, covers, [&](Texture::Region w) {
+            pixels = texture.StretchBuffer(static_cast<std::size_t>(w.w) * w.h * 4);
+            std::uint8_t* start = pixels.data();
+            return RowSink{
+                [start, w](int, int row) { return start + static_cast<std::ptrdiff_t>(row) * w.w * 4; },
+                nullptr};
+        });
+    return texture.KeepStretch({source.x, source.y, source.w, source.h}, width, height, window,
+                               std::move(pixels), ToRegion(covers));
 }
 
 // Below this many pixels a stretch is made whole, whatever part of it a draw shows.
@@ -232,7 +256,7 @@ Texture::Stretched Stretched(const Texture& texture, const SDL_Rect& source, int
     const long long area = static_cast<long long>(width) * height;
     const bool partial =
         !found && area >= MIN_PARTIAL_STRETCH && static_cast<long long>(needed.w) * needed.h * 4 < area * 3;
-    return StretchLinear(texture, source, width, height, partial ? needed : whole);
+    return StretchKept(texture, source, width, height, partial ? needed : whole);
 }
 
 // Blends what falls within shown of a stretched copy placed with its top-left corner at (x, y).
@@ -246,6 +270,36 @@ bool BlendStretched(SDL_Surface* screen, const Texture::Stretched& stretched, in
     const std::uint8_t* from = stretched.pixels + static_cast<std::ptrdiff_t>(drawn.y - window.y) * pitch +
                                static_cast<std::ptrdiff_t>(drawn.x - window.x) * 4;
     return BlendRgba(from, pitch, PixelAt(screen, drawn.x, drawn.y), screen->pitch, drawn.w, drawn.h, tint);
+}
+
+// The source region stretched to to's size and blended within written, the part needed of the stretched
+// picture kept for the frames after (see Stretched). A picture drawn at a new size each frame (its size
+// tweened) is not kept: each row is blended onto the screen as it is made, over the written part alone,
+// and the rows are split over the helpers with the stretch. Once drawn twice at one size it is kept.
+bool DrawStretched(SDL_Surface* screen, const Texture& texture, const SDL_Rect& source, const SDL_Rect& to,
+                   const SDL_Rect& needed, const SDL_Rect& written, Tint tint) {
+    const Texture::Region region{source.x, source.y, source.w, source.h};
+    const std::optional<Texture::Stretched> found = texture.FindStretch(region, to.w, to.h);
+    if ((found && Within(needed, ToSdl(found->covers))) || !texture.DrawnAtNewSize(region, to.w, to.h))
+        return BlendStretched(screen, Stretched(texture, source, to.w, to.h, needed), to.x, to.y, written,
+                              tint);
+    const SDL_Rect covers{written.x - to.x, written.y - to.y, written.w, written.h};
+    std::vector<std::uint8_t> rows;
+    StretchLinear(texture, source, to.w, to.h, covers, [&](Texture::Region window) {
+        const std::size_t rowBytes = static_cast<std::size_t>(window.w) * 4;
+        rows.resize(rowBytes * RowBands::MaxBands());
+        std::uint8_t* start = rows.data();
+        std::uint32_t* first = PixelAt(screen, to.x + window.x, to.y + window.y);
+        const int pitch = screen->pitch;
+        return RowSink{[start, rowBytes](int band, int) { return start + rowBytes * band; },
+                       [first, pitch, window, tint](int, int row, const std::uint8_t* pixels) {
+                           auto* at =
+                               reinterpret_cast<std::uint32_t*>(reinterpret_cast<std::uint8_t*>(first) +
+                                                                static_cast<std::ptrdiff_t>(row) * pitch);
+                           BlendRgba(pixels, window.w * 4, at, pitch, window.w, 1, tint);
+                       }};
+    });
+    return true;
 }
 
 // What SDL's scaled blit does when the clip cuts the destination: the source cut in proportion, both
@@ -321,7 +375,7 @@ bool DrawTexture(SDL_Surface* screen, const SDL_Rect* clip, const Texture& textu
     // The part of the stretched picture the screen shows: whatever the scissor, so a copy made while a
     // cover is down serves the frames after it.
     const SDL_Rect needed{shown.x - to.x, shown.y - to.y, shown.w, shown.h};
-    return BlendStretched(screen, Stretched(texture, source, to.w, to.h, needed), to.x, to.y, written, tint);
+    return DrawStretched(screen, texture, source, to, needed, written, tint);
 }
 
 namespace {

@@ -241,6 +241,13 @@ void Texture::DropStretch() const {
     _stretch = {};
 }
 
+bool Texture::DrawnAtNewSize(Region region, int width, int height) const {
+    const bool resized = _lastDrawn.width != 0 && _lastDrawn.region == region &&
+                         (_lastDrawn.width != width || _lastDrawn.height != height);
+    _lastDrawn.region = region, _lastDrawn.width = width, _lastDrawn.height = height;
+    return resized;
+}
+
 std::size_t Texture::StretchedBytes() {
     return g_stretchedBytes;
 }

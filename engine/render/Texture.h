@@ -109,6 +109,9 @@ public:
                           std::vector<std::uint8_t> pixels, Region covers) const;
     // Bytes of every texture's stretched copy.
     static std::size_t StretchedBytes();
+    // Notes a stretched draw of the region at that size that found no copy to use; true when the draw
+    // before it was at another size: a picture whose size is tweened, not worth a copy of its own.
+    bool DrawnAtNewSize(Region region, int width, int height) const;
 
 private:
     struct Stretch {
@@ -130,6 +133,7 @@ private:
     bool _keepsPixels = false;
     bool _smooth = true;
     mutable Stretch _stretch;
+    mutable Stretch _lastDrawn;            // region and size of the last stretched draw noted; no pixels
     mutable std::uint64_t _stretchUse = 0; // when the copy was last kept or found
     SDL_Texture* _native = nullptr;
     unsigned _nativeDevice = 0; // serial of the device _native belongs to

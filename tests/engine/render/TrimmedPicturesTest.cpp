@@ -314,40 +314,105 @@ TEST(TurnedDrawing, LandsWhereSdlsDoes) {
     SDL_FreeSurface(cpuScreen);
 }
 
+// A 300x300 picture drawn stretched both by SDL and on the CPU over a screen (200x160 unless a test says
+// otherwise), draw after draw.
+class LargeStretch : public ::testing::Test {
+protected:
+    static constexpr int P = 300;
+    int W = 200, H = 160;
+
+    void SetUp() override {
+        _sdl = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888);
+        _cpu = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888);
+        _renderer = SDL_CreateSoftwareRenderer(_sdl);
+        ASSERT_TRUE(_renderer);
+        _pair = Both(P, P, {20, 10, 270, 285}, 17);
+        _pair.trimmed->SetSmooth(true);
+        std::vector<std::uint8_t> argb(_pair.whole->Pixels().size());
+        SDL_ConvertPixels(P, P, SDL_PIXELFORMAT_RGBA32, _pair.whole->Pixels().data(), P * 4,
+                          SDL_PIXELFORMAT_ARGB8888, argb.data(), P * 4);
+        _native = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, P, P);
+        SDL_UpdateTexture(_native, nullptr, argb.data(), P * 4);
+        SDL_SetTextureBlendMode(_native, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(_native, SDL_ScaleModeLinear);
+    }
+    void TearDown() override {
+        SDL_DestroyTexture(_native);
+        SDL_DestroyRenderer(_renderer);
+        SDL_FreeSurface(_sdl);
+        SDL_FreeSurface(_cpu);
+    }
+
+    // Both screens filled, the picture drawn on each (on the CPU only within the scissor, if any); the CPU
+    // screen must equal SDL's within the scissor and be untouched outside it.
+    void DrawAndCompare(const SDL_FRect& to, soft::Tint tint = {}, const SDL_Rect* scissor = nullptr) {
+        for (SDL_Surface* screen : {_sdl, _cpu})
+            SDL_FillRect(screen, nullptr, 0xff203040u);
+        SDL_SetTextureColorMod(_native, tint.r, tint.g, tint.b);
+        SDL_SetTextureAlphaMod(_native, tint.a);
+        const SDL_Rect source{0, 0, P, P};
+        SDL_RenderCopyF(_renderer, _native, &source, &to);
+        SDL_RenderFlush(_renderer);
+        ASSERT_TRUE(soft::DrawTexture(_cpu, nullptr, *_pair.trimmed, source, to, tint, scissor));
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) {
+                const SDL_Point at{x, y};
+                const bool written = !scissor || SDL_PointInRect(&at, scissor);
+                ASSERT_EQ(static_cast<std::uint32_t*>(_cpu->pixels)[y * W + x],
+                          written ? static_cast<std::uint32_t*>(_sdl->pixels)[y * W + x] : 0xff203040u)
+                    << x << ", " << y;
+            }
+    }
+
+    SDL_Surface *_sdl = nullptr, *_cpu = nullptr;
+    SDL_Renderer* _renderer = nullptr;
+    SDL_Texture* _native = nullptr;
+    Pair _pair;
+};
+
 // A large stretch of which the screen shows a part is made over that part only; drawn again elsewhere or
 // with more of it showing, it is made anew where the part it kept does not reach, and every draw gives
 // SDL's bytes.
-TEST(TrimmedTexture, PartlyShownLargeStretchesMatchSdl) {
-    constexpr int W = 200, H = 160, P = 300;
-    SDL_Surface* sdlScreen = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Surface* cpuScreen = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(sdlScreen);
-    ASSERT_TRUE(renderer);
-    Pair pair = Both(P, P, {20, 10, 270, 285}, 17);
-    pair.trimmed->SetSmooth(true);
-    std::vector<std::uint8_t> argb(pair.whole->Pixels().size());
-    SDL_ConvertPixels(P, P, SDL_PIXELFORMAT_RGBA32, pair.whole->Pixels().data(), P * 4,
-                      SDL_PIXELFORMAT_ARGB8888, argb.data(), P * 4);
-    SDL_Texture* native =
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, P, P);
-    SDL_UpdateTexture(native, nullptr, argb.data(), P * 4);
-    SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(native, SDL_ScaleModeLinear);
-    const SDL_Rect source{0, 0, P, P};
+TEST_F(LargeStretch, PartlyShownMatchesSdl) {
     // The same size each time: the copy is found, and serves only where it was made.
     for (const SDL_FRect& to :
          {SDL_FRect{150, -40, 400, 420}, SDL_FRect{150, -40, 400, 420}, SDL_FRect{60, -40, 400, 420},
           SDL_FRect{-300, -200, 400, 420}, SDL_FRect{-100, -100, 400, 420}}) {
         SCOPED_TRACE(to.x);
-        for (SDL_Surface* screen : {sdlScreen, cpuScreen})
-            SDL_FillRect(screen, nullptr, 0xff203040u);
-        SDL_RenderCopyF(renderer, native, &source, &to);
-        SDL_RenderFlush(renderer);
-        ASSERT_TRUE(soft::DrawTexture(cpuScreen, nullptr, *pair.trimmed, source, to, {255, 255, 255, 255}));
-        EXPECT_EQ(std::memcmp(sdlScreen->pixels, cpuScreen->pixels, W * H * 4), 0);
+        DrawAndCompare(to);
     }
-    SDL_DestroyTexture(native);
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(sdlScreen);
-    SDL_FreeSurface(cpuScreen);
+}
+
+// A picture whose size changes draw after draw (a growing curtain) is blended straight from its rows, split
+// over the helpers when large; held at one size it is kept again and found. Every draw, tinted, cut by a
+// scissor or not, gives SDL's bytes, and a draw at a new size leaves the kept copy able to serve its own
+// size.
+class GrowingStretch : public LargeStretch {
+protected:
+    GrowingStretch() { W = 720, H = 600; }
+};
+
+TEST_F(GrowingStretch, DrawnAtANewSizeEachTimeMatchesSdl) {
+    const SDL_Rect band{30, 20, 520, 470};
+    struct Step {
+        SDL_FRect to;
+        soft::Tint tint;
+        const SDL_Rect* scissor;
+    };
+    const soft::Tint white{}, faded{255, 200, 230, 180};
+    for (const Step& step : {
+             Step{{150, -40, 400, 420}, white, nullptr}, // kept (nothing drawn before)
+             Step{{140, -45, 410, 430}, white, nullptr}, // a new size: straight
+             Step{{-30, -50, 800, 690}, faded, nullptr}, // straight, tinted, the whole screen shown
+             Step{{-31, -52, 804, 695}, white, &band},   // straight, cut by a scissor
+             Step{{-31, -52, 804, 695}, white, nullptr}, // held: kept again
+             Step{{-31, -52, 804, 695}, faded, nullptr}, // found
+             Step{{20, 10, 150, 120}, white, nullptr},   // straight, within the screen
+             Step{{-31, -52, 804, 695}, white, &band},   // back to the kept size: found
+             Step{{-20, -20, 760, 640}, faded, &band},   // straight again
+         }) {
+        SCOPED_TRACE(testing::Message()
+                     << step.to.x << "," << step.to.y << " " << step.to.w << "x" << step.to.h);
+        DrawAndCompare(step.to, step.tint, step.scissor);
+    }
 }
