@@ -112,43 +112,44 @@ void BM_FillLoop(benchmark::State& state) {
 }
 BENCHMARK(BM_FillLoop)->Unit(benchmark::kMicrosecond);
 
-// A screen-covering curtain growing over the screen, as it closes between screens: a 1050 x 1800 opaque
-// picture with a dotted pattern and rounded corners drawn at a new size every frame, about its centre.
-TexturePtr CurtainPicture() {
-    constexpr int Width = 1050, Height = 1800, Corner = 54;
-    std::vector<std::uint8_t> rgba(std::size_t(Width) * Height * 4);
-    for (int y = 0; y < Height; ++y)
-        for (int x = 0; x < Width; ++x) {
-            std::uint8_t* p = &rgba[(std::size_t(y) * Width + x) * 4];
-            const int dx = std::max({Corner - x, x - (Width - 1 - Corner), 0});
-            const int dy = std::max({Corner - y, y - (Height - 1 - Corner), 0});
+// A picture drawn at a new size every frame, about the screen's centre: a curtain growing over the screen as
+// it closes between screens (1050 x 1800, opaque, dotted, rounded corners) at 0.6 to 0.75 of its size, and a
+// doll-sized piece first drawn at its place on the dress-up screen (285 x 1058 to about 225 x 838).
+TexturePtr CurtainPicture(int width, int height) {
+    constexpr int Corner = 54;
+    std::vector<std::uint8_t> rgba(std::size_t(width) * height * 4);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            std::uint8_t* p = &rgba[(std::size_t(y) * width + x) * 4];
+            const int dx = std::max({Corner - x, x - (width - 1 - Corner), 0});
+            const int dy = std::max({Corner - y, y - (height - 1 - Corner), 0});
             const bool dot = (x % 45 - 22) * (x % 45 - 22) + (y % 45 - 22) * (y % 45 - 22) < 36;
             p[0] = 244, p[1] = dot ? 255 : 188, p[2] = dot ? 255 : 210;
             p[3] = dx * dx + dy * dy > Corner * Corner ? 0 : 255;
         }
-    return Texture::FromRgba(Width, Height, std::move(rgba));
+    return Texture::FromRgba(width, height, std::move(rgba));
 }
 
-void BM_GrowingCurtain(benchmark::State& state) {
+void BM_DrawnAtNewSize(benchmark::State& state, int width, int height, float smallest, float largest) {
     Debug::SetStderrEnabled(false);
     auto device = RenderDevice::CreateHeadless(ScreenWidth, ScreenHeight);
-    auto curtain = CurtainPicture();
+    auto picture = CurtainPicture(width, height);
     auto background = SoftPicture(ScreenWidth, ScreenHeight);
     int step = 0;
     for (auto _ : state) {
-        // 0.6 to 0.75 of its size, as the curtain's scale tween draws it.
-        const float scale = 0.6f + 0.15f * static_cast<float>(step++ % 30) / 29;
-        const float width = 1050 * scale, height = 1800 * scale;
+        const float scale = smallest + (largest - smallest) * static_cast<float>(step++ % 30) / 29;
+        const float w = width * scale, h = height * scale;
         device->BeginFrame();
         device->DrawTexture(*background, {0, 0, ScreenWidth, ScreenHeight},
                             {0, 0, ScreenWidth, ScreenHeight});
-        device->DrawTexture(*curtain, {0, 0, 1050, 1800},
-                            {(ScreenWidth - width) / 2, (ScreenHeight - height) / 2, width, height});
+        device->DrawTexture(*picture, {0, 0, float(width), float(height)},
+                            {(ScreenWidth - w) / 2, (ScreenHeight - h) / 2, w, h});
         device->Present();
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_GrowingCurtain)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DrawnAtNewSize, Curtain, 1050, 1800, 0.6f, 0.75f)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DrawnAtNewSize, DollPiece, 285, 1058, 0.78f, 0.8f)->Unit(benchmark::kMillisecond);
 
 // 60 large (half-screen-wide, soft-edged) alpha-blended sprites, drawn by the camera.
 void AddSixtySprites() {
