@@ -30,7 +30,13 @@ int MixDown(const std::uint8_t* top, const std::uint8_t* bottom, int toTop, int 
     auto load = [](const std::uint8_t* p) {
         return _mm256_permute4x64_epi64(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)), 0xd8);
     };
+    // A large picture comes from memory afresh each frame, sooner when asked for ahead: the next stretched
+    // row reads about as far below bottom as bottom lies below top. (Where the two rows are not of one
+    // picture that address means nothing, and a prefetch never faults.)
+    const auto* next = reinterpret_cast<const char*>(2 * reinterpret_cast<std::uintptr_t>(bottom) -
+                                                     reinterpret_cast<std::uintptr_t>(top));
     for (; i + 32 <= n; i += 32) {
+        _mm_prefetch(next + i, _MM_HINT_T0);
         const __m256i t = load(top + i), b = load(bottom + i);
         store(i, _mm256_maddubs_epi16(_mm256_unpacklo_epi8(t, b), weights));
         store(i + 16, _mm256_maddubs_epi16(_mm256_unpackhi_epi8(t, b), weights));
