@@ -12,6 +12,7 @@
 #include "engine/render/RowBands.h"
 #include "engine/render/StretchRows.h"
 #include "engine/render/Texture.h"
+#include "engine/render/TurnedRows.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -289,35 +290,6 @@ void Narrow(std::int64_t start, std::int64_t step, std::int64_t low, std::int64_
     if (to < from) to = from;
 }
 
-// Four pixels (top-left, top-right, bottom-left, bottom-right) mixed at fx, fy (0..255 of the way to the
-// right and down): down first and across after, each rounded to whole channel values.
-void MixFour(const std::uint32_t (&four)[4], int fx, int fy, std::uint8_t* out) {
-#if defined(__SSE2__)
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i top = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(four)), zero);
-    const __m128i bottom =
-        _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(four + 2)), zero);
-    const __m128i half = _mm_set1_epi16(128);
-    // Down: both columns at once, the left pixel in the low four lanes.
-    __m128i down = _mm_add_epi16(_mm_mullo_epi16(top, _mm_set1_epi16(static_cast<short>(256 - fy))),
-                                 _mm_mullo_epi16(bottom, _mm_set1_epi16(static_cast<short>(fy))));
-    down = _mm_srli_epi16(_mm_add_epi16(down, half), 8);
-    const short toLeft = static_cast<short>(256 - fx), toRight = static_cast<short>(fx);
-    const __m128i weights = _mm_set_epi16(toRight, toRight, toRight, toRight, toLeft, toLeft, toLeft, toLeft);
-    const __m128i weighed = _mm_mullo_epi16(down, weights);
-    __m128i across = _mm_add_epi16(weighed, _mm_srli_si128(weighed, 8));
-    across = _mm_srli_epi16(_mm_add_epi16(across, half), 8);
-    const int packed = _mm_cvtsi128_si32(_mm_packus_epi16(across, zero));
-    std::memcpy(out, &packed, 4);
-#else
-    for (int c = 0; c < 4; ++c) {
-        auto channel = [&](int i) { return static_cast<int>((four[i] >> (c * 8)) & 255); };
-        const int left = (channel(0) * (256 - fy) + channel(2) * fy + 128) >> 8;
-        const int right = (channel(1) * (256 - fy) + channel(3) * fy + 128) >> 8;
-        out[c] = static_cast<std::uint8_t>((left * (256 - fx) + right * fx + 128) >> 8);
-    }
-#endif
-}
 } // namespace
 
 bool DrawTurned(SDL_Surface* screen, const SDL_Rect* clip, const Texture& texture, const SDL_Rect& source,
@@ -372,6 +344,37 @@ bool DrawTurned(SDL_Surface* screen, const SDL_Rect* clip, const Texture& textur
     const std::int64_t uTo = std::int64_t(std::min(source.w, kept.x + kept.w - source.x + 1)) << 16;
     const std::int64_t vFrom = std::int64_t(std::max(0, kept.y - source.y - 1)) << 16;
     const std::int64_t vTo = std::int64_t(std::min(source.h, kept.y + kept.h - source.y + 1)) << 16;
+    const TurnedPicture picture{pixels, kept.w, kept.h, source.x - kept.x, source.y - kept.y, safeX0,
+                                safeX1, safeY0, safeY1};
+    // Whether the four pixels around the position whose top-left one is (ix, iy) can be read at once.
+    auto readAtOnce = [&](int ix, int iy) {
+        return ix >= safeX0 && ix < safeX1 && iy >= safeY0 && iy < safeY1;
+    };
+    // One screen pixel at position (u, v).
+    auto mixOne = [&](std::int64_t u, std::int64_t v, std::uint8_t* out) {
+        if (u < 0 || v < 0 || u >= width || v >= height) return;
+        if (!smooth) {
+            const std::uint32_t p = at(static_cast<int>(u >> 16), static_cast<int>(v >> 16));
+            std::memcpy(out, &p, 4);
+            return;
+        }
+        // From the centres of the four pixels around the position.
+        const std::int64_t su = u - ONE / 2, sv = v - ONE / 2;
+        const int ix = static_cast<int>(su >> 16), iy = static_cast<int>(sv >> 16);
+        const int fx = static_cast<int>((su >> 8) & 255), fy = static_cast<int>((sv >> 8) & 255);
+        std::uint32_t four[4];
+        if (readAtOnce(ix, iy)) {
+            const std::uint8_t* p00 = pixels + (static_cast<std::size_t>(iy + source.y - kept.y) * kept.w +
+                                                static_cast<std::size_t>(ix + source.x - kept.x)) *
+                                                   4;
+            std::memcpy(four, p00, 8);
+            std::memcpy(four + 2, p00 + static_cast<std::size_t>(kept.w) * 4, 8);
+        } else {
+            four[0] = at(ix, iy), four[1] = at(ix + 1, iy);
+            four[2] = at(ix, iy + 1), four[3] = at(ix + 1, iy + 1);
+        }
+        MixFour(four, fx, fy, out);
+    };
     std::vector<std::uint8_t> turned(static_cast<std::size_t>(box.w) * box.h * 4, 0);
     std::uint8_t* out = turned.data();
     for (int y = box.y; y < box.y + box.h; ++y) {
@@ -387,30 +390,14 @@ bool DrawTurned(SDL_Surface* screen, const SDL_Rect* clip, const Texture& textur
         Narrow(v0, stepV, vFrom, vTo, from, to);
         std::int64_t u = u0 + stepU * from, v = v0 + stepV * from;
         out += static_cast<std::ptrdiff_t>(from) * 4;
-        for (int x = from; x < to; ++x, u += stepU, v += stepV, out += 4) {
-            if (u < 0 || v < 0 || u >= width || v >= height) continue;
-            if (!smooth) {
-                const std::uint32_t p = at(static_cast<int>(u >> 16), static_cast<int>(v >> 16));
-                std::memcpy(out, &p, 4);
-                continue;
-            }
-            // From the centres of the four pixels around the position.
-            const std::int64_t su = u - ONE / 2, sv = v - ONE / 2;
-            const int ix = static_cast<int>(su >> 16), iy = static_cast<int>(sv >> 16);
-            const int fx = static_cast<int>((su >> 8) & 255), fy = static_cast<int>((sv >> 8) & 255);
-            std::uint32_t four[4];
-            if (ix >= safeX0 && ix < safeX1 && iy >= safeY0 && iy < safeY1) {
-                const std::uint8_t* p00 =
-                    pixels + (static_cast<std::size_t>(iy + source.y - kept.y) * kept.w +
-                              static_cast<std::size_t>(ix + source.x - kept.x)) *
-                                 4;
-                std::memcpy(four, p00, 8);
-                std::memcpy(four + 2, p00 + static_cast<std::size_t>(kept.w) * 4, 8);
-            } else {
-                four[0] = at(ix, iy), four[1] = at(ix + 1, iy);
-                four[2] = at(ix, iy + 1), four[3] = at(ix + 1, iy + 1);
-            }
-            MixFour(four, fx, fy, out);
+        for (int x = from; x < to;) {
+            // From a pixel whose neighbours are read at once, the wide registers mix the run of them.
+            const bool direct = smooth && readAtOnce(static_cast<int>((u - std::int64_t(ONE / 2)) >> 16),
+                                                     static_cast<int>((v - std::int64_t(ONE / 2)) >> 16));
+            const int run = direct ? MixTurnedRun(picture, u, v, stepU, stepV, to - x, out) : 0;
+            if (run == 0) mixOne(u, v, out);
+            const int done = std::max(run, 1);
+            x += done, u += stepU * done, v += stepV * done, out += static_cast<std::ptrdiff_t>(done) * 4;
         }
         out += static_cast<std::ptrdiff_t>(box.w - std::max(from, to)) * 4;
     }
