@@ -1,11 +1,11 @@
 #include "engine/render/SoftwareBlend.h"
 
+#include "engine/render/SoftwareBlendLoops.h"
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 
 #include <cstring>
-
-#include "engine/render/SoftwareBlendLoops.h"
 #endif
 
 namespace engine::soft {
@@ -16,6 +16,10 @@ bool g_wideAllowed = true;
 
 void SetWideRegistersAllowed(bool allowed) {
     g_wideAllowed = allowed;
+}
+
+bool UsesWideRegisters() {
+    return g_wideAllowed && avx2::Available();
 }
 
 #if defined(__SSE2__)
@@ -77,7 +81,7 @@ struct Sse2 {
 
 bool BlendRgba(const std::uint8_t* source, int sourcePitch, std::uint32_t* destination, int destinationPitch,
                int width, int height, Tint tint) {
-    if (g_wideAllowed && avx2::Available())
+    if (UsesWideRegisters())
         avx2::BlendRgba(source, sourcePitch, destination, destinationPitch, width, height, tint);
     else
         loops::BlendRgba<Sse2>(source, sourcePitch, destination, destinationPitch, width, height, tint);
@@ -85,7 +89,7 @@ bool BlendRgba(const std::uint8_t* source, int sourcePitch, std::uint32_t* desti
 }
 
 bool BlendFill(std::uint32_t* destination, int destinationPitch, int width, int height, Tint color) {
-    if (g_wideAllowed && avx2::Available())
+    if (UsesWideRegisters())
         avx2::BlendFill(destination, destinationPitch, width, height, color);
     else
         loops::BlendFill<Sse2>(destination, destinationPitch, width, height, color);

@@ -24,5 +24,7 @@ bool BlendFill(std::uint32_t* destination, int destinationPitch, int width, int 
 // Where the CPU has wider registers the loops use them, to the same bytes. Tests turn that off to check
 // the narrow loops as well.
 void SetWideRegistersAllowed(bool allowed);
+// Whether the loops run on the wider registers: allowed, and the CPU has them.
+bool UsesWideRegisters();
 
 } // namespace engine::soft

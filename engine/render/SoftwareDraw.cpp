@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "engine/render/RowBands.h"
+#include "engine/render/StretchRows.h"
 #include "engine/render/Texture.h"
+#include "engine/render/TurnedRows.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -94,61 +96,6 @@ Taps AxisTaps(int source, int size) {
     return taps;
 }
 
-// One row of a stretch mixed down: n channels of two source rows weighed toTop and toBottom (they sum
-// to 128), kept whole.
-void MixDown(const std::uint8_t* top, const std::uint8_t* bottom, int toTop, int toBottom, std::int16_t* mix,
-             int n) {
-    int i = 0;
-#if defined(__SSE2__)
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i weights = _mm_set1_epi32(toTop | (toBottom << 16));
-    for (; i + 16 <= n; i += 16) {
-        const __m128i t = _mm_loadu_si128(reinterpret_cast<const __m128i*>(top + i));
-        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bottom + i));
-        // Byte pairs (top, bottom) as 16-bit lanes, each pair summed with its weights in one multiply-add.
-        const __m128i low = _mm_unpacklo_epi8(t, b), high = _mm_unpackhi_epi8(t, b);
-        const __m128i sums0 = _mm_madd_epi16(_mm_unpacklo_epi8(low, zero), weights);
-        const __m128i sums1 = _mm_madd_epi16(_mm_unpackhi_epi8(low, zero), weights);
-        const __m128i sums2 = _mm_madd_epi16(_mm_unpacklo_epi8(high, zero), weights);
-        const __m128i sums3 = _mm_madd_epi16(_mm_unpackhi_epi8(high, zero), weights);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(mix + i), _mm_packs_epi32(sums0, sums1));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(mix + i + 8), _mm_packs_epi32(sums2, sums3));
-    }
-#endif
-    for (; i < n; ++i)
-        mix[i] = static_cast<std::int16_t>(top[i] * toTop + bottom[i] * toBottom);
-}
-
-// Where a stretched pixel reads in a mixed row (offsets in channels) and the weights of its left and
-// right neighbours, low and high 16 bits.
-struct Across {
-    int left, right, weights;
-};
-
-// One row of a stretch mixed across from a mixed row: each channel's two sums weighed and divided once.
-void MixAcross(const std::int16_t* mixed, const Across* across, int count, std::uint8_t* out) {
-    int x = 0;
-#if defined(__SSE2__)
-    auto pixel = [&](const Across& a) {
-        const __m128i left = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(mixed + a.left));
-        const __m128i right = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(mixed + a.right));
-        return _mm_srli_epi32(_mm_madd_epi16(_mm_unpacklo_epi16(left, right), _mm_set1_epi32(a.weights)), 14);
-    };
-    for (; x + 4 <= count; x += 4) {
-        const __m128i first = _mm_packs_epi32(pixel(across[x]), pixel(across[x + 1]));
-        const __m128i second = _mm_packs_epi32(pixel(across[x + 2]), pixel(across[x + 3]));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x * 4), _mm_packus_epi16(first, second));
-    }
-#endif
-    for (; x < count; ++x) {
-        const std::int16_t* left = mixed + across[x].left;
-        const std::int16_t* right = mixed + across[x].right;
-        const int toLeft = across[x].weights & 0xffff, toRight = across[x].weights >> 16;
-        for (int c = 0; c < 4; ++c)
-            out[x * 4 + c] = static_cast<std::uint8_t>((left[c] * toLeft + right[c] * toRight) >> 14);
-    }
-}
-
 // Where the rows of a stretch go: each row of the window is made at rowAt(band, row) (window.w pixels) and
 // handed to made(band, row, pixels) once made. Bands run at once on helpers: each writes its own rows.
 struct RowSink {
@@ -200,11 +147,11 @@ Texture::Region StretchLinear(const Texture& texture, const SDL_Rect& source, in
     std::vector<Across> acrossWindow(static_cast<std::size_t>(window.w));
     for (int x = x0; x <= x1; ++x) {
         const int toRight = across.weight[x];
-        acrossWindow[x - x0] = {(across.first[x] - firstColumn) * 4, (across.second[x] - firstColumn) * 4,
-                                (128 - toRight) | (toRight << 16)};
+        acrossWindow[x - x0] = {(across.first[x] - firstColumn) * 4, (128 - toRight) | (toRight << 16)};
     }
     // Bands of rows, each with a mixed row of its own.
-    const std::size_t mixedSize = static_cast<std::size_t>(lastColumn - firstColumn + 1) * 4;
+    const std::size_t mixedSize =
+        static_cast<std::size_t>(lastColumn - firstColumn + 1) * 4 + MIXED_ROW_PADDING;
     std::vector<std::int16_t> mixedRows(mixedSize * RowBands::MaxBands(), 0);
     RowBands::Run(window.h, static_cast<long long>(window.w) * window.h, [&](int band, int first, int last) {
         std::int16_t* mixed = mixedRows.data() + mixedSize * band;
@@ -397,35 +344,6 @@ void Narrow(std::int64_t start, std::int64_t step, std::int64_t low, std::int64_
     if (to < from) to = from;
 }
 
-// Four pixels (top-left, top-right, bottom-left, bottom-right) mixed at fx, fy (0..255 of the way to the
-// right and down): down first and across after, each rounded to whole channel values.
-void MixFour(const std::uint32_t (&four)[4], int fx, int fy, std::uint8_t* out) {
-#if defined(__SSE2__)
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i top = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(four)), zero);
-    const __m128i bottom =
-        _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(four + 2)), zero);
-    const __m128i half = _mm_set1_epi16(128);
-    // Down: both columns at once, the left pixel in the low four lanes.
-    __m128i down = _mm_add_epi16(_mm_mullo_epi16(top, _mm_set1_epi16(static_cast<short>(256 - fy))),
-                                 _mm_mullo_epi16(bottom, _mm_set1_epi16(static_cast<short>(fy))));
-    down = _mm_srli_epi16(_mm_add_epi16(down, half), 8);
-    const short toLeft = static_cast<short>(256 - fx), toRight = static_cast<short>(fx);
-    const __m128i weights = _mm_set_epi16(toRight, toRight, toRight, toRight, toLeft, toLeft, toLeft, toLeft);
-    const __m128i weighed = _mm_mullo_epi16(down, weights);
-    __m128i across = _mm_add_epi16(weighed, _mm_srli_si128(weighed, 8));
-    across = _mm_srli_epi16(_mm_add_epi16(across, half), 8);
-    const int packed = _mm_cvtsi128_si32(_mm_packus_epi16(across, zero));
-    std::memcpy(out, &packed, 4);
-#else
-    for (int c = 0; c < 4; ++c) {
-        auto channel = [&](int i) { return static_cast<int>((four[i] >> (c * 8)) & 255); };
-        const int left = (channel(0) * (256 - fy) + channel(2) * fy + 128) >> 8;
-        const int right = (channel(1) * (256 - fy) + channel(3) * fy + 128) >> 8;
-        out[c] = static_cast<std::uint8_t>((left * (256 - fx) + right * fx + 128) >> 8);
-    }
-#endif
-}
 } // namespace
 
 bool DrawTurned(SDL_Surface* screen, const SDL_Rect* clip, const Texture& texture, const SDL_Rect& source,
@@ -480,6 +398,37 @@ bool DrawTurned(SDL_Surface* screen, const SDL_Rect* clip, const Texture& textur
     const std::int64_t uTo = std::int64_t(std::min(source.w, kept.x + kept.w - source.x + 1)) << 16;
     const std::int64_t vFrom = std::int64_t(std::max(0, kept.y - source.y - 1)) << 16;
     const std::int64_t vTo = std::int64_t(std::min(source.h, kept.y + kept.h - source.y + 1)) << 16;
+    const TurnedPicture picture{pixels, kept.w, kept.h, source.x - kept.x, source.y - kept.y, safeX0,
+                                safeX1, safeY0, safeY1};
+    // Whether the four pixels around the position whose top-left one is (ix, iy) can be read at once.
+    auto readAtOnce = [&](int ix, int iy) {
+        return ix >= safeX0 && ix < safeX1 && iy >= safeY0 && iy < safeY1;
+    };
+    // One screen pixel at position (u, v).
+    auto mixOne = [&](std::int64_t u, std::int64_t v, std::uint8_t* out) {
+        if (u < 0 || v < 0 || u >= width || v >= height) return;
+        if (!smooth) {
+            const std::uint32_t p = at(static_cast<int>(u >> 16), static_cast<int>(v >> 16));
+            std::memcpy(out, &p, 4);
+            return;
+        }
+        // From the centres of the four pixels around the position.
+        const std::int64_t su = u - ONE / 2, sv = v - ONE / 2;
+        const int ix = static_cast<int>(su >> 16), iy = static_cast<int>(sv >> 16);
+        const int fx = static_cast<int>((su >> 8) & 255), fy = static_cast<int>((sv >> 8) & 255);
+        std::uint32_t four[4];
+        if (readAtOnce(ix, iy)) {
+            const std::uint8_t* p00 = pixels + (static_cast<std::size_t>(iy + source.y - kept.y) * kept.w +
+                                                static_cast<std::size_t>(ix + source.x - kept.x)) *
+                                                   4;
+            std::memcpy(four, p00, 8);
+            std::memcpy(four + 2, p00 + static_cast<std::size_t>(kept.w) * 4, 8);
+        } else {
+            four[0] = at(ix, iy), four[1] = at(ix + 1, iy);
+            four[2] = at(ix, iy + 1), four[3] = at(ix + 1, iy + 1);
+        }
+        MixFour(four, fx, fy, out);
+    };
     std::vector<std::uint8_t> turned(static_cast<std::size_t>(box.w) * box.h * 4, 0);
     std::uint8_t* out = turned.data();
     for (int y = box.y; y < box.y + box.h; ++y) {
@@ -495,30 +444,14 @@ bool DrawTurned(SDL_Surface* screen, const SDL_Rect* clip, const Texture& textur
         Narrow(v0, stepV, vFrom, vTo, from, to);
         std::int64_t u = u0 + stepU * from, v = v0 + stepV * from;
         out += static_cast<std::ptrdiff_t>(from) * 4;
-        for (int x = from; x < to; ++x, u += stepU, v += stepV, out += 4) {
-            if (u < 0 || v < 0 || u >= width || v >= height) continue;
-            if (!smooth) {
-                const std::uint32_t p = at(static_cast<int>(u >> 16), static_cast<int>(v >> 16));
-                std::memcpy(out, &p, 4);
-                continue;
-            }
-            // From the centres of the four pixels around the position.
-            const std::int64_t su = u - ONE / 2, sv = v - ONE / 2;
-            const int ix = static_cast<int>(su >> 16), iy = static_cast<int>(sv >> 16);
-            const int fx = static_cast<int>((su >> 8) & 255), fy = static_cast<int>((sv >> 8) & 255);
-            std::uint32_t four[4];
-            if (ix >= safeX0 && ix < safeX1 && iy >= safeY0 && iy < safeY1) {
-                const std::uint8_t* p00 =
-                    pixels + (static_cast<std::size_t>(iy + source.y - kept.y) * kept.w +
-                              static_cast<std::size_t>(ix + source.x - kept.x)) *
-                                 4;
-                std::memcpy(four, p00, 8);
-                std::memcpy(four + 2, p00 + static_cast<std::size_t>(kept.w) * 4, 8);
-            } else {
-                four[0] = at(ix, iy), four[1] = at(ix + 1, iy);
-                four[2] = at(ix, iy + 1), four[3] = at(ix + 1, iy + 1);
-            }
-            MixFour(four, fx, fy, out);
+        for (int x = from; x < to;) {
+            // From a pixel whose neighbours are read at once, the wide registers mix the run of them.
+            const bool direct = smooth && readAtOnce(static_cast<int>((u - std::int64_t(ONE / 2)) >> 16),
+                                                     static_cast<int>((v - std::int64_t(ONE / 2)) >> 16));
+            const int run = direct ? MixTurnedRun(picture, u, v, stepU, stepV, to - x, out) : 0;
+            if (run == 0) mixOne(u, v, out);
+            const int done = std::max(run, 1);
+            x += done, u += stepU * done, v += stepV * done, out += static_cast<std::ptrdiff_t>(done) * 4;
         }
         out += static_cast<std::ptrdiff_t>(box.w - std::max(from, to)) * 4;
     }
