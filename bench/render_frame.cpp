@@ -151,6 +151,29 @@ void BM_DrawnAtNewSize(benchmark::State& state, int width, int height, float sma
 BENCHMARK_CAPTURE(BM_DrawnAtNewSize, Curtain, 1050, 1800, 0.6f, 0.75f)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_DrawnAtNewSize, DollPiece, 285, 1058, 0.78f, 0.8f)->Unit(benchmark::kMillisecond);
 
+// The sparkles that burst over the doll as the dress-up screen opens: 16 soft-edged 64 x 64 pictures drawn
+// at 1.6 times their size, each turned a little further every frame.
+void BM_TurnedSparkles(benchmark::State& state) {
+    Debug::SetStderrEnabled(false);
+    auto device = RenderDevice::CreateHeadless(ScreenWidth, ScreenHeight);
+    auto sparkle = SoftPicture(64, 64);
+    auto background = SoftPicture(ScreenWidth, ScreenHeight);
+    float angle = 0;
+    for (auto _ : state) {
+        device->BeginFrame();
+        device->DrawTexture(*background, {0, 0, ScreenWidth, ScreenHeight},
+                            {0, 0, ScreenWidth, ScreenHeight});
+        for (int i = 0; i < 16; ++i)
+            device->DrawTexture(*sparkle, {0, 0, 64, 64},
+                                {160.0f + (i % 4) * 110, 300.0f + (i / 4) * 160, 102, 102}, Color::White(),
+                                angle + i * 23);
+        device->Present();
+        angle += 3;
+    }
+    state.SetItemsProcessed(state.iterations() * 16);
+}
+BENCHMARK(BM_TurnedSparkles)->Unit(benchmark::kMillisecond);
+
 // 60 large (half-screen-wide, soft-edged) alpha-blended sprites, drawn by the camera.
 void AddSixtySprites() {
     auto sprite = std::make_shared<Sprite>(SoftPicture(360, 480), Rect{0, 0, 360, 480}, 128);
