@@ -1,7 +1,9 @@
 #include "game/core/ItemPictures.h"
 
+#include <memory>
 #include <span>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/ProcessState.h"
@@ -16,8 +18,23 @@ namespace {
 
 bool g_thumbnailsRequested = false;
 
+struct PathHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view path) const { return std::hash<std::string_view>{}(path); }
+};
+std::unordered_map<std::string, std::weak_ptr<engine::Sprite>, PathHash, std::equal_to<>> g_heldPictures;
+
+// A new run may have new files under the same paths.
 [[maybe_unused]] const bool g_resetRegistered =
-    engine::ProcessState::Register(engine::ResetStage::Pictures, [] { g_thumbnailsRequested = false; });
+    engine::ProcessState::Register(engine::ResetStage::Pictures, [] {
+        g_thumbnailsRequested = false;
+        g_heldPictures.clear();
+    });
+
+engine::SpritePtr HeldPicture(std::string_view assetPath) {
+    auto found = g_heldPictures.find(assetPath);
+    return found == g_heldPictures.end() ? nullptr : found->second.lock();
+}
 
 // The first doll picture of a run is asked for while the game starts: from then on, every thumbnail of
 // the wardrobe and every catalog's tab picture rasterises on worker threads, so that the loading screen's
@@ -44,19 +61,32 @@ const std::string* ThumbnailPath(const ItemSO& item) {
     return nullptr;
 }
 
+engine::SpritePtr HeldOrLoadedPicture(std::string_view assetPath,
+                                      const std::function<engine::SpritePtr()>& load) {
+    if (engine::SpritePtr held = HeldPicture(assetPath)) return held;
+    engine::SpritePtr made = load();
+    if (made) g_heldPictures.insert_or_assign(std::string(assetPath), made);
+    return made;
+}
+
 engine::SpritePtr LoadItemPicture(std::string_view assetPath) {
     RequestThumbnails();
-    // Queued rather than rasterised here: a doll built while its screen is hidden (at start-up, under the
-    // curtain) has its pictures made on the workers, and waits only if something needs one at once.
-    const std::string path(assetPath);
-    engine::Pictures::Preload(std::span(&path, 1), DOLL_PIXELS_PER_UNIT);
-    return engine::Pictures::Load(assetPath, DOLL_PIXELS_PER_UNIT);
+    return HeldOrLoadedPicture(assetPath, [assetPath] {
+        // Queued rather than rasterised here: a doll built while its screen is hidden (at start-up, under
+        // the curtain) has its pictures made on the workers, and waits only if something needs one at once.
+        const std::string path(assetPath);
+        engine::Pictures::Preload(std::span(&path, 1), DOLL_PIXELS_PER_UNIT);
+        return engine::Pictures::Load(assetPath, DOLL_PIXELS_PER_UNIT);
+    });
 }
 
 void PreloadWornPictures(std::span<const ItemSO* const> items, engine::Pictures::Waiting waiting) {
     std::vector<std::string> paths;
+    // A picture something holds is in the picture cache already, which Preload would find after checking
+    // its file.
     auto add = [&](const ItemSO* item) {
-        if (item && !item->MainTexture().empty()) paths.push_back(item->MainTexture().front());
+        if (item && !item->MainTexture().empty() && !HeldPicture(item->MainTexture().front()))
+            paths.push_back(item->MainTexture().front());
     };
     for (const ItemSO* item : items) {
         add(item);

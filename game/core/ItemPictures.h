@@ -1,6 +1,7 @@
 #pragma once
 // The one place where the doll core turns a picture asset path into a sprite. Every doll picture is drawn
 // at 128 pixels per world unit on the body's canvas.
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -16,6 +17,14 @@ inline constexpr float DOLL_PIXELS_PER_UNIT = 128;
 
 // The sprite of a picture asset, or null (with a warning from the picture cache) when it cannot be read.
 engine::SpritePtr LoadItemPicture(std::string_view assetPath);
+
+// The doll's and the lists' pictures by asset path, held weakly: while anything holds one (a renderer, a
+// thumbnail, the picture cache, which keeps whatever someone holds), asking again finds it here instead of
+// going back to the picture store, which checks the file on disk each time (assets do not change while
+// the game runs). Holding nothing itself, this keeps no picture in memory. Otherwise load makes it, and
+// what it makes is remembered.
+engine::SpritePtr HeldOrLoadedPicture(std::string_view assetPath,
+                                      const std::function<engine::SpritePtr()>& load);
 
 // An item picture cut to its drawn part (engine::CropToVisible), for showing the piece rather than the
 // doll-sized canvas it is drawn on. The cut is made when the sprite is first drawn or measured, so a list
