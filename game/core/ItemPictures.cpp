@@ -53,6 +53,16 @@ void RequestThumbnails() {
     engine::Pictures::Preload(paths, DOLL_PIXELS_PER_UNIT);
 }
 
+// The asset paths of what wearing the item draws: its picture and its attachments'.
+template <class Visit> void ForEachWornPicture(const ItemSO& item, Visit visit) {
+    auto add = [&](const ItemSO* piece) {
+        if (piece && !piece->MainTexture().empty()) visit(piece->MainTexture().front());
+    };
+    add(&item);
+    for (const AttachmentInfo& attachment : item.Attachment())
+        add(attachment.ItemData);
+}
+
 } // namespace
 
 const std::string* ThumbnailPath(const ItemSO& item) {
@@ -82,19 +92,18 @@ engine::SpritePtr LoadItemPicture(std::string_view assetPath) {
 
 void PreloadWornPictures(std::span<const ItemSO* const> items, engine::Pictures::Waiting waiting) {
     std::vector<std::string> paths;
-    // A picture something holds is in the picture cache already, which Preload would find after checking
-    // its file.
-    auto add = [&](const ItemSO* item) {
-        if (item && !item->MainTexture().empty() && !HeldPicture(item->MainTexture().front()))
-            paths.push_back(item->MainTexture().front());
-    };
-    for (const ItemSO* item : items) {
-        add(item);
+    for (const ItemSO* item : items)
         if (item)
-            for (const AttachmentInfo& attachment : item->Attachment())
-                add(attachment.ItemData);
-    }
+            ForEachWornPicture(*item, [&](const std::string& path) {
+                // A picture something holds is in the picture cache already, which Preload would find
+                // after checking its file.
+                if (!HeldPicture(path)) paths.push_back(path);
+            });
     engine::Pictures::Preload(paths, DOLL_PIXELS_PER_UNIT, waiting);
+}
+
+void LoadWornPictures(const ItemSO& item) {
+    ForEachWornPicture(item, [](const std::string& path) { LoadItemPicture(path); });
 }
 
 engine::SpritePtr LoadItemPictureCropped(std::string_view assetPath) {

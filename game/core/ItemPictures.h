@@ -37,6 +37,9 @@ engine::SpritePtr LoadItemPictureCropped(std::string_view assetPath);
 // to be worn wait decoded.
 void PreloadWornPictures(std::span<const ItemSO* const> items,
                          engine::Pictures::Waiting waiting = engine::Pictures::Waiting::Packed);
+// Loads what wearing the item draws, now: a picture left packed by PreloadWornPictures starts to unpack
+// on the picture workers, so that wearing the item a moment later finds it ready.
+void LoadWornPictures(const ItemSO& item);
 
 // The picture that stands for an item in a list: its thumbnail picture, or its first picture when it has
 // none; null for an item without pictures. ThumbnailPath is its asset path.

@@ -119,6 +119,11 @@ void ItemPreview::OnClickItem() {
     }
 }
 
+void ItemPreview::PrepareToWear() {
+    if (_isLock || _isSelected || ShowsNone()) return;
+    LoadWornPictures(*_itemData);
+}
+
 void ItemPreview::CheckUnlock() {
     if (!_itemData) return;
     UserData* unlocks = UserData::Instance();
