@@ -57,8 +57,10 @@ struct Store {
     std::array<sqlite3_stmt*, StatementCount> statements{};
     std::unique_ptr<PrefsCheckpointer> checkpointer;
     // What the database holds for the keys read or written so far: this connection is its only writer,
-    // and a value enters only once SQLite has answered for it (a read that failed is asked again).
+    // and a value enters only once SQLite has answered for it (a read that failed is asked again). The
+    // whole store is read in when it opens; while complete, a key not in it is not stored.
     std::unordered_map<std::string, Value, KeyHash, std::equal_to<>> known;
+    bool complete = false;
 
     ~Store() {
         checkpointer.reset(); // its connection goes first, so ours is the last and may remove the log
@@ -83,6 +85,20 @@ std::string ColumnText(sqlite3_stmt* statement, int column) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
     return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(statement, column)))
                 : std::string();
+}
+
+// A column's value when it has a type Prefs reads and writes; nullopt for a NULL or a blob.
+std::optional<Value> ColumnValue(sqlite3_stmt* statement, int column) {
+    switch (sqlite3_column_type(statement, column)) {
+    case SQLITE_INTEGER:
+        return Value{sqlite3_column_int64(statement, column)};
+    case SQLITE_FLOAT:
+        return Value{sqlite3_column_double(statement, column)};
+    case SQLITE_TEXT:
+        return Value{ColumnText(statement, column)};
+    default:
+        return std::nullopt;
+    }
 }
 
 // One cached statement for one call: reset and unbound when the call ends, whichever way it ends.
@@ -122,6 +138,23 @@ struct OpenFailure {
     std::string message;
 };
 
+// The store is small (a few hundred keys at most): read whole when it opens, every read after is answered
+// from memory. A row Prefs cannot read (a NULL, a blob), or a read that stopped, leaves it incomplete: a key
+// not read in is then asked of the database.
+void ReadIn(Store& store) {
+    sqlite3_stmt* all = store.statements[SelectAll];
+    bool typed = true;
+    int code = SQLITE_OK;
+    while ((code = sqlite3_step(all)) == SQLITE_ROW) {
+        if (std::optional<Value> value = ColumnValue(all, 1))
+            store.known.emplace(ColumnText(all, 0), std::move(*value));
+        else
+            typed = false;
+    }
+    sqlite3_reset(all);
+    store.complete = typed && code == SQLITE_DONE;
+}
+
 int WalHook(void* checkpointer, sqlite3*, const char*, int pages) {
     if (pages >= Prefs::CHECKPOINT_PAGES) static_cast<PrefsCheckpointer*>(checkpointer)->Request();
     return SQLITE_OK;
@@ -157,6 +190,7 @@ std::optional<OpenFailure> OpenStore(const fs::path& file, std::unique_ptr<Store
         store->checkpointer = std::make_unique<PrefsCheckpointer>(file);
         sqlite3_wal_hook(store->db, WalHook, store->checkpointer.get());
     }
+    ReadIn(*store);
     result = std::move(store);
     return std::nullopt;
 }
@@ -194,25 +228,17 @@ bool Step(Use& use, std::string_view what, std::string_view key) {
 std::optional<Value> Stored(std::string_view key) {
     if (!g_store) return std::nullopt;
     if (auto found = g_store->known.find(key); found != g_store->known.end()) return found->second;
+    if (g_store->complete) return Value{};
     Use use(Select);
     use.BindKey(key);
     Value value;
     switch (sqlite3_step(*use)) {
     case SQLITE_ROW:
-        switch (sqlite3_column_type(*use, 0)) {
-        case SQLITE_INTEGER:
-            value = sqlite3_column_int64(*use, 0);
+        if (std::optional<Value> typed = ColumnValue(*use, 0)) {
+            value = std::move(*typed);
             break;
-        case SQLITE_FLOAT:
-            value = sqlite3_column_double(*use, 0);
-            break;
-        case SQLITE_TEXT:
-            value = ColumnText(*use, 0);
-            break;
-        default:
-            return Value{}; // a NULL or a blob: no value of any type Prefs reads, and never written by it
         }
-        break;
+        return Value{}; // a NULL or a blob: no value of any type Prefs reads, and never written by it
     case SQLITE_DONE:
         break;
     default:
@@ -220,6 +246,12 @@ std::optional<Value> Stored(std::string_view key) {
     }
     g_store->known.emplace(std::string(key), value);
     return value;
+}
+
+// Something the database was asked to change may or may not have changed: the key is asked of it again.
+void Unknown(std::string_view key) {
+    g_store->known.erase(std::string(key));
+    g_store->complete = false;
 }
 
 // The stored value when it has the wanted type.
@@ -243,7 +275,7 @@ bool Write(std::string_view key, std::string_view what, Value value, auto bindVa
     use.BindKey(key);
     bindValue(*use);
     if (!Step(use, what, key)) {
-        g_store->known.erase(std::string(key)); // asked of the database again
+        Unknown(key);
         return false;
     }
     g_store->known.insert_or_assign(std::string(key), std::move(value));
@@ -346,7 +378,7 @@ bool Prefs::DeleteKey(std::string_view key) {
     }
     use.BindKey(key);
     if (!Step(use, "DeleteKey", key)) {
-        g_store->known.erase(std::string(key));
+        Unknown(key);
         return false;
     }
     g_store->known.insert_or_assign(std::string(key), Value{});
@@ -359,9 +391,10 @@ bool Prefs::DeleteAll() {
         engine::Debug::LogWarning("Preferences are not open; dropped DeleteAll");
         return false;
     }
-    // Whatever it did, the database is asked again.
     g_store->known.clear();
-    return Step(use, "DeleteAll", "");
+    // Emptied, nothing is stored; failed, the database is asked again.
+    g_store->complete = Step(use, "DeleteAll", "");
+    return g_store->complete;
 }
 
 std::vector<Prefs::Entry> Prefs::All() {

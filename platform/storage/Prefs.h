@@ -22,8 +22,8 @@
 //
 // Values keep their type: GetInt of a key holding a string (or a float) answers the default.
 //
-// Reads are answered from memory once a key has been read or written (this connection is the database's
-// only writer), and a write of the value a key already holds, with its type, returns true without a
+// Reads are answered from memory: the store is read whole when it opens and this connection is the
+// database's only writer. A write of the value a key already holds, with its type, returns true without a
 // commit: that value is on disk already.
 #include <cstdint>
 #include <filesystem>

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -299,6 +300,30 @@ TEST_F(PrefsTest, ReadsAnswerTheLastWriteOfEachKeyWithItsType) {
     EXPECT_FALSE(Prefs::HasKey("count"));
     EXPECT_EQ(Prefs::GetInt("count", 7), 7);
     EXPECT_TRUE(errors.empty());
+}
+
+// Opening reads the store in; a row no setter writes (a NULL, put there by another program) still counts
+// as a key, with no value of any type.
+TEST_F(PrefsTest, AStoreReadInAtOpenAnswersLikeTheFile) {
+    ASSERT_TRUE(Prefs::Open(File()));
+    ASSERT_TRUE(Prefs::SetInt("Times_play", 3));
+    Prefs::Close();
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(File().c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_exec(db, "INSERT INTO prefs (key, value) VALUES ('blank', NULL)", nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    sqlite3_close(db);
+
+    ASSERT_TRUE(Prefs::Open(File()));
+    EXPECT_EQ(Prefs::GetInt("Times_play"), 3);
+    EXPECT_TRUE(Prefs::HasKey("blank"));
+    EXPECT_EQ(Prefs::GetInt("blank", 5), 5);
+    EXPECT_EQ(Prefs::GetString("blank", "none"), "none");
+    EXPECT_FALSE(Prefs::HasKey("absent"));
+    EXPECT_EQ(Prefs::GetInt("absent", 7), 7);
+    EXPECT_TRUE(Prefs::SetInt("blank", 1));
+    EXPECT_EQ(Prefs::GetInt("blank"), 1);
 }
 
 // Automatic checkpoints are off; the background one must still recycle the log while the store stays
