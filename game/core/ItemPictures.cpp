@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/ProcessState.h"
@@ -23,13 +24,22 @@ struct PathHash {
     std::size_t operator()(std::string_view path) const { return std::hash<std::string_view>{}(path); }
 };
 std::unordered_map<std::string, std::weak_ptr<engine::Sprite>, PathHash, std::equal_to<>> g_heldPictures;
+// Pictures queued for the workers (Preload) and not loaded since: their Load takes what was queued, and
+// queueing them again would only check their files once more.
+std::unordered_set<std::string, PathHash, std::equal_to<>> g_queuedPictures;
 
 // A new run may have new files under the same paths.
 [[maybe_unused]] const bool g_resetRegistered =
     engine::ProcessState::Register(engine::ResetStage::Pictures, [] {
         g_thumbnailsRequested = false;
         g_heldPictures.clear();
+        g_queuedPictures.clear();
     });
+
+void Queue(const std::vector<std::string>& paths, engine::Pictures::Waiting waiting) {
+    engine::Pictures::Preload(paths, DOLL_PIXELS_PER_UNIT, waiting);
+    g_queuedPictures.insert(paths.begin(), paths.end());
+}
 
 engine::SpritePtr HeldPicture(std::string_view assetPath) {
     auto found = g_heldPictures.find(assetPath);
@@ -50,7 +60,7 @@ void RequestThumbnails() {
             if (const std::string* path = ThumbnailPath(*item)) paths.push_back(*path);
     // They wait decoded: a tab shows all of its thumbnails on the frame it opens, which unpacking them
     // then would slow down.
-    engine::Pictures::Preload(paths, DOLL_PIXELS_PER_UNIT);
+    Queue(paths, engine::Pictures::Waiting::Decoded);
 }
 
 // The asset paths of what wearing the item draws: its picture and its attachments'.
@@ -75,6 +85,8 @@ engine::SpritePtr HeldOrLoadedPicture(std::string_view assetPath,
                                       const std::function<engine::SpritePtr()>& load) {
     if (engine::SpritePtr held = HeldPicture(assetPath)) return held;
     engine::SpritePtr made = load();
+    if (auto queued = g_queuedPictures.find(assetPath); queued != g_queuedPictures.end())
+        g_queuedPictures.erase(queued);
     if (made) g_heldPictures.insert_or_assign(std::string(assetPath), made);
     return made;
 }
@@ -84,8 +96,10 @@ engine::SpritePtr LoadItemPicture(std::string_view assetPath) {
     return HeldOrLoadedPicture(assetPath, [assetPath] {
         // Queued rather than rasterised here: a doll built while its screen is hidden (at start-up, under
         // the curtain) has its pictures made on the workers, and waits only if something needs one at once.
-        const std::string path(assetPath);
-        engine::Pictures::Preload(std::span(&path, 1), DOLL_PIXELS_PER_UNIT);
+        if (!g_queuedPictures.contains(assetPath)) {
+            const std::string path(assetPath);
+            engine::Pictures::Preload(std::span(&path, 1), DOLL_PIXELS_PER_UNIT);
+        }
         return engine::Pictures::Load(assetPath, DOLL_PIXELS_PER_UNIT);
     });
 }
@@ -99,11 +113,16 @@ void PreloadWornPictures(std::span<const ItemSO* const> items, engine::Pictures:
                 // after checking its file.
                 if (!HeldPicture(path)) paths.push_back(path);
             });
-    engine::Pictures::Preload(paths, DOLL_PIXELS_PER_UNIT, waiting);
+    Queue(paths, waiting);
 }
 
 void LoadWornPictures(const ItemSO& item) {
     ForEachWornPicture(item, [](const std::string& path) { LoadItemPicture(path); });
+}
+
+engine::SpritePtr FindOrLoadPicture(std::string_view assetPath) {
+    return HeldOrLoadedPicture(
+        assetPath, [assetPath] { return engine::Pictures::Load(assetPath, DOLL_PIXELS_PER_UNIT); });
 }
 
 engine::SpritePtr LoadItemPictureCropped(std::string_view assetPath) {

@@ -22,9 +22,12 @@ engine::SpritePtr LoadItemPicture(std::string_view assetPath);
 // thumbnail, the picture cache, which keeps whatever someone holds), asking again finds it here instead of
 // going back to the picture store, which checks the file on disk each time (assets do not change while
 // the game runs). Holding nothing itself, this keeps no picture in memory. Otherwise load makes it, and
-// what it makes is remembered.
+// what it makes is remembered. Every picture asked for here is at DOLL_PIXELS_PER_UNIT.
 engine::SpritePtr HeldOrLoadedPicture(std::string_view assetPath,
                                       const std::function<engine::SpritePtr()>& load);
+// A picture as the picture store loads it (a tab's icon, a thumbnail, an effect's star), found again while
+// something holds it; nothing is queued.
+engine::SpritePtr FindOrLoadPicture(std::string_view assetPath);
 
 // An item picture cut to its drawn part (engine::CropToVisible), for showing the piece rather than the
 // doll-sized canvas it is drawn on. The cut is made when the sprite is first drawn or measured, so a list

@@ -21,7 +21,6 @@
 #include "game/core/ModelController.h"
 #include "game/dressup/GiftCoolDown.h"
 #include "game/dressup/ItemPreview.h"
-#include "game/dressup/ShownPictures.h"
 #include "game/dressup/TabItem.h"
 #include "game/localization/Localization.h"
 #include "game/localization/TextIds.h"
@@ -142,7 +141,7 @@ engine::Routine Gameplay::MakeAhead() {
     }
     // A tab's own picture and its thumbnails' pictures, a tab a frame.
     for (const Tab& tab : tabs) {
-        if (!tab.catalog->Preview().empty()) ShownPicture(tab.catalog->Preview());
+        if (!tab.catalog->Preview().empty()) FindOrLoadPicture(tab.catalog->Preview());
         for (const ItemSO* item : tab.items)
             if (item) ItemPreview::PrepareThumbnail(*item);
         co_await engine::NextFrame{};
