@@ -1,11 +1,19 @@
 #include "engine/core/Component.h"
 
+#include <atomic>
+
+#include "engine/core/ComponentCast.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneImpl.h"
 #include "engine/core/Time.h"
 
 namespace engine {
+
+std::size_t detail::NextAskedType() {
+    static std::atomic<std::size_t> next{0};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
 
 Component::~Component() = default;
 

@@ -26,9 +26,15 @@
 
 namespace engine {
 
+class Component;
 class GameObject;
 class Transform;
 class Scene;
+
+namespace detail {
+class ComponentKind;
+const ComponentKind* KindOfComponent(const Component& component);
+} // namespace detail
 
 class Component : public std::enable_shared_from_this<Component> {
 public:
@@ -76,6 +82,7 @@ protected:
 private:
     friend class GameObject;
     friend class Scene;
+    friend const detail::ComponentKind* detail::KindOfComponent(const Component& component);
     template <class, class> friend class SingletonBase;
     // Engine-internal: runs at the moment of the destroy call, before any handler (singleton quit flags).
     virtual void OnDestroyRequested() {}
@@ -86,7 +93,8 @@ private:
     bool _started = false;
     bool _enabledCalled = false; // OnEnable ran and OnDisable has not since
     bool _destroyed = false;
-    bool _removed = false; // OnDisable/OnDestroy handled, detached from its object
+    bool _removed = false;                        // OnDisable/OnDestroy handled, detached from its object
+    const detail::ComponentKind* _kind = nullptr; // its own type's, for ComponentCast; set by AddComponent
 };
 
 } // namespace engine

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 
@@ -52,18 +53,19 @@ public:
                       "AddComponent<T>: T must derive from engine::Component");
         auto component = std::make_shared<T>(std::forward<Args>(args)...);
         T* raw = component.get();
+        raw->_kind = &detail::KindOf<T>();
         Attach(std::move(component));
         return raw;
     }
     template <class T> T* GetComponent() const {
         for (const auto& c : _components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed()) return t;
+            if (auto* t = ComponentCast<T>(c.get()); t && !c->IsDestroyed()) return t;
         return nullptr;
     }
     template <class T> std::vector<T*> GetComponents() const {
         std::vector<T*> found;
         for (const auto& c : _components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed()) found.push_back(t);
+            if (auto* t = ComponentCast<T>(c.get()); t && !c->IsDestroyed()) found.push_back(t);
         return found;
     }
     // Depth first from this object, in sibling order; inactive objects are skipped unless asked for.

@@ -1,5 +1,6 @@
 #include "engine/core/Scene.h"
 
+#include <atomic>
 #include <cassert>
 #include <utility>
 
@@ -71,6 +72,15 @@ Scene& Scene::CurrentOrStandIn() {
 
 bool Scene::HasCurrent() {
     return g_current != nullptr;
+}
+
+std::uint64_t Scene::StructureVersion() const {
+    return _impl->structureVersion;
+}
+
+std::uint64_t Scene::Impl::NextStructureVersion() {
+    static std::atomic<std::uint64_t> next{1};
+    return next.fetch_add(1, std::memory_order_relaxed);
 }
 
 bool Scene::ForEachObjectUntil(bool includeInactive, const std::function<bool(GameObject&)>& visit) const {

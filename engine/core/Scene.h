@@ -80,6 +80,11 @@ public:
     void RunEndOfFramePass();
 
     std::size_t ObjectCount() const { return _objects.size(); }
+    // Changes, to a value no scene of the process has had, whenever objects are made or removed,
+    // components added or removed, parents or sibling order changed, or an object's activity in the
+    // hierarchy changes; so an answer worked out from those alone holds while it is the same. Enabled
+    // flags and every other property are not covered.
+    std::uint64_t StructureVersion() const;
 
 private:
     friend class GameObject;

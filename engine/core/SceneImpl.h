@@ -11,7 +11,7 @@
 namespace engine {
 
 struct Scene::Impl {
-    explicit Impl(Scene& owner) : scene(owner) {}
+    explicit Impl(Scene& owner) : scene(owner), structureVersion(NextStructureVersion()) {}
 
     // Brings a component's handlers in line with its state: Awake and OnEnable when it has become
     // active and enabled (held back while a LifecycleHold is alive), OnDisable when it has stopped.
@@ -36,7 +36,9 @@ struct Scene::Impl {
     void FreeGraveyard(); // frees what was removed; only between passes
 
     void RebuildOrder(); // the scene-order list of components that the Start and Update passes walk
-    void Touch() { ++structureVersion; }
+    void Touch() { structureVersion = NextStructureVersion(); }
+    // Versions are never reused, by any scene of the process: one names one scene in one state.
+    static std::uint64_t NextStructureVersion();
 
     Scene& scene;
     detail::RoutineScheduler routines;
@@ -60,7 +62,7 @@ struct Scene::Impl {
     int holdDepth = 0;
     std::vector<std::weak_ptr<GameObject>> held; // objects with handlers waiting for the hold to end
 
-    std::uint64_t structureVersion = 1; // objects, components, parents, order or activity changed
+    std::uint64_t structureVersion; // new whenever objects, components, parents, order or activity change
     std::uint64_t orderedVersion = 0;
     std::vector<Component*> ordered; // components of active objects, in scene order
     int walking = 0;                 // a pass is walking `ordered`: it is not rebuilt meanwhile

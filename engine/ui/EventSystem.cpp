@@ -47,7 +47,7 @@ template <class I> Component* FindHandler(GameObject* object) {
         GameObject& go = t->GetGameObject();
         for (const auto& component : go.Components()) {
             if (component->IsDestroyed() || !component->IsActiveAndEnabled()) continue;
-            if (auto* handler = dynamic_cast<I*>(component.get()); handler && Accepts(*handler))
+            if (auto* handler = ComponentCast<I>(component.get()); handler && Accepts(*handler))
                 return component.get();
         }
         if (auto* canvas = go.GetComponent<Canvas>(); canvas && canvas->IsRootCanvas()) break;
@@ -60,7 +60,7 @@ Ref<Component> RefTo(Component* component) {
 }
 
 template <class I> I* As(const Ref<Component>& handler) {
-    return dynamic_cast<I*>(handler.Get());
+    return ComponentCast<I>(handler.Get());
 }
 
 UIPointerEvent EventAt(Vector2 position, Vector2 delta = {0, 0}) {

@@ -15,6 +15,17 @@ std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
     return children;
 }
 
+std::optional<Rect> LayoutGroup::ChildrenFrame() const {
+    return FrameRectOf(GetGameObject());
+}
+
+Vector2 LayoutGroup::CurrentSize(const RectTransform& child, const std::optional<Rect>& childrenFrame) {
+    // Outside a canvas the child answers for itself (it may be a canvas of its own).
+    if (!childrenFrame) return child.Size();
+    const Rect rect = child.LocalRectIn(*childrenFrame);
+    return {rect.width, rect.height};
+}
+
 void LayoutGroup::Place(RectTransform& child, Vector2 topLeft, Vector2 size) {
     child.SetAnchors({0, 1}, {0, 1});
     child.SetSizeDelta(size);
@@ -22,9 +33,10 @@ void LayoutGroup::Place(RectTransform& child, Vector2 topLeft, Vector2 size) {
     child.SetAnchoredPosition({topLeft.x + pivot.x * size.x, -(topLeft.y + (1 - pivot.y) * size.y)});
 }
 
-Vector2 LayoutGroup::AlignedOrigin(Vector2 blockSize) const {
+Vector2 LayoutGroup::AlignedOrigin(Vector2 blockSize, const std::optional<Rect>& childrenFrame) const {
     Rect own{};
-    if (auto* rect = GetGameObject().GetComponent<RectTransform>()) own = rect->LocalRect();
+    if (auto* rect = GetGameObject().GetComponent<RectTransform>())
+        own = childrenFrame ? *childrenFrame : rect->LocalRectIn({});
     float innerWidth = own.width - _padding.left - _padding.right;
     float innerHeight = own.height - _padding.top - _padding.bottom;
     return {_padding.left + (innerWidth - blockSize.x) * HorizontalFraction(_childAlignment),

@@ -3,6 +3,7 @@
 // order, inside its rectangle less the padding. Placed children are anchored at the parent's top-left
 // corner; their own scale is not taken into account. Groups are applied by the LayoutRebuilder: every
 // frame (UISystem) and before the pointer is routed, or at once through ForceRebuildLayoutImmediate.
+#include <optional>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -32,11 +33,16 @@ public:
 
 protected:
     std::vector<RectTransform*> LayoutChildren() const;
+    // The rectangle the children lie in (this object's own, in its frame); nullopt when it is not under a
+    // canvas. Worked out once, it gives every child's current size without a walk up for each.
+    std::optional<Rect> ChildrenFrame() const;
+    static Vector2 CurrentSize(const RectTransform& child, const std::optional<Rect>& childrenFrame);
     // Puts child's top-left corner at topLeft (measured right and down from the parent's top-left
     // corner) with the given size.
     static void Place(RectTransform& child, Vector2 topLeft, Vector2 size);
     // The offset that aligns a block of blockSize inside the padded area of this element.
-    Vector2 AlignedOrigin(Vector2 blockSize) const;
+    Vector2 AlignedOrigin(Vector2 blockSize) const { return AlignedOrigin(blockSize, ChildrenFrame()); }
+    Vector2 AlignedOrigin(Vector2 blockSize, const std::optional<Rect>& childrenFrame) const;
 
 private:
     RectPadding _padding;

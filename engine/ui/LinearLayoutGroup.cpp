@@ -5,10 +5,11 @@
 
 namespace engine {
 
-Vector2 LinearLayoutGroup::ChildSize(const RectTransform& child) const {
-    Vector2 size = child.Size();
+Vector2 LinearLayoutGroup::ChildSize(const RectTransform& child,
+                                     const std::optional<Rect>& childrenFrame) const {
+    Vector2 size = CurrentSize(child, childrenFrame);
     if (_controlWidth || _controlHeight) {
-        Vector2 preferred = LayoutRebuilder::PreferredSize(child);
+        Vector2 preferred = LayoutRebuilder::ContentPreferredSize(child).value_or(size);
         if (_controlWidth) size.x = preferred.x;
         if (_controlHeight) size.y = preferred.y;
     }
@@ -16,11 +17,12 @@ Vector2 LinearLayoutGroup::ChildSize(const RectTransform& child) const {
 }
 
 Vector2 LinearLayoutGroup::Block(const std::vector<RectTransform*>& children,
+                                 const std::optional<Rect>& childrenFrame,
                                  std::vector<Vector2>& sizes) const {
     Vector2 block{0, 0};
     sizes.clear();
     for (RectTransform* child : children) {
-        Vector2 size = ChildSize(*child);
+        Vector2 size = ChildSize(*child, childrenFrame);
         sizes.push_back(size);
         if (_vertical) {
             block.x = std::max(block.x, size.x);
@@ -37,7 +39,7 @@ Vector2 LinearLayoutGroup::Block(const std::vector<RectTransform*>& children,
 
 Vector2 LinearLayoutGroup::PreferredSize() const {
     std::vector<Vector2> sizes;
-    Vector2 block = Block(LayoutChildren(), sizes);
+    Vector2 block = Block(LayoutChildren(), ChildrenFrame(), sizes);
     RectPadding padding = Padding();
     return {block.x + padding.left + padding.right, block.y + padding.top + padding.bottom};
 }
@@ -45,9 +47,11 @@ Vector2 LinearLayoutGroup::PreferredSize() const {
 void LinearLayoutGroup::Arrange() {
     std::vector<RectTransform*> children = LayoutChildren();
     std::vector<Vector2> sizes;
-    Vector2 block = Block(children, sizes);
+    // Placing a child changes none of its siblings' sizes nor this element's rectangle.
+    const std::optional<Rect> childrenFrame = ChildrenFrame();
+    Vector2 block = Block(children, childrenFrame, sizes);
 
-    Vector2 origin = AlignedOrigin(block);
+    Vector2 origin = AlignedOrigin(block, childrenFrame);
     float cursor = 0;
     for (std::size_t i = 0; i < children.size(); ++i) {
         Vector2 size = sizes[i];

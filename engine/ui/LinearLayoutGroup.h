@@ -22,9 +22,10 @@ public:
     void Arrange() override;
 
 private:
-    Vector2 ChildSize(const RectTransform& child) const;
+    Vector2 ChildSize(const RectTransform& child, const std::optional<Rect>& childrenFrame) const;
     // The children's sizes, and the block they make along the axis with the spacing between them.
-    Vector2 Block(const std::vector<RectTransform*>& children, std::vector<Vector2>& sizes) const;
+    Vector2 Block(const std::vector<RectTransform*>& children, const std::optional<Rect>& childrenFrame,
+                  std::vector<Vector2>& sizes) const;
 
     bool _vertical;
     float _spacing = 0;

@@ -55,7 +55,7 @@ Affine2 RectTransform::ParentFromLocalIn(Rect parentRect) const {
 }
 
 Rect RectTransform::LocalRect() const {
-    if (auto frame = FrameOf(GetGameObject())) return frame->rect;
+    if (auto rect = FrameRectOf(GetGameObject())) return *rect;
     return LocalRectIn({});
 }
 
@@ -95,6 +95,18 @@ std::optional<UIFrame> FrameOf(const GameObject& object) {
     if (!rect) return frame;
     return UIFrame{rect->LocalRectIn(frame->rect),
                    frame->canvasFromLocal * rect->ParentFromLocalIn(frame->rect), frame->canvas};
+}
+
+std::optional<Rect> FrameRectOf(const GameObject& object) {
+    if (auto* canvas = object.GetComponent<Canvas>(); canvas && canvas->IsRootCanvas())
+        return canvas->RootRect();
+    const Transform* parent = object.GetTransform().Parent();
+    if (!parent) return std::nullopt;
+    auto parentRect = FrameRectOf(parent->GetGameObject());
+    if (!parentRect) return std::nullopt;
+    auto* rect = object.GetComponent<RectTransform>();
+    if (!rect) return parentRect;
+    return rect->LocalRectIn(*parentRect);
 }
 
 } // namespace engine

@@ -53,7 +53,10 @@ public:
 
     // The same, with the parent's rectangle as it is now (a canvas root answers the canvas area).
     Rect LocalRect() const;
-    Vector2 Size() const { return {LocalRect().width, LocalRect().height}; }
+    Vector2 Size() const {
+        const Rect rect = LocalRect();
+        return {rect.width, rect.height};
+    }
 
     // The root canvas this element is drawn on; null when none.
     Canvas* GetCanvas() const;
@@ -81,5 +84,7 @@ struct UIFrame {
     Canvas* canvas = nullptr;
 };
 std::optional<UIFrame> FrameOf(const GameObject& object);
+// FrameOf's rectangle alone, without working out the placements on the way down.
+std::optional<Rect> FrameRectOf(const GameObject& object);
 
 } // namespace engine

@@ -96,12 +96,26 @@ std::optional<const Camera*> WalkCamera(const Canvas& canvas, const Camera* came
     return camera;
 }
 
+// The canvases of the scene's active objects, in scene order. Drawing, the layout and the pointer ask
+// for them several times a frame; which they are changes only with the scene's structure.
+const std::vector<Canvas*>& SceneCanvases(const Scene& scene) {
+    static std::uint64_t version = 0;
+    static std::vector<Canvas*> canvases;
+    if (version != scene.StructureVersion()) {
+        canvases = scene.FindObjectsOfType<Canvas>();
+        version = scene.StructureVersion();
+    }
+    return canvases;
+}
+
 } // namespace
 
 std::vector<Canvas*> UITree::RootCanvases() {
     std::vector<Canvas*> canvases;
     if (!Scene::HasCurrent()) return canvases;
-    for (Canvas* canvas : Scene::Current().FindObjectsOfType<Canvas>())
+    // A canvas destroyed since the list was made is still in it, until its removal changes the
+    // structure: IsActiveAndEnabled leaves it out meanwhile.
+    for (Canvas* canvas : SceneCanvases(Scene::Current()))
         if (canvas->IsActiveAndEnabled() && canvas->IsRootCanvas()) canvases.push_back(canvas);
     std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
         bool aOverlay = a->RenderMode() == Canvas::Mode::ScreenSpaceOverlay;

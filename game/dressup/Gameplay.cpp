@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
@@ -20,7 +21,6 @@
 #include "game/core/ModelController.h"
 #include "game/dressup/GiftCoolDown.h"
 #include "game/dressup/ItemPreview.h"
-#include "game/dressup/ShownPictures.h"
 #include "game/dressup/TabItem.h"
 #include "game/localization/Localization.h"
 #include "game/localization/TextIds.h"
@@ -93,7 +93,7 @@ std::vector<const ItemSO*> Gameplay::ItemsOf(const CatalogSO& catalog) const {
 }
 
 void Gameplay::Update() {
-    if (_wornPreloaded >= _wornToPreload.size()) return;
+    if (_wornPreloaded >= _wornToPreload.size() || engine::Time::FrameCount() < _wornPreloadFrom) return;
     const std::size_t count = std::min(WORN_PRELOADS_PER_FRAME, _wornToPreload.size() - _wornPreloaded);
     PreloadWornPictures(std::span(_wornToPreload).subspan(_wornPreloaded, count));
     _wornPreloaded += count;
@@ -141,7 +141,7 @@ engine::Routine Gameplay::MakeAhead() {
     }
     // A tab's own picture and its thumbnails' pictures, a tab a frame.
     for (const Tab& tab : tabs) {
-        if (!tab.catalog->Preview().empty()) ShownPicture(tab.catalog->Preview());
+        if (!tab.catalog->Preview().empty()) FindOrLoadPicture(tab.catalog->Preview());
         for (const ItemSO* item : tab.items)
             if (item) ItemPreview::PrepareThumbnail(*item);
         co_await engine::NextFrame{};
@@ -284,6 +284,7 @@ void Gameplay::UpdatePreviewContent(const CatalogSO* catalog) {
     // frame on, while the player looks at the list.
     _wornToPreload = _listItemData;
     _wornPreloaded = 0;
+    _wornPreloadFrom = engine::Time::FrameCount() + 1;
 
     // The worn item, not its drawing object: the clicks below may replace the object. A piece hidden
     // under another one counts as worn too: clicking the none thumbnail instead would take it off.

@@ -168,9 +168,10 @@ protected:
     void Update() override;
 
 private:
-    // The pictures of the pieces a tab's thumbnails put on are queued for decoding a few a frame from
-    // the frame after the tab opens, so that the opening's own frame does not look them all up.
-    static constexpr std::size_t WORN_PRELOADS_PER_FRAME = 3;
+    // The pictures of the pieces a tab's thumbnails put on are queued for decoding one a frame from the
+    // frame after the tab opens: each costs the frame its file's check and read, and often the start of
+    // a decoder thread, so the opening's own frame queues none and no later frame more than one.
+    static constexpr std::size_t WORN_PRELOADS_PER_FRAME = 1;
 
     ModelController* Model() const;
     std::vector<const ItemSO*> ItemsOf(const CatalogSO& catalog) const;
@@ -198,6 +199,7 @@ private:
     engine::RoutineHandle _makeAhead;
     std::vector<const ItemSO*> _wornToPreload;
     std::size_t _wornPreloaded = 0;
+    std::int64_t _wornPreloadFrom = 0; // the frame that queues the first of them
 };
 
 } // namespace Vestiary

@@ -9,7 +9,6 @@
 #include "game/core/ItemPictures.h"
 #include "game/core/ItemSO.h"
 #include "game/dressup/Gameplay.h"
-#include "game/dressup/ShownPictures.h"
 #include "game/localization/Localization.h"
 #include "game/localization/TextIds.h"
 #include "game/persistence/UserData.h"
@@ -36,7 +35,7 @@ bool IsHair(SLOT_ID slot) {
 } // namespace
 
 void ItemPreview::PrepareThumbnail(const ItemSO& item) {
-    if (const std::string* path = ThumbnailPath(item); path && !item.IsNone()) ShownPicture(*path);
+    if (const std::string* path = ThumbnailPath(item); path && !item.IsNone()) FindOrLoadPicture(*path);
 }
 
 void ItemPreview::InitItem(const ItemSO* data) {
@@ -81,7 +80,7 @@ void ItemPreview::FitPicture(engine::Image& image) {
     if (!ShowsNone()) {
         image.GetGameObject().SetActive(true);
         const std::string* path = ThumbnailPath(*_itemData);
-        image.SetSprite(path ? ShownPicture(*path) : nullptr);
+        image.SetSprite(path ? FindOrLoadPicture(*path) : nullptr);
         image.SetNativeSize();
         image.SetColor(_itemData->ItemColor());
     } else {
@@ -117,6 +116,11 @@ void ItemPreview::OnClickItem() {
     if (slot == SLOT_ID::DRESS || slot == SLOT_ID::JACKET) {
         if (NoInternet* watcher = NoInternet::Instance()) ++watcher->CountClickDress;
     }
+}
+
+void ItemPreview::PrepareToWear() {
+    if (_isLock || _isSelected || ShowsNone()) return;
+    LoadWornPictures(*_itemData);
 }
 
 void ItemPreview::CheckUnlock() {

@@ -51,6 +51,10 @@ public:
     void ResetIcon();
     void SetState();
     virtual void OnClickItem();
+    // A press on the thumbnail, before it is known to be a click: what wearing its item draws starts to
+    // unpack on the picture workers while the finger is down, so that the click finds it ready. Nothing
+    // is shown or changed; a locked or selected thumbnail, whose click wears nothing, does nothing.
+    void PrepareToWear();
     void CheckUnlock();
     void OnclickItemNone();
     void DisplayColorPicker(bool isDisplay);

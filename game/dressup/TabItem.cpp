@@ -7,8 +7,8 @@
 #include "engine/ui/Image.h"
 #include "game/core/CatalogSO.h"
 #include "game/core/ColorPicker.h"
+#include "game/core/ItemPictures.h"
 #include "game/dressup/Gameplay.h"
-#include "game/dressup/ShownPictures.h"
 #include "game/persistence/GameConst.h"
 #include "game/persistence/UserData.h"
 #include "game/sdk/MediationManager.h"
@@ -29,7 +29,7 @@ constexpr std::int32_t TUTORIAL_TAB_CLICK = 5;
 void TabItem::InitTab(const CatalogSO* catalog) {
     _catalog = catalog;
     SelectedTab(false);
-    if (catalog && !catalog->Preview().empty()) SetIconReview(ShownPicture(catalog->Preview()));
+    if (catalog && !catalog->Preview().empty()) SetIconReview(FindOrLoadPicture(catalog->Preview()));
     SetAnimForTab();
 }
 

@@ -10,6 +10,7 @@
 #include "game/core/DollBuilder.h"
 #include "game/core/ItemBlink.h"
 #include "game/core/ItemDatabase.h"
+#include "game/core/ItemPictures.h"
 #include "game/core/ModelController.h"
 
 namespace DollStage {
@@ -25,7 +26,7 @@ constexpr const char* BLINK_PICTURE = "Pictures/Effects/Blink.svg";
 engine::Template AppearEffect() {
     return engine::Template("EffAppear", [](engine::GameObject& root) {
         auto* burst = root.AddComponent<engine::ParticleBurst>();
-        burst->SetSprite(engine::Pictures::Load("Pictures/UI/Sparkle.svg"));
+        burst->SetSprite(Vestiary::FindOrLoadPicture("Pictures/UI/Sparkle.svg"));
         burst->SetSettings({.count = 14, .speed = 4, .lifetime = 0.8f, .startScale = 1.4f, .endScale = 0.3f});
         burst->SetSortingOrder(APPEAR_EFFECT_ORDER);
     });
@@ -33,7 +34,7 @@ engine::Template AppearEffect() {
 engine::Template BlinkEffect() {
     return engine::Template("EffectBlink", [](engine::GameObject& root) {
         auto* blink = root.AddComponent<Vestiary::ItemBlink>();
-        blink->SetSprite(engine::Pictures::Load(BLINK_PICTURE));
+        blink->SetSprite(Vestiary::FindOrLoadPicture(BLINK_PICTURE));
         blink->SetSettings({.count = 4, .lifetime = 0.8f, .scale = 1.4f, .sortingOrder = BLINK_EFFECT_ORDER});
     });
 }

@@ -138,6 +138,10 @@ engine::Ref<engine::GameObject> Marker(const char* name, engine::Transform& pare
 engine::Template ThumbnailTemplate() {
     return engine::Template("ItemPreview", [](engine::GameObject& root) {
         auto* preview = &ListTile<ItemPreview>(root, THUMB_SIZE);
+        if (auto* button = root.GetComponent<engine::Button>())
+            button->onPressed.AddListener([self = preview->AsRef<ItemPreview>()] {
+                if (ItemPreview* pressed = self.Get()) pressed->PrepareToWear();
+            });
         // An advertised item is shown on its own before the video starts.
         preview->SetOfferAds([](const Vestiary::ItemSO& item, std::function<void()> watch) {
             if (UIManager* ui = UIManager::Instance())

@@ -18,7 +18,9 @@ std::string Number(std::int64_t value);
 std::string Object(const std::vector<std::pair<std::string, std::string>>& members);
 
 // Appends line and a line break in one write, so lines of a run that ends abruptly stay whole. The file
-// is created when missing and grows across runs. False, with an error line, when it cannot be written.
+// is created when missing and grows across runs; the last few files written are kept open between lines
+// (one removed or replaced meanwhile is opened again). False, with an error line, when it cannot be
+// written.
 bool AppendLine(std::string_view fileName, std::string_view line);
 
 } // namespace platform::ServiceLog

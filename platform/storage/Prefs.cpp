@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <cstring>
 #include <ctime>
 #include <memory>
 #include <optional>
 #include <sqlite3.h>
+#include <string>
 #include <system_error>
+#include <unordered_map>
+#include <variant>
 
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
@@ -33,10 +37,30 @@ constexpr std::array<const char*, StatementCount> STATEMENT_TEXT = {
     "SELECT key, value FROM prefs ORDER BY key",
 };
 
+// A key's stored value with its type; monostate for a key that is not stored.
+using Value = std::variant<std::monostate, std::int64_t, double, std::string>;
+
+bool SameValue(const Value& a, const Value& b) {
+    // Floats by their bits: -0.0 is not 0.0 to the store, and a NaN is written again rather than kept.
+    if (const auto* x = std::get_if<double>(&a))
+        if (const auto* y = std::get_if<double>(&b)) return std::memcmp(x, y, sizeof *x) == 0;
+    return a == b;
+}
+
+struct KeyHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+};
+
 struct Store {
     sqlite3* db = nullptr;
     std::array<sqlite3_stmt*, StatementCount> statements{};
     std::unique_ptr<PrefsCheckpointer> checkpointer;
+    // What the database holds for the keys read or written so far: this connection is its only writer,
+    // and a value enters only once SQLite has answered for it (a read that failed is asked again). The
+    // whole store is read in when it opens; while complete, a key not in it is not stored.
+    std::unordered_map<std::string, Value, KeyHash, std::equal_to<>> known;
+    bool complete = false;
 
     ~Store() {
         checkpointer.reset(); // its connection goes first, so ours is the last and may remove the log
@@ -61,6 +85,20 @@ std::string ColumnText(sqlite3_stmt* statement, int column) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
     return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(statement, column)))
                 : std::string();
+}
+
+// A column's value when it has a type Prefs reads and writes; nullopt for a NULL or a blob.
+std::optional<Value> ColumnValue(sqlite3_stmt* statement, int column) {
+    switch (sqlite3_column_type(statement, column)) {
+    case SQLITE_INTEGER:
+        return Value{sqlite3_column_int64(statement, column)};
+    case SQLITE_FLOAT:
+        return Value{sqlite3_column_double(statement, column)};
+    case SQLITE_TEXT:
+        return Value{ColumnText(statement, column)};
+    default:
+        return std::nullopt;
+    }
 }
 
 // One cached statement for one call: reset and unbound when the call ends, whichever way it ends.
@@ -100,6 +138,23 @@ struct OpenFailure {
     std::string message;
 };
 
+// The store is small (a few hundred keys at most): read whole when it opens, every read after is answered
+// from memory. A row Prefs cannot read (a NULL, a blob), or a read that stopped, leaves it incomplete: a key
+// not read in is then asked of the database.
+void ReadIn(Store& store) {
+    sqlite3_stmt* all = store.statements[SelectAll];
+    bool typed = true;
+    int code = SQLITE_OK;
+    while ((code = sqlite3_step(all)) == SQLITE_ROW) {
+        if (std::optional<Value> value = ColumnValue(all, 1))
+            store.known.emplace(ColumnText(all, 0), std::move(*value));
+        else
+            typed = false;
+    }
+    sqlite3_reset(all);
+    store.complete = typed && code == SQLITE_DONE;
+}
+
 int WalHook(void* checkpointer, sqlite3*, const char*, int pages) {
     if (pages >= Prefs::CHECKPOINT_PAGES) static_cast<PrefsCheckpointer*>(checkpointer)->Request();
     return SQLITE_OK;
@@ -135,6 +190,7 @@ std::optional<OpenFailure> OpenStore(const fs::path& file, std::unique_ptr<Store
         store->checkpointer = std::make_unique<PrefsCheckpointer>(file);
         sqlite3_wal_hook(store->db, WalHook, store->checkpointer.get());
     }
+    ReadIn(*store);
     result = std::move(store);
     return std::nullopt;
 }
@@ -167,25 +223,63 @@ bool Step(Use& use, std::string_view what, std::string_view key) {
     return false;
 }
 
-bool Write(std::string_view key, std::string_view what, auto bindValue) {
+// The key's stored value (monostate when it is not stored); nullopt when the store is closed or the read
+// failed.
+std::optional<Value> Stored(std::string_view key) {
+    if (!g_store) return std::nullopt;
+    if (auto found = g_store->known.find(key); found != g_store->known.end()) return found->second;
+    if (g_store->complete) return Value{};
+    Use use(Select);
+    use.BindKey(key);
+    Value value;
+    switch (sqlite3_step(*use)) {
+    case SQLITE_ROW:
+        if (std::optional<Value> typed = ColumnValue(*use, 0)) {
+            value = std::move(*typed);
+            break;
+        }
+        return Value{}; // a NULL or a blob: no value of any type Prefs reads, and never written by it
+    case SQLITE_DONE:
+        break;
+    default:
+        return std::nullopt;
+    }
+    g_store->known.emplace(std::string(key), value);
+    return value;
+}
+
+// Something the database was asked to change may or may not have changed: the key is asked of it again.
+void Unknown(std::string_view key) {
+    g_store->known.erase(std::string(key));
+    g_store->complete = false;
+}
+
+// The stored value when it has the wanted type.
+template <typename T> std::optional<T> ReadValue(std::string_view key) {
+    std::optional<Value> value = Stored(key);
+    if (const T* typed = value ? std::get_if<T>(&*value) : nullptr) return *typed;
+    return std::nullopt;
+}
+
+// A value the store already holds is on disk as surely as a new commit of it would be: it is not written
+// again.
+bool Write(std::string_view key, std::string_view what, Value value, auto bindValue) {
     Use use(Upsert);
     if (!use) {
         engine::Debug::LogWarning("Preferences are not open; dropped the write of " + Quoted(key));
         return false;
     }
+    if (auto known = g_store->known.find(key);
+        known != g_store->known.end() && SameValue(known->second, value))
+        return true;
     use.BindKey(key);
     bindValue(*use);
-    return Step(use, what, key);
-}
-
-// The stored value when it has the wanted type.
-template <typename Read>
-auto ReadValue(std::string_view key, int type, Read read) -> decltype(read(nullptr)) {
-    Use use(Select);
-    if (!use) return std::nullopt;
-    use.BindKey(key);
-    if (sqlite3_step(*use) != SQLITE_ROW || sqlite3_column_type(*use, 0) != type) return std::nullopt;
-    return read(*use);
+    if (!Step(use, what, key)) {
+        Unknown(key);
+        return false;
+    }
+    g_store->known.insert_or_assign(std::string(key), std::move(value));
+    return true;
 }
 
 } // namespace
@@ -230,36 +324,33 @@ bool Prefs::IsOpen() {
 }
 
 int Prefs::GetInt(std::string_view key, int defaultValue) {
-    auto value = ReadValue(key, SQLITE_INTEGER, [](sqlite3_stmt* s) -> std::optional<std::int64_t> {
-        return sqlite3_column_int64(s, 0);
-    });
+    std::optional<std::int64_t> value = ReadValue<std::int64_t>(key);
     if (!value || *value < INT_MIN || *value > INT_MAX) return defaultValue;
     return static_cast<int>(*value);
 }
 
 float Prefs::GetFloat(std::string_view key, float defaultValue) {
-    auto value = ReadValue(key, SQLITE_FLOAT, [](sqlite3_stmt* s) -> std::optional<double> {
-        return sqlite3_column_double(s, 0);
-    });
+    std::optional<double> value = ReadValue<double>(key);
     return value ? static_cast<float>(*value) : defaultValue;
 }
 
 std::string Prefs::GetString(std::string_view key, std::string_view defaultValue) {
-    auto value = ReadValue(key, SQLITE_TEXT,
-                           [](sqlite3_stmt* s) -> std::optional<std::string> { return ColumnText(s, 0); });
+    std::optional<std::string> value = ReadValue<std::string>(key);
     return value ? *value : std::string(defaultValue);
 }
 
 bool Prefs::SetInt(std::string_view key, int value) {
-    return Write(key, "SetInt", [value](sqlite3_stmt* s) { sqlite3_bind_int64(s, 2, value); });
+    return Write(key, "SetInt", std::int64_t{value},
+                 [value](sqlite3_stmt* s) { sqlite3_bind_int64(s, 2, value); });
 }
 
 bool Prefs::SetFloat(std::string_view key, float value) {
-    return Write(key, "SetFloat", [value](sqlite3_stmt* s) { sqlite3_bind_double(s, 2, value); });
+    return Write(key, "SetFloat", double{value},
+                 [value](sqlite3_stmt* s) { sqlite3_bind_double(s, 2, value); });
 }
 
 bool Prefs::SetString(std::string_view key, std::string_view value) {
-    return Write(key, "SetString", [value](sqlite3_stmt* s) { BindText(s, 2, value); });
+    return Write(key, "SetString", std::string(value), [value](sqlite3_stmt* s) { BindText(s, 2, value); });
 }
 
 std::optional<int> Prefs::AddInt(std::string_view key, int delta, int defaultValue) {
@@ -270,6 +361,9 @@ std::optional<int> Prefs::AddInt(std::string_view key, int delta, int defaultVal
 }
 
 bool Prefs::HasKey(std::string_view key) {
+    if (g_store)
+        if (auto known = g_store->known.find(key); known != g_store->known.end())
+            return !std::holds_alternative<std::monostate>(known->second);
     Use use(Exists);
     if (!use) return false;
     use.BindKey(key);
@@ -283,7 +377,12 @@ bool Prefs::DeleteKey(std::string_view key) {
         return false;
     }
     use.BindKey(key);
-    return Step(use, "DeleteKey", key);
+    if (!Step(use, "DeleteKey", key)) {
+        Unknown(key);
+        return false;
+    }
+    g_store->known.insert_or_assign(std::string(key), Value{});
+    return true;
 }
 
 bool Prefs::DeleteAll() {
@@ -292,7 +391,10 @@ bool Prefs::DeleteAll() {
         engine::Debug::LogWarning("Preferences are not open; dropped DeleteAll");
         return false;
     }
-    return Step(use, "DeleteAll", "");
+    g_store->known.clear();
+    // Emptied, nothing is stored; failed, the database is asked again.
+    g_store->complete = Step(use, "DeleteAll", "");
+    return g_store->complete;
 }
 
 std::vector<Prefs::Entry> Prefs::All() {

@@ -21,6 +21,10 @@
 // SQLite refused the commit (a full disk, an I/O error).
 //
 // Values keep their type: GetInt of a key holding a string (or a float) answers the default.
+//
+// Reads are answered from memory: the store is read whole when it opens and this connection is the
+// database's only writer. A write of the value a key already holds, with its type, returns true without a
+// commit: that value is on disk already.
 #include <cstdint>
 #include <filesystem>
 #include <optional>

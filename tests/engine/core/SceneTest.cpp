@@ -248,3 +248,45 @@ TEST_F(SceneTest, LayersByName) {
 }
 
 } // namespace
+
+// Answers kept by structure version (the UI's canvases and layout work) hold exactly while it is unchanged,
+// and a later scene, perhaps at the same address, never meets an old one's version.
+TEST_F(SceneTest, StructureVersionMovesWithTheTreeAndIsNeverReused) {
+    GameObject* parent = GameObject::Create("Parent");
+    GameObject* child = GameObject::Create("Child", &parent->GetTransform());
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        bool moves;
+    } changes[] = {
+        {"a name", [&] { child->SetName("Renamed"); }, false},
+        {"a placement",
+         [&] {
+             child->GetTransform().SetLocalScale({2, 2, 2});
+         },
+         false},
+        {"an object deactivated", [&] { child->SetActive(false); }, true},
+        {"a component added", [&] { child->AddComponent<Action>(); }, true},
+        {"a sibling order",
+         [&] { GameObject::Create("Sibling", &parent->GetTransform())->GetTransform().SetAsFirstSibling(); },
+         true},
+        {"a parent", [&] { child->GetTransform().SetParent(nullptr, false); }, true},
+    };
+    for (const auto& c : changes) {
+        const std::uint64_t before = scene.StructureVersion();
+        c.make();
+        EXPECT_EQ(c.moves, scene.StructureVersion() != before) << c.change;
+    }
+    const std::uint64_t last = scene.StructureVersion();
+    std::vector<std::uint64_t> seen;
+    for (int i = 0; i < 3; ++i) {
+        auto later = std::make_unique<Scene>();
+        seen.push_back(later->StructureVersion());
+        GameObject::Create("Early");
+        seen.push_back(later->StructureVersion());
+    }
+    for (std::uint64_t version : seen)
+        EXPECT_GT(version, last);
+    std::sort(seen.begin(), seen.end());
+    EXPECT_EQ(std::adjacent_find(seen.begin(), seen.end()), seen.end());
+}

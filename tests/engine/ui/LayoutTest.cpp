@@ -158,3 +158,59 @@ TEST_F(UIFixture, LayoutIsRebuiltEveryFrameWhetherDrawnOrNot) {
     ExpectRect({0, 150, 300, 50}, rows[3]->ScreenRect());
     UISystem::Uninstall(scene->Loop());
 }
+
+// What a rebuild works on is kept between rebuilds: every change of the tree since is taken in by the
+// next one, and a group's enabled flag is read as it runs.
+TEST_F(UIFixture, RebuildAllTakesInEveryChangeOfTheTreeSinceTheLast) {
+    RectTransform* content = Element("Content", nullptr, 0, 0, 300, 0);
+    auto* group = content->GetGameObject().AddComponent<VerticalLayoutGroup>();
+    content->GetGameObject().AddComponent<ContentSizeFitter>()->SetFit(
+        ContentSizeFitter::FitMode::Unconstrained, ContentSizeFitter::FitMode::PreferredSize);
+    std::vector<RectTransform*> rows;
+    for (int i = 0; i < 3; ++i)
+        rows.push_back(Element("Row" + std::to_string(i), &content->GetTransform(), 0, 0, 300, 50));
+    RectTransform* elsewhere = Element("Elsewhere", nullptr, 0, 600, 300, 50);
+    LayoutRebuilder::RebuildAll();
+    EXPECT_FLOAT_EQ(150, content->Size().y);
+
+    struct Step {
+        const char* change;
+        std::function<void()> make;
+        float height; // of the content, once rebuilt
+        int row;      // a row whose place is checked
+        float rowTop; // its top on screen, once rebuilt
+    };
+    RectTransform* added = nullptr;
+    const Step steps[] = {
+        {"a row hidden", [&] { rows[1]->GetGameObject().SetActive(false); }, 100, 2, 50},
+        {"shown again", [&] { rows[1]->GetGameObject().SetActive(true); }, 150, 2, 100},
+        {"a row put first", [&] { rows[2]->GetTransform().SetAsFirstSibling(); }, 150, 2, 0},
+        {"a row moved out", [&] { rows[0]->GetTransform().SetParent(&elsewhere->GetTransform(), false); },
+         100, 1, 50},
+        {"a row added", [&] { added = Element("Added", &content->GetTransform(), 0, 0, 300, 20); }, 120, 1,
+         50},
+        {"the group disabled, a row resized",
+         [&] {
+             group->SetEnabled(false);
+             rows[2]->SetSizeDelta({300, 80});
+         },
+         120, 1, 50},
+        {"enabled again", [&] { group->SetEnabled(true); }, 150, 1, 80},
+        {"a nested list with its own fitter",
+         [&] {
+             auto* nested = added->GetGameObject().AddComponent<VerticalLayoutGroup>();
+             nested->SetControlChildSize(false, false);
+             added->GetGameObject().AddComponent<ContentSizeFitter>()->SetFit(
+                 ContentSizeFitter::FitMode::Unconstrained, ContentSizeFitter::FitMode::PreferredSize);
+             Element("Inner", &added->GetTransform(), 0, 0, 300, 70);
+         },
+         200, 1, 80},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.change);
+        step.make();
+        LayoutRebuilder::RebuildAll();
+        EXPECT_FLOAT_EQ(step.height, content->Size().y);
+        ExpectRect({0, step.rowTop, 300, rows[step.row]->Size().y}, rows[step.row]->ScreenRect());
+    }
+}

@@ -10,6 +10,7 @@
 #include "engine/render/PictureCache.h"
 #include "engine/ui/Text.h"
 #include "game/coordinator/UIManager.h"
+#include "game/core/ItemPictures.h"
 #include "game/core/ModelController.h"
 #include "game/persistence/UserData.h"
 #include "game/widgets/NoInternet.h"
@@ -73,15 +74,19 @@ protected:
         gameplay->AddPreviewContent(item, 0, false);
         return Thumb(0);
     }
-    const ItemSO* WithPicture(const std::string& name, int width, int height,
-                              LOCK_TYPE lock = LOCK_TYPE::NONE) {
+    std::string Svg(const std::string& name, int width, int height) {
         const std::filesystem::path file = dir / (name + ".svg");
         std::ofstream(file) << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << width << "\" height=\""
                             << height << "\"><rect width=\"" << width << "\" height=\"" << height
                             << "\" fill=\"#F29BB8\"/></svg>";
+        return file.string();
+    }
+    const ItemSO* WithPicture(const std::string& name, int width, int height,
+                              LOCK_TYPE lock = LOCK_TYPE::NONE, bool ownThumbnail = false) {
         ItemSO::Definition d;
         d.catalog = Catalog(S::HAT);
-        d.mainTexture = {file.string()};
+        d.mainTexture = {Svg(name, width, height)};
+        if (ownThumbnail) d.previewTexture = Svg(name + "Thumb", 40, 40);
         d.lockType = lock;
         d.itemID = static_cast<int>(name.size());
         return Add(name, d);
@@ -153,6 +158,32 @@ TEST_F(ItemPreviewTest, ThumbnailsShareAPictureWithoutKeepingIt) {
     gameplay->AddPreviewContent(wide, 0, false);
     ASSERT_TRUE(Thumb(0)->_imgPreview->GetSprite());
     EXPECT_FLOAT_EQ(Thumb(0)->_imgPreview->GetTransform().LocalScale().x, 0.5f);
+}
+
+// A press may yet become a drag of the list: it only has the piece's picture made, and only for a
+// thumbnail whose click would wear it.
+TEST_F(ItemPreviewTest, APressGetsThePieceReadyAndChangesNothing) {
+    const ItemSO* hat = WithPicture("Hat", 60, 40, LOCK_TYPE::NONE, true);
+    const ItemSO* locked = WithPicture("LockedHat", 60, 40, LOCK_TYPE::ADS, true);
+    gameplay->AddPreviewContent(hat, 0, false);
+    gameplay->AddPreviewContent(locked, 1, false);
+    const auto before = Worn(*doll);
+    int loads = 0;
+    auto asked = [&](const ItemSO* item) {
+        const int earlier = loads;
+        Vestiary::HeldOrLoadedPicture(item->MainTexture().front(), [&] {
+            ++loads;
+            return engine::SpritePtr();
+        });
+        return loads > earlier;
+    };
+    Thumb(0)->PrepareToWear();
+    Thumb(1)->PrepareToWear();
+    EXPECT_FALSE(asked(hat)) << "made by the press";
+    EXPECT_TRUE(asked(locked)) << "its click asks for an advertisement instead";
+    EXPECT_EQ(Worn(*doll), before);
+    EXPECT_EQ(gameplay->SelectedPreview(), nullptr);
+    EXPECT_FALSE(Shows(Thumb(0)->_icSelected));
 }
 
 TEST_F(ItemPreviewTest, MarkersFollowTheLockAndItsRecord) {

@@ -54,6 +54,20 @@ TEST_F(ServiceLogTest, LinesAreAppendedToWhatEarlierRunsWrote) {
               (std::vector<std::string>{R"({"event": "earlier"})", R"({"event": "later"})"}));
 }
 
+// The file stays open between lines; one taken away or replaced meanwhile gets the next line all the same.
+TEST_F(ServiceLogTest, AFileRemovedOrReplacedBetweenLinesTakesTheNext) {
+    const auto file = DataDirectory() / "analytics.jsonl";
+    AnalyticsService::LogEvent("first");
+    std::filesystem::remove(file);
+    AnalyticsService::LogEvent("after removal");
+    EXPECT_EQ(Lines("analytics.jsonl"), (std::vector<std::string>{R"({"event": "after removal"})"}));
+    { std::ofstream(dir / "replacement") << "{\"event\": \"kept\"}\n"; }
+    std::filesystem::rename(dir / "replacement", file);
+    AnalyticsService::LogEvent("after replacement");
+    EXPECT_EQ(Lines("analytics.jsonl"),
+              (std::vector<std::string>{R"({"event": "kept"})", R"({"event": "after replacement"})"}));
+}
+
 TEST_F(ServiceLogTest, DependencyAnswerComesThroughTheCallersDelayedCalls) {
     struct Case {
         const char* setting;

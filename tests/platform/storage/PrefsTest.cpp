@@ -2,9 +2,11 @@
 
 #include <chrono>
 #include <climits>
+#include <cmath>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -250,6 +252,78 @@ TEST_F(PrefsTest, AddIntSaturatesAndAFailedWriteIsReported) {
     EXPECT_FALSE(Prefs::SetInt("closed", 1));
     EXPECT_FALSE(Prefs::SetString("closed", "x"));
     EXPECT_EQ(Prefs::AddInt("closed", 1), std::nullopt);
+}
+
+// Reads after the first are answered from memory, and a write of the value the store already holds is
+// not committed again: every read must still answer what was last written, whatever its type, and what
+// the file holds once reopened.
+TEST_F(PrefsTest, ReadsAnswerTheLastWriteOfEachKeyWithItsType) {
+    ASSERT_TRUE(Prefs::Open(File()));
+    EXPECT_EQ(Prefs::GetInt("tab_adsHat", -1), -1); // an absent key, now known to be absent
+    struct Step {
+        const char* what;
+        std::function<bool()> write;
+        std::function<bool()> reads;
+    };
+    const Step steps[] = {
+        {"a new key", [] { return Prefs::SetInt("tab_adsHat", 1); },
+         [] { return Prefs::GetInt("tab_adsHat") == 1; }},
+        {"the same value", [] { return Prefs::SetInt("tab_adsHat", 1); },
+         [] { return Prefs::GetInt("tab_adsHat") == 1 && Prefs::HasKey("tab_adsHat"); }},
+        {"another value", [] { return Prefs::SetInt("tab_adsHat", 2); },
+         [] { return Prefs::GetInt("tab_adsHat") == 2; }},
+        {"the same number as a float", [] { return Prefs::SetFloat("tab_adsHat", 2); },
+         [] { return Prefs::GetInt("tab_adsHat", -1) == -1 && Prefs::GetFloat("tab_adsHat") == 2; }},
+        {"minus zero after zero",
+         [] { return Prefs::SetFloat("zero", 0.0f) && Prefs::SetFloat("zero", -0.0f); },
+         [] { return std::signbit(Prefs::GetFloat("zero", 1)); }},
+        {"text",
+         [] { return Prefs::SetString("Unlock_Hat", "[1]") && Prefs::SetString("Unlock_Hat", "[1]"); },
+         [] { return Prefs::GetString("Unlock_Hat") == "[1]"; }},
+        {"deleted", [] { return Prefs::DeleteKey("Unlock_Hat"); },
+         [] { return !Prefs::HasKey("Unlock_Hat") && Prefs::GetString("Unlock_Hat", "none") == "none"; }},
+        {"written again after its deletion", [] { return Prefs::SetString("Unlock_Hat", "[1]"); },
+         [] { return Prefs::GetString("Unlock_Hat") == "[1]"; }},
+        {"counted", [] { return Prefs::AddInt("count", 1) == 1 && Prefs::AddInt("count", 1) == 2; },
+         [] { return Prefs::GetInt("count") == 2; }},
+    };
+    for (const Step& step : steps) {
+        EXPECT_TRUE(step.write()) << step.what;
+        EXPECT_TRUE(step.reads()) << step.what;
+    }
+    Prefs::Close();
+    ASSERT_TRUE(Prefs::Open(File()));
+    EXPECT_FLOAT_EQ(Prefs::GetFloat("tab_adsHat"), 2);
+    EXPECT_EQ(Prefs::GetString("Unlock_Hat"), "[1]");
+    EXPECT_EQ(Prefs::GetInt("count"), 2);
+    Prefs::DeleteAll();
+    EXPECT_FALSE(Prefs::HasKey("count"));
+    EXPECT_EQ(Prefs::GetInt("count", 7), 7);
+    EXPECT_TRUE(errors.empty());
+}
+
+// Opening reads the store in; a row no setter writes (a NULL, put there by another program) still counts
+// as a key, with no value of any type.
+TEST_F(PrefsTest, AStoreReadInAtOpenAnswersLikeTheFile) {
+    ASSERT_TRUE(Prefs::Open(File()));
+    ASSERT_TRUE(Prefs::SetInt("Times_play", 3));
+    Prefs::Close();
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(File().c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_exec(db, "INSERT INTO prefs (key, value) VALUES ('blank', NULL)", nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    sqlite3_close(db);
+
+    ASSERT_TRUE(Prefs::Open(File()));
+    EXPECT_EQ(Prefs::GetInt("Times_play"), 3);
+    EXPECT_TRUE(Prefs::HasKey("blank"));
+    EXPECT_EQ(Prefs::GetInt("blank", 5), 5);
+    EXPECT_EQ(Prefs::GetString("blank", "none"), "none");
+    EXPECT_FALSE(Prefs::HasKey("absent"));
+    EXPECT_EQ(Prefs::GetInt("absent", 7), 7);
+    EXPECT_TRUE(Prefs::SetInt("blank", 1));
+    EXPECT_EQ(Prefs::GetInt("blank"), 1);
 }
 
 // Automatic checkpoints are off; the background one must still recycle the log while the store stays
