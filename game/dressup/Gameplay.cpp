@@ -146,6 +146,8 @@ engine::Routine Gameplay::MakeAhead() {
             if (item) ItemPreview::PrepareThumbnail(*item);
         co_await engine::NextFrame{};
     }
+    // Last, so that the picture store, which lets go of what was used longest ago, still has them.
+    if (ModelController* model = Model()) model->LoadDefaultPictures();
 }
 
 TabItem* Gameplay::TakeTab() {
