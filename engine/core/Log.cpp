@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <fstream>
 #include <mutex>
@@ -22,6 +23,10 @@ struct LogState {
     LogLevel stderrLevel = LogLevel::Warning;
     bool stderrEnabled = true;
     std::function<void(LogLevel, std::string_view)> sink;
+    // The date and time of day of the second the last line was written in, already formatted.
+    std::time_t stampSecond = -1;
+    char stampText[24] = "";
+    std::size_t stampLength = 0;
 };
 
 LogState& State() {
@@ -41,17 +46,25 @@ const char* LevelTag(LogLevel level) {
     return "";
 }
 
-// "2026-12-24 19:05:46.123 ": the local wall-clock time, whatever the simulated game clock says.
-std::string TimeStamp() {
+// "2026-12-24 19:05:46.123 ": the local wall-clock time, whatever the simulated game clock says. Called
+// under the state's lock; the date and time of day are worked out once a second, the milliseconds for
+// each line.
+std::string TimeStamp(LogState& state) {
     using namespace std::chrono;
     const auto now = system_clock::now();
     const std::time_t seconds = system_clock::to_time_t(now);
     const auto millis = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
-    std::tm local{};
-    localtime_r(&seconds, &local);
+    if (seconds != state.stampSecond) {
+        std::tm local{};
+        localtime_r(&seconds, &local);
+        state.stampLength =
+            std::strftime(state.stampText, sizeof state.stampText, "%Y-%m-%d %H:%M:%S", &local);
+        state.stampSecond = seconds;
+    }
     char text[32];
-    std::size_t length = std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
-    std::snprintf(text + length, sizeof text - length, ".%03d ", static_cast<int>(millis));
+    std::memcpy(text, state.stampText, state.stampLength);
+    std::snprintf(text + state.stampLength, sizeof text - state.stampLength, ".%03d ",
+                  static_cast<int>(millis));
     return text;
 }
 
@@ -102,7 +115,7 @@ void Write(LogLevel level, std::string_view message) {
     line.push_back('\n');
     if (state.stderrEnabled && level >= state.stderrLevel) PrintToStderr(line);
     if (state.file.is_open()) {
-        std::string stamped = TimeStamp();
+        std::string stamped = TimeStamp(state);
         stamped += line;
         AppendToFile(state, stamped);
     }
@@ -131,7 +144,7 @@ void SetLogFile(const std::filesystem::path& file, std::uintmax_t rotateAtBytes)
 void WriteFileHeader(std::string_view header) {
     LogState& state = State();
     std::lock_guard lock(state.mutex);
-    std::string line = TimeStamp();
+    std::string line = TimeStamp(state);
     line.append(header);
     line.push_back('\n');
     AppendToFile(state, line);

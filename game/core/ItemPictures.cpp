@@ -120,11 +120,6 @@ void LoadWornPictures(const ItemSO& item) {
     ForEachWornPicture(item, [](const std::string& path) { LoadItemPicture(path); });
 }
 
-engine::SpritePtr FindOrLoadPicture(std::string_view assetPath) {
-    return HeldOrLoadedPicture(
-        assetPath, [assetPath] { return engine::Pictures::Load(assetPath, DOLL_PIXELS_PER_UNIT); });
-}
-
 engine::SpritePtr LoadItemPictureCropped(std::string_view assetPath) {
     engine::SpritePtr whole = LoadItemPicture(assetPath);
     if (!whole) return nullptr;

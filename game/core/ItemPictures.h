@@ -15,7 +15,9 @@ class ItemSO;
 
 inline constexpr float DOLL_PIXELS_PER_UNIT = 128;
 
-// The sprite of a picture asset, or null (with a warning from the picture cache) when it cannot be read.
+// The sprite of a picture asset, or null (with a warning from the picture cache) when it cannot be read:
+// the doll's pieces, the lists' thumbnails and the tabs' icons. One no longer cached is made on the
+// picture workers, and what draws it waits for it.
 engine::SpritePtr LoadItemPicture(std::string_view assetPath);
 
 // The doll's and the lists' pictures by asset path, held weakly: while anything holds one (a renderer, a
@@ -25,9 +27,6 @@ engine::SpritePtr LoadItemPicture(std::string_view assetPath);
 // what it makes is remembered. Every picture asked for here is at DOLL_PIXELS_PER_UNIT.
 engine::SpritePtr HeldOrLoadedPicture(std::string_view assetPath,
                                       const std::function<engine::SpritePtr()>& load);
-// A picture as the picture store loads it (a tab's icon, a thumbnail, an effect's star), found again while
-// something holds it; nothing is queued.
-engine::SpritePtr FindOrLoadPicture(std::string_view assetPath);
 
 // An item picture cut to its drawn part (engine::CropToVisible), for showing the piece rather than the
 // doll-sized canvas it is drawn on. The cut is made when the sprite is first drawn or measured, so a list

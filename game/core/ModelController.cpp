@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "game/core/ColorPicker.h"
 #include "game/core/ColorText.h"
+#include "game/core/ItemPictures.h"
 #include "game/core/SaveKeys.h"
 #include "game/core/Utils.h"
 #include "platform/storage/Prefs.h"
@@ -153,6 +154,11 @@ void ModelController::UpdateItem(const ItemSO* itemData) {
 void ModelController::SetItemDefault() {
     UpdateItem(_eyesDefault);
     UpdateItem(_hairDefault);
+}
+
+void ModelController::LoadDefaultPictures() const {
+    for (const ItemSO* item : {_underwear, _bra, _eyesDefault, _hairDefault})
+        if (item) LoadWornPictures(*item);
 }
 
 void ModelController::CheckHasInnerLower() {

@@ -71,6 +71,9 @@ public:
     void CheckUnderwear() { UpdateItem(_underwear); }
     void CheckBra() { UpdateItem(_bra); }
     void SetItemDefault(); // default eyes, then default hair
+    // Loads what the four default pieces draw, so that the picture store has them at hand when a new doll
+    // puts them on as its screen opens; nothing is kept here.
+    void LoadDefaultPictures() const;
     void CheckHasInnerLower();
     void CheckHasInnerUpper();
     // Loads a saved doll for editing: a null list does nothing; otherwise the body takes

@@ -141,11 +141,13 @@ engine::Routine Gameplay::MakeAhead() {
     }
     // A tab's own picture and its thumbnails' pictures, a tab a frame.
     for (const Tab& tab : tabs) {
-        if (!tab.catalog->Preview().empty()) FindOrLoadPicture(tab.catalog->Preview());
+        if (!tab.catalog->Preview().empty()) LoadItemPicture(tab.catalog->Preview());
         for (const ItemSO* item : tab.items)
             if (item) ItemPreview::PrepareThumbnail(*item);
         co_await engine::NextFrame{};
     }
+    // Last, so that the picture store, which lets go of what was used longest ago, still has them.
+    if (ModelController* model = Model()) model->LoadDefaultPictures();
 }
 
 TabItem* Gameplay::TakeTab() {

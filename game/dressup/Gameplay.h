@@ -95,9 +95,9 @@ public:
     void StartGameplay();
     void InitTabCatalog();
     // Makes ahead, a piece a frame, what the first visit would otherwise make in the frame under the
-    // curtain: the tabs and the thumbnail pool (built and left inactive until a visit takes them) and the
-    // thumbnails' pictures. The coordinator calls it once the home screen is up; a visit that comes
-    // first makes whatever is still missing itself.
+    // curtain: the tabs and the thumbnail pool (built and left inactive until a visit takes them), the
+    // thumbnails' pictures and the default pieces'. The coordinator calls it once the home screen is up; a
+    // visit that comes first makes whatever is still missing itself.
     void PrepareVisit();
 
     // New doll, edited doll, tried-on items.

@@ -35,7 +35,7 @@ bool IsHair(SLOT_ID slot) {
 } // namespace
 
 void ItemPreview::PrepareThumbnail(const ItemSO& item) {
-    if (const std::string* path = ThumbnailPath(item); path && !item.IsNone()) FindOrLoadPicture(*path);
+    if (const std::string* path = ThumbnailPath(item); path && !item.IsNone()) LoadItemPicture(*path);
 }
 
 void ItemPreview::InitItem(const ItemSO* data) {
@@ -80,7 +80,7 @@ void ItemPreview::FitPicture(engine::Image& image) {
     if (!ShowsNone()) {
         image.GetGameObject().SetActive(true);
         const std::string* path = ThumbnailPath(*_itemData);
-        image.SetSprite(path ? FindOrLoadPicture(*path) : nullptr);
+        image.SetSprite(path ? LoadItemPicture(*path) : nullptr);
         image.SetNativeSize();
         image.SetColor(_itemData->ItemColor());
     } else {

@@ -29,7 +29,7 @@ constexpr std::int32_t TUTORIAL_TAB_CLICK = 5;
 void TabItem::InitTab(const CatalogSO* catalog) {
     _catalog = catalog;
     SelectedTab(false);
-    if (catalog && !catalog->Preview().empty()) SetIconReview(FindOrLoadPicture(catalog->Preview()));
+    if (catalog && !catalog->Preview().empty()) SetIconReview(LoadItemPicture(catalog->Preview()));
     SetAnimForTab();
 }
 

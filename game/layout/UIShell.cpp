@@ -63,6 +63,8 @@ constexpr const char* TITLE_BACKGROUND = "Pictures/UI/TitleBackground.svg";
 constexpr const char* TITLE_PICTURE = "Pictures/UI/TransitionPicture.svg";
 constexpr const char* BAR_FRAME = "Pictures/UI/LoadingBarFrame.svg";
 constexpr const char* BAR_FILL = "Pictures/UI/LoadingBarFill.svg";
+// The star of the tap and entry effects.
+constexpr const char* SPARKLE_PICTURE = "Pictures/UI/Sparkle.svg";
 
 constexpr engine::Color COVER_COLOR{0.22f, 0.16f, 0.26f, 0};
 constexpr engine::Color DELETE_BAR_COLOR{0.93f, 0.45f, 0.52f, 0.85f};
@@ -196,20 +198,23 @@ engine::Template ToastTemplate() {
     });
 }
 
-// Sparkles over the doll as the dress-up screen opens.
+// Sparkles over the doll as the dress-up screen opens. The picture is taken with the template (queued with
+// the interface's pictures since the start), for every copy.
 engine::Template EntryEffectTemplate() {
-    return engine::Template("EffectInGameplay", [](engine::GameObject& root) {
-        auto* burst = root.AddComponent<engine::ParticleBurst>();
-        burst->SetSprite(engine::Pictures::Load("Pictures/UI/Sparkle.svg"));
-        burst->SetSettings(ENTRY_EFFECT);
-        burst->SetSortingOrder(TAP_EFFECT_ORDER);
-    });
+    return engine::Template("EffectInGameplay",
+                            [sparkle = engine::Pictures::Load(SPARKLE_PICTURE)](engine::GameObject& root) {
+                                auto* burst = root.AddComponent<engine::ParticleBurst>();
+                                burst->SetSprite(sparkle);
+                                burst->SetSettings(ENTRY_EFFECT);
+                                burst->SetSortingOrder(TAP_EFFECT_ORDER);
+                            });
 }
 
 engine::Template TapEffectTemplate() {
-    return engine::Template("EffBlink", [](engine::GameObject& root) {
+    return engine::Template("EffBlink", [sparkle = engine::Pictures::Load(SPARKLE_PICTURE)](
+                                            engine::GameObject& root) {
         auto* burst = root.AddComponent<engine::ParticleBurst>();
-        burst->SetSprite(engine::Pictures::Load("Pictures/UI/Sparkle.svg"));
+        burst->SetSprite(sparkle);
         burst->SetSettings({.count = 6, .speed = 1.5f, .lifetime = 0.45f, .startScale = 1, .endScale = 0.2f});
         burst->SetSortingOrder(TAP_EFFECT_ORDER);
     });
