@@ -114,7 +114,14 @@ std::optional<Vector2> Measure(std::string_view text, int pixelSize, int wrapWid
     TTF_Font* font = Cache().Get(pixelSize);
     if (!font) return std::nullopt;
     if (text.empty()) return Vector2{0, static_cast<float>(TTF_FontLineSkip(font))};
-    SDL_Surface* surface = RenderSurface(font, std::string(text), wrapWidth, 0);
+    // One line, unwrapped, is the size its picture would have without drawing it: a label fitting itself
+    // to its box measures several sizes each time its text changes (a countdown, every second).
+    std::string line(text);
+    int width = 0, height = 0;
+    if (wrapWidth <= 0 && line.find_first_of("\r\n") == std::string::npos &&
+        TTF_SizeUTF8(font, line.c_str(), &width, &height) == 0)
+        return Vector2{static_cast<float>(width), static_cast<float>(height)};
+    SDL_Surface* surface = RenderSurface(font, line, wrapWidth, 0);
     if (!surface) return Vector2{0, static_cast<float>(TTF_FontLineSkip(font))};
     Vector2 size{static_cast<float>(surface->w), static_cast<float>(surface->h)};
     SDL_FreeSurface(surface);

@@ -44,12 +44,17 @@ Vector2 Text::PreferredSize() const {
 int Text::FittedPixelSize(int areaWidth, int areaHeight, float pixelsPerUnit) const {
     int low = PixelSizeOf(static_cast<float>(_bestFitMin), pixelsPerUnit);
     int high = std::max(low, PixelSizeOf(static_cast<float>(_bestFitMax), pixelsPerUnit));
+    auto fits = [&](int pixelSize) {
+        auto size = Fonts::Measure(_text, pixelSize, _wrap ? areaWidth : 0);
+        return size && size->y <= areaHeight && (_wrap || size->x <= areaWidth);
+    };
+    // Most texts fit at their largest size: trying it first spares opening the font at sizes between.
+    if (fits(high)) return high;
     int best = low;
+    --high;
     while (low <= high) {
         int middle = (low + high) / 2;
-        auto size = Fonts::Measure(_text, middle, _wrap ? areaWidth : 0);
-        bool fits = size && size->y <= areaHeight && (_wrap || size->x <= areaWidth);
-        if (fits) {
+        if (fits(middle)) {
             best = middle;
             low = middle + 1;
         } else {

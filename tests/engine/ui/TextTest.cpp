@@ -23,6 +23,30 @@ TEST(FontsTest, FindsTheUIFontAndMeasuresEnglishAndRussian) {
     EXPECT_FALSE(Fonts::Render("", 28, 0, 0.5f));
 }
 
+// The size a text is measured at is the size of its drawn picture, whichever way it is measured.
+TEST(FontsTest, AMeasuredTextIsTheSizeOfItsPicture) {
+    const char* const texts[] = {"01:59",
+                                 "Tap here to make your first doll!",
+                                 " leading",
+                                 "trailing ",
+                                 "W",
+                                 "Ёжик в тумане",
+                                 "Сохранить куклу?",
+                                 "two\nlines",
+                                 "a\r\nb"};
+    for (const char* text : texts)
+        for (int pixelSize : {7, 20, 23, 26, 41})
+            for (int wrapWidth : {0, 90}) {
+                SCOPED_TRACE(std::string(text) + " at " + std::to_string(pixelSize) + " wrapped to " +
+                             std::to_string(wrapWidth));
+                auto size = Fonts::Measure(text, pixelSize, wrapWidth);
+                TexturePtr picture = Fonts::Render(text, pixelSize, wrapWidth, 0);
+                ASSERT_TRUE(size && picture);
+                EXPECT_EQ(size->x, picture->Width());
+                EXPECT_EQ(size->y, picture->Height());
+            }
+}
+
 TEST_F(UIFixture, TextKeepsItsCanvasSizeOnALargerScreenAndAToastFitsItsMessage) {
     auto* toast = Element("Toast", nullptr, 100, 100, 10, 10);
     auto* group = toast->GetGameObject().AddComponent<HorizontalLayoutGroup>();
