@@ -200,8 +200,8 @@ struct Queue {
     std::mutex mutex;
     std::condition_variable changed; // a job is done, or a worker ended
     std::deque<JobPtr> waiting;
-    std::deque<JobPtr> held; // queued while holding: no worker takes them until the hold is let go
-    bool holding = false;
+    std::deque<JobPtr> held; // queued while held: no worker takes them until every hold is let go
+    int holds = 0;
     int workers = 0;
     int running = 0;                 // jobs the workers run now
     std::size_t canvasBytes = 0;     // of the pictures they decode now
@@ -526,15 +526,19 @@ void Preload(std::span<const std::string> paths, float pixelsPerUnit, Waiting wa
     Queue& queue = TheQueue();
     std::lock_guard lock(queue.mutex);
     for (JobPtr& job : jobs)
-        (queue.holding ? queue.held : queue.waiting).push_back(std::move(job));
+        (queue.holds > 0 ? queue.held : queue.waiting).push_back(std::move(job));
     StartWorkers(queue);
 }
 
 void HoldPreloads(bool hold) {
     Queue& queue = TheQueue();
     std::lock_guard lock(queue.mutex);
-    queue.holding = hold;
-    if (hold) return;
+    if (hold) {
+        ++queue.holds;
+        return;
+    }
+    if (queue.holds > 0) --queue.holds;
+    if (queue.holds > 0) return;
     std::move(queue.held.begin(), queue.held.end(), std::back_inserter(queue.waiting));
     queue.held.clear();
     StartWorkers(queue);
@@ -589,7 +593,7 @@ void ClearCache() {
     std::erase_if(queue.held, [](const JobPtr& job) { return job.use_count() == 1; });
     std::move(queue.held.begin(), queue.held.end(), std::back_inserter(queue.waiting));
     queue.held.clear();
-    queue.holding = false;
+    queue.holds = 0;
     // Workers end only once the queue is empty; what is left without one runs when its sprite is used.
     queue.changed.wait(lock, [&] { return queue.workers == 0; });
     queue.mostCanvasBytes = 0;

@@ -15,7 +15,9 @@
 //            that when first drawn (a millisecond or so for a doll-sized piece).
 //   HoldPreloads  while held, what Preload queues waits for the workers until the hold is let go; a Load
 //            that needs a held picture before then still gets it, rasterised by the thread that waits.
-//            A start-up holds what its first frame does not show, so that frame has the cores to itself.
+//            Holds add up: each true is let go by one false (one too many does nothing). A start-up holds
+//            what its first frame does not show, so that frame has the cores to itself; a screen change
+//            holds while its dearest frames are drawn.
 //            A new run (ClearCache) starts unheld.
 //   LoadPng  PNG bytes in memory, or a PNG file by absolute path, never cached.
 // The screen scale is the screen height / 1280 (set by the app from --size).

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/render/Pictures.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
@@ -71,12 +72,16 @@ void Transition::MoveOut(std::function<void()> callBack) {
         return;
     }
     StopPanel();
+    // The opening draws both screens' worth of pictures, the curtain stretched anew each frame: pictures
+    // prepared ahead (a tab's pieces, queued as the dress-up screen opens) wait until it is open.
+    HoldPreloads(true);
     slider->SetAnchoredPosition({0, 0});
     slider->GetGameObject().SetActive(true);
     engine::Tweens::AnchorPos(*slider, _setUpPos[0], _duration * 0.5f)
         .OnComplete([self = AsRef<Transition>(), callBack = std::move(callBack)] {
             Transition* transition = self.Get();
             if (!transition) return;
+            transition->HoldPreloads(false);
             if (engine::RectTransform* panel = transition->_slider.Get())
                 panel->GetGameObject().SetActive(false);
             if (callBack) callBack();
@@ -91,9 +96,20 @@ void Transition::MoveOut(std::function<void()> callBack) {
     }
 }
 
+void Transition::OnDestroy() {
+    HoldPreloads(false);
+}
+
 void Transition::StopPanel() {
     // Placement and scale tweens of a UI element both target its transform.
     if (engine::RectTransform* slider = _slider.Get()) engine::Tweens::Kill(slider->GetTransform());
+    HoldPreloads(false);
+}
+
+void Transition::HoldPreloads(bool hold) {
+    if (hold == _holdingPreloads) return;
+    _holdingPreloads = hold;
+    engine::Pictures::HoldPreloads(hold);
 }
 
 void Transition::StopImage() {

@@ -6,7 +6,8 @@
 //            and, `time` seconds of game time later, MoveOut opens it again
 //   MoveOut  the panel slides to _setUpPos[0] and shrinks to _closedRect in half that time, then hides
 // A new MoveIn or MoveOut stops whatever the curtain was doing, its pending reopening included, so the
-// last request wins. The object carrying the component stays active; only the panel shows and hides.
+// last request wins. While it opens, pictures prepared ahead wait for the workers (Pictures::HoldPreloads).
+// The object carrying the component stays active; only the panel shows and hides.
 #include <functional>
 #include <utility>
 #include <vector>
@@ -43,13 +44,19 @@ public:
     // layer's banner step, handed down by the layout. Unset, nothing runs.
     void SetBannerStep(std::function<void()> step) { _bannerStep = std::move(step); }
 
+protected:
+    void OnDestroy() override;
+
 private:
     void Arrived(float time, const std::function<void()>& callBack);
     engine::Routine DelayMoveOut(float time);
     void StopPanel();
     void StopImage();
     void SetLogoActive(bool active);
+    // Holds the pictures prepared ahead while the curtain opens; lets them go once, however it ends.
+    void HoldPreloads(bool hold);
 
     engine::RoutineHandle _delayMoveOut;
     std::function<void()> _bannerStep;
+    bool _holdingPreloads = false;
 };

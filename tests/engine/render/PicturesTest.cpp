@@ -218,6 +218,26 @@ TEST_F(PicturesTest, HeldPreloadsAnswerLoadsAsUnheldOnes) {
     EXPECT_EQ(direct, Pictures::Load(files[2], 20)->GetTexture()->Pixels());
 }
 
+// Holds add up: what is queued under two waits until both are let go, and a release too many does not
+// hold the next Preload back.
+TEST_F(PicturesTest, PreloadsWaitUntilEveryHoldIsLetGo) {
+    auto prepared = [] {
+        Pictures::PreparedBytes bytes = Pictures::PreparedOnceIdle();
+        return bytes.decoded + bytes.packed;
+    };
+    Pictures::HoldPreloads(true);
+    Pictures::HoldPreloads(true);
+    Pictures::Preload(std::vector<std::string>{Write("twice.svg", Svg).string()}, 20);
+    Pictures::HoldPreloads(false);
+    EXPECT_EQ(prepared(), 0u) << "one hold still stands";
+    Pictures::HoldPreloads(false);
+    EXPECT_GT(prepared(), 0u);
+    Pictures::HoldPreloads(false);
+    Pictures::ClearCache();
+    Pictures::Preload(std::vector<std::string>{Write("after.svg", Svg).string()}, 20);
+    EXPECT_GT(prepared(), 0u);
+}
+
 // Pictures prepared ahead to wait packed keep only their packed pixels until asked for; a Load of one gives
 // back the picture a direct decoding gives, PNG and SVG alike, at the screen scale.
 TEST_F(PicturesTest, PreparedPicturesWaitPackedAndComeBackTheSame) {

@@ -1,8 +1,11 @@
 #include "game/widgets/Transition.h"
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "engine/render/Pictures.h"
 #include "engine/ui/Image.h"
 #include "tests/game/widgets/WidgetFixture.h"
 
@@ -94,6 +97,39 @@ TEST_F(TransitionTest, MoveOutRunsItsCallbackOnceOpen) {
     Run(0.15);
     EXPECT_EQ(1, calls);
     EXPECT_FALSE(PanelShown());
+}
+
+// Pictures prepared ahead wait while the curtain opens and go to the workers once it is open, or once a
+// new closing cuts the opening short.
+TEST_F(TransitionTest, PicturesPreparedAheadWaitWhileTheCurtainOpens) {
+    const auto dir =
+        std::filesystem::temp_directory_path() /
+        ("vestiary-transition-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    std::filesystem::create_directories(dir);
+    auto picture = [&](const std::string& name) {
+        std::ofstream(dir / name) << R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8">)"
+                                  << R"(<rect width="8" height="8" fill="#f00"/></svg>)";
+        return std::vector<std::string>{(dir / name).string()};
+    };
+    auto prepared = [] {
+        engine::Pictures::PreparedBytes bytes = engine::Pictures::PreparedOnceIdle();
+        return bytes.decoded + bytes.packed;
+    };
+    engine::Pictures::ClearCache();
+    transition->MoveOut(nullptr);
+    engine::Pictures::Preload(picture("opening.svg"), 8);
+    Run(0.3);
+    EXPECT_EQ(prepared(), 0u) << "held while the curtain opens";
+    Run(0.25);
+    EXPECT_GT(prepared(), 0u);
+
+    engine::Pictures::ClearCache();
+    transition->MoveOut(nullptr);
+    engine::Pictures::Preload(picture("cut.svg"), 8);
+    transition->MoveIn(0, nullptr);
+    EXPECT_GT(prepared(), 0u) << "a closing lets them go";
+    engine::Pictures::ClearCache();
+    std::filesystem::remove_all(dir);
 }
 
 TEST_F(TransitionTest, ANewMoveInRestartsTheCurtainAndWins) {
