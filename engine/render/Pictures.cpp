@@ -198,11 +198,14 @@ using JobPtr = std::shared_ptr<Job>;
 // Never destroyed: workers still running when the program ends may touch it.
 struct Queue {
     std::mutex mutex;
-    std::condition_variable changed; // a job is done, or a worker ended
+    std::condition_variable changed; // a job is done, or a worker went to sleep
+    std::condition_variable work;    // a sleeping worker was handed a wake-up
     std::deque<JobPtr> waiting;
     std::deque<JobPtr> held; // queued while held: no worker takes them until every hold is let go
     int holds = 0;
-    int workers = 0;
+    int workers = 0;                 // threads, working or asleep
+    int asleep = 0;                  // of them, waiting for a wake-up
+    int wakeUps = 0;                 // handed to sleeping workers and not yet taken
     int running = 0;                 // jobs the workers run now
     std::size_t canvasBytes = 0;     // of the pictures they decode now
     std::size_t mostCanvasBytes = 0; // since the last ClearCache
@@ -287,11 +290,8 @@ bool Fits(const Queue& queue, const Job& job) {
 
 void StartWorkers(Queue& queue);
 
-// A worker ends when the next job does not fit; those running take it on when they are done, and bring
-// the workers back up to what fits then.
-int Work(void*) {
-    Queue& queue = TheQueue();
-    std::unique_lock lock(queue.mutex);
+// Under the queue's mutex (lock): runs queued jobs while the next one fits.
+void TakeJobs(Queue& queue, std::unique_lock<std::mutex>& lock) {
     while (!queue.waiting.empty() && Fits(queue, *queue.waiting.front())) {
         JobPtr job = std::move(queue.waiting.front());
         queue.waiting.pop_front();
@@ -304,7 +304,6 @@ int Work(void*) {
         Run(*job);
         lock.lock();
         queue.canvasBytes -= canvas;
-        --queue.running;
         if (!job->wanted) {
             lock.unlock();
             Pack(*job);
@@ -315,6 +314,8 @@ int Work(void*) {
             unused = std::move(job->pixels.rgba);
             job->pixels = {};
         }
+        // Running until done, packing included, so that workers found idle have left nothing half made.
+        --queue.running;
         job->state = JobState::Done;
         ++queue.doneSinceIdle;
         queue.changed.notify_all();
@@ -325,13 +326,27 @@ int Work(void*) {
             lock.lock();
         }
     }
-    --queue.workers;
-    const bool handBack = queue.workers == 0 && queue.doneSinceIdle >= LARGE_BURST;
-    if (queue.workers == 0) queue.doneSinceIdle = 0;
-    queue.changed.notify_all();
-    lock.unlock();
-    if (handBack) HandBackFreedMemory();
-    return 0;
+}
+
+// A worker sleeps when the next job does not fit or none is left; those running take it on when they are
+// done, and wake the workers up to what fits then.
+int Work(void*) {
+    Queue& queue = TheQueue();
+    std::unique_lock lock(queue.mutex);
+    for (;;) {
+        TakeJobs(queue, lock);
+        const bool handBack = queue.running == 0 && queue.doneSinceIdle >= LARGE_BURST;
+        if (queue.running == 0) queue.doneSinceIdle = 0;
+        ++queue.asleep;
+        queue.changed.notify_all();
+        if (handBack) {
+            lock.unlock();
+            HandBackFreedMemory();
+            lock.lock();
+        }
+        queue.work.wait(lock, [&] { return queue.wakeUps > 0; });
+        --queue.wakeUps;
+    }
 }
 
 // Leaves a core to the main thread.
@@ -355,7 +370,8 @@ void ExpectSize(Job& job, std::optional<DeclaredSize> declared) {
 }
 
 // Under the queue's mutex. SDL's own threads, because SDL frees what it keeps per thread (its error text)
-// when one of them ends. Each works until the queue is empty, then ends by itself; without a worker the
+// when one of them ends. Each works until nothing it can take is left, then sleeps until woken: starting
+// a thread costs the caller a tenth of a millisecond, a wake-up a few microseconds. Without a worker the
 // jobs still run, each when its picture is first wanted.
 void StartWorkers(Queue& queue) {
     // As many as there are jobs that fit beside those running.
@@ -366,12 +382,24 @@ void StartWorkers(Queue& queue) {
         canvas += CanvasBytes(*job);
         ++fitting;
     }
-    while (queue.workers < MaxWorkers() && queue.workers < fitting) {
+    const int wanted = std::min(MaxWorkers(), fitting);
+    int awake = queue.workers - queue.asleep;
+    for (; awake < wanted && queue.asleep > 0; ++awake) {
+        --queue.asleep;
+        ++queue.wakeUps;
+        queue.work.notify_one();
+    }
+    for (; awake < wanted; ++awake) {
         SDL_Thread* thread = SDL_CreateThread(Work, "picture decoder", nullptr);
         if (!thread) break;
         SDL_DetachThread(thread);
         ++queue.workers;
     }
+}
+
+// Under the queue's mutex: no job runs, and none is left that a worker will take.
+bool WorkersIdle(const Queue& queue) {
+    return queue.running == 0 && (queue.waiting.empty() || queue.workers == 0);
 }
 
 bool IsDone(const Job& job) {
@@ -566,7 +594,7 @@ SpritePtr LoadPng(const std::filesystem::path& file, float pixelsPerUnit) {
 PreparedBytes PreparedOnceIdle() {
     Queue& queue = TheQueue();
     std::unique_lock lock(queue.mutex);
-    queue.changed.wait(lock, [&] { return queue.workers == 0; });
+    queue.changed.wait(lock, [&] { return WorkersIdle(queue); });
     PreparedBytes bytes;
     for (const auto& [key, job] : g_pending) {
         bytes.decoded += job->pixels.rgba.size();
@@ -594,8 +622,8 @@ void ClearCache() {
     std::move(queue.held.begin(), queue.held.end(), std::back_inserter(queue.waiting));
     queue.held.clear();
     queue.holds = 0;
-    // Workers end only once the queue is empty; what is left without one runs when its sprite is used.
-    queue.changed.wait(lock, [&] { return queue.workers == 0; });
+    // Workers sleep only once the queue is empty; what is left without one runs when its sprite is used.
+    queue.changed.wait(lock, [&] { return WorkersIdle(queue); });
     queue.mostCanvasBytes = 0;
 }
 
