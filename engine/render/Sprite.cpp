@@ -58,6 +58,14 @@ Rect Sprite::VisibleRect() const {
     const Texture::Region kept = _texture->Kept();
     const int x0 = std::max(rx, kept.x), y0 = std::max(ry, kept.y);
     const int x1 = std::min(rx + w, kept.x + kept.w), y1 = std::min(ry + h, kept.y + kept.h);
+    // A region holding all of a trimmed picture's kept pixels shows the box its trimming found.
+    if (x0 == kept.x && y0 == kept.y && x1 == kept.x + kept.w && y1 == kept.y + kept.h)
+        if (auto box = _texture->TrimmedVisibleBox()) {
+            _visible = box->w <= 0
+                           ? Rect{0, 0, 0, 0}
+                           : Rect{float(box->x - rx), float(box->y - ry), float(box->w), float(box->h)};
+            return _visible;
+        }
     const std::uint8_t* pixels = _texture->Pixels().data();
     const std::size_t pitch = static_cast<std::size_t>(kept.w) * 4;
     int minX = w, minY = h, maxX = -1, maxY = -1;

@@ -33,7 +33,7 @@ Texture::Texture(int width, int height, std::vector<std::uint8_t> rgba)
 
 Texture::Texture(Trimmed trimmed)
     : _width(trimmed.width), _height(trimmed.height), _kept(trimmed.kept), _pixels(std::move(trimmed.rgba)),
-      _keepsPixels(true) {}
+      _keepsPixels(true), _trimmed(true) {}
 
 Texture::~Texture() {
     DropStretch();
@@ -129,6 +129,29 @@ Texture::Trimmed Texture::TrimSurface(SDL_Surface* surface) {
     SDL_UnlockSurface(converted);
     if (converted != surface) SDL_FreeSurface(converted);
     return trimmed;
+}
+
+std::optional<Texture::Region> Texture::TrimmedVisibleBox() const {
+    if (!_trimmed) return std::nullopt;
+    if (_kept.w <= 0 || _kept.h <= 0) return Region{};
+    // Trim keeps one clear pixel around the visible ones wherever the picture has room for it: an edge of
+    // the kept region is visible itself only where the visible part reaches the picture's own edge.
+    auto alpha = [&](int x, int y) { return _pixels[(static_cast<std::size_t>(y) * _kept.w + x) * 4 + 3]; };
+    auto columnShows = [&](int x) {
+        for (int y = 0; y < _kept.h; ++y)
+            if (alpha(x, y)) return true;
+        return false;
+    };
+    auto rowShows = [&](int y) {
+        for (int x = 0; x < _kept.w; ++x)
+            if (alpha(x, y)) return true;
+        return false;
+    };
+    const int left = columnShows(0) ? 0 : TRIM_MARGIN;
+    const int right = columnShows(_kept.w - 1) ? _kept.w - 1 : _kept.w - 1 - TRIM_MARGIN;
+    const int top = rowShows(0) ? 0 : TRIM_MARGIN;
+    const int bottom = rowShows(_kept.h - 1) ? _kept.h - 1 : _kept.h - 1 - TRIM_MARGIN;
+    return Region{_kept.x + left, _kept.y + top, right - left + 1, bottom - top + 1};
 }
 
 std::uint8_t Texture::AlphaAt(int x, int y) const {

@@ -39,7 +39,7 @@ public:
     // From RGBA8 pixels (width * height * 4 bytes), all of them kept. Null, with a warning, when the sizes
     // do not agree.
     static std::shared_ptr<Texture> FromRgba(int width, int height, std::vector<std::uint8_t> rgba);
-    // From trimmed pixels. Null, with a warning, when the sizes do not agree.
+    // From what Trim gives (or a copy of it). Null, with a warning, when the sizes do not agree.
     static std::shared_ptr<Texture> FromTrimmed(Trimmed trimmed);
     // From any SDL surface (text rendering makes them): the pixels are converted and copied; the caller
     // keeps the surface. Null, with a warning, for a null or unconvertible surface.
@@ -64,6 +64,10 @@ public:
     bool HasPixels() const { return _keepsPixels; }
     // Where the kept pixels lie in the picture; the rest of it is clear.
     Region Kept() const { return _kept; }
+    // The box of the visible pixels (alpha > 0) among the kept ones, found from the kept region's edges,
+    // for pixels trimmed by Trim (the only ones whose clear ring says where the visible part ends); empty
+    // when nothing is visible. Nothing for other pictures.
+    std::optional<Region> TrimmedVisibleBox() const;
     // The kept pixels: Kept().h rows of Kept().w pixels.
     const std::vector<std::uint8_t>& Pixels() const { return _pixels; }
     // Bytes the picture takes: its kept pixels, or a render target's on the device.
@@ -131,6 +135,7 @@ private:
     Region _kept;
     std::vector<std::uint8_t> _pixels;
     bool _keepsPixels = false;
+    bool _trimmed = false; // _kept is what Trim left: the visible part and its clear ring
     bool _smooth = true;
     mutable Stretch _stretch;
     mutable Stretch _lastDrawn;            // region and size of the last stretched draw noted; no pixels

@@ -93,7 +93,13 @@ TEST(TrimmedTexture, SpritesAnswerAsTheWholePictureDoes) {
     const struct {
         const char* name;
         SDL_Rect painted;
-    } cases[] = {{"mostly clear", {13, 9, 11, 7}}, {"opaque to the edges", {0, 0, 40, 30}}, {"clear", {}}};
+    } cases[] = {{"mostly clear", {13, 9, 11, 7}},
+                 {"opaque to the edges", {0, 0, 40, 30}},
+                 {"at the top left", {0, 0, 6, 4}},
+                 {"at the bottom right", {31, 24, 9, 6}},
+                 {"one column", {17, 0, 1, 30}},
+                 {"one pixel in a corner", {39, 29, 1, 1}},
+                 {"clear", {}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Pair pair = Both(40, 30, c.painted, 11);
