@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Fonts.h"
@@ -89,6 +90,44 @@ Text::Drawn Text::DrawnIn(const Rect& area) const {
             static_cast<int>(std::lround(size->y / static_cast<float>(lineHeight)))};
 }
 
+void Text::RenderFor(int areaWidth, int areaHeight, float pixelsPerUnit) {
+    bool sameAsk = _cache.text == _text && _cache.fontSize == _fontSize && _cache.bestFit == _bestFit &&
+                   _cache.alignment == _alignment && _cache.pixelsPerUnit == pixelsPerUnit &&
+                   _cache.areaWidth == areaWidth && _cache.areaHeight == areaHeight &&
+                   _cache.wrapWidth == (_wrap ? areaWidth : 0);
+    if (sameAsk) return;
+    auto [pixelSize, wrapWidth] = FitIn(areaWidth, areaHeight, pixelsPerUnit);
+    bool sameTexture = _cache.texture && _cache.text == _text && _cache.pixelSize == pixelSize &&
+                       _cache.wrapWidth == wrapWidth && _cache.alignment == _alignment;
+    if (!sameTexture)
+        _cache.texture = Fonts::Render(_text, pixelSize, wrapWidth, HorizontalFraction(_alignment));
+    _cache.text = _text;
+    _cache.fontSize = _fontSize;
+    _cache.bestFit = _bestFit;
+    _cache.alignment = _alignment;
+    _cache.wrap = _wrap;
+    _cache.pixelsPerUnit = pixelsPerUnit;
+    _cache.areaWidth = areaWidth;
+    _cache.areaHeight = areaHeight;
+    _cache.pixelSize = pixelSize;
+    _cache.wrapWidth = wrapWidth;
+}
+
+float Text::StretchFor(int areaWidth, int areaHeight, float pixelsPerUnit) const {
+    if (!_cache.texture || _cache.text != _text || _cache.fontSize != _fontSize ||
+        _cache.bestFit != _bestFit || _cache.alignment != _alignment || _cache.wrap != _wrap ||
+        _cache.pixelsPerUnit == pixelsPerUnit)
+        return 0;
+    float stretch = pixelsPerUnit / _cache.pixelsPerUnit;
+    if (std::fabs(stretch - 1) > MAX_STRETCH) return 0;
+    // The lines wrap and fit to the box: it must be the box rendered for, scaled as the text is (a pixel
+    // either way is the rounding of both sizes).
+    auto scaled = [&](int rendered, int asked) { return std::fabs(rendered * stretch - asked) <= 1; };
+    if ((_wrap || _bestFit) && !scaled(_cache.areaWidth, areaWidth)) return 0;
+    if (_bestFit && !scaled(_cache.areaHeight, areaHeight)) return 0;
+    return stretch;
+}
+
 void Text::DrawGraphic(const UIDrawContext& context) {
     Color tint = DrawTint(GetColor(), context.alpha);
     if (tint.a <= 0 || _text.empty()) return;
@@ -96,31 +135,25 @@ void Text::DrawGraphic(const UIDrawContext& context) {
     int areaWidth = std::max(1, static_cast<int>(std::lround(area.width)));
     int areaHeight = std::max(1, static_cast<int>(std::lround(area.height)));
 
-    bool sameAsk = _cache.text == _text && _cache.fontSize == _fontSize && _cache.bestFit == _bestFit &&
-                   _cache.alignment == _alignment && _cache.pixelsPerUnit == context.pixelsPerUnit &&
-                   _cache.areaWidth == areaWidth && _cache.areaHeight == areaHeight &&
-                   _cache.wrapWidth == (_wrap ? areaWidth : 0);
-    if (!sameAsk) {
-        auto [pixelSize, wrapWidth] = FitIn(areaWidth, areaHeight, context.pixelsPerUnit);
-        bool sameTexture = _cache.texture && _cache.text == _text && _cache.pixelSize == pixelSize &&
-                           _cache.wrapWidth == wrapWidth && _cache.alignment == _alignment;
-        if (!sameTexture)
-            _cache.texture = Fonts::Render(_text, pixelSize, wrapWidth, HorizontalFraction(_alignment));
-        _cache.text = _text;
-        _cache.fontSize = _fontSize;
-        _cache.bestFit = _bestFit;
-        _cache.alignment = _alignment;
-        _cache.pixelsPerUnit = context.pixelsPerUnit;
-        _cache.areaWidth = areaWidth;
-        _cache.areaHeight = areaHeight;
-        _cache.pixelSize = pixelSize;
-        _cache.wrapWidth = wrapWidth;
+    // Rendering at every new size of a scale tween costs far more than stretching a picture a little; a
+    // text drawn after a pause is not being scaled, so one at rest is drawn as rendered.
+    std::int64_t frame = Time::FrameCount();
+    bool scaling = frame == _drawnFrame + 1 && context.pixelsPerUnit != _drawnPixelsPerUnit;
+    _drawnFrame = frame;
+    _drawnPixelsPerUnit = context.pixelsPerUnit;
+    float stretch = scaling ? StretchFor(areaWidth, areaHeight, context.pixelsPerUnit) : 0;
+    if (stretch <= 0) {
+        RenderFor(areaWidth, areaHeight, context.pixelsPerUnit);
+        stretch = 1;
     }
     Texture* texture = _cache.texture.get();
     if (!texture) return;
-    float width = static_cast<float>(texture->Width()), height = static_cast<float>(texture->Height());
+    float sourceWidth = static_cast<float>(texture->Width()),
+          sourceHeight = static_cast<float>(texture->Height());
+    float width = sourceWidth * stretch, height = sourceHeight * stretch;
     Vector2 at = PlaceIn(area, width, height);
-    context.device.DrawTexture(*texture, {0, 0, width, height}, {at.x, at.y, width, height}, tint);
+    context.device.DrawTexture(*texture, {0, 0, sourceWidth, sourceHeight}, {at.x, at.y, width, height},
+                               tint);
 }
 
 } // namespace engine

@@ -5,6 +5,10 @@
 // text taller or wider than the rectangle overflows it. BestFit picks the largest size between
 // BestFitMinSize and BestFitMaxSize at which the text fits the rectangle.
 // The rendered picture is kept until the text, size, width or alignment changes; the colour only tints.
+// A text being scaled (its pixels per unit move from one frame's draw to the next, as under a scale
+// tween) draws its last picture stretched while the scale stays within MAX_STRETCH of the one it was
+// rendered at, and is rendered anew once the scale holds: at rest it is always drawn as rendered.
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -43,6 +47,12 @@ public:
     Drawn DrawnIn(const Rect& area) const;
 
     void DrawGraphic(const UIDrawContext& context) override;
+    // The picture drawing last rendered; null before the first draw.
+    const Texture* Picture() const { return _cache.texture.get(); }
+
+    // How far a scaled text's picture may be stretched, relative to the scale it was rendered at, before
+    // it is rendered anew.
+    static constexpr float MAX_STRETCH = 1.0f / 8;
 
 private:
     float CanvasPixelsPerUnit() const;
@@ -55,6 +65,11 @@ private:
     Fit FitIn(int areaWidth, int areaHeight, float pixelsPerUnit) const;
     // Where a block of that size sits in area, by the alignment.
     Vector2 PlaceIn(const Rect& area, float width, float height) const;
+    // Renders the picture anew unless the one kept answers this ask.
+    void RenderFor(int areaWidth, int areaHeight, float pixelsPerUnit);
+    // The factor the kept picture is stretched by to stand for a draw at pixelsPerUnit in an area of that
+    // many pixels, or 0 when it cannot: something besides the scale changed, or the scale left the band.
+    float StretchFor(int areaWidth, int areaHeight, float pixelsPerUnit) const;
 
     std::string _text;
     int _fontSize = 28;
@@ -74,9 +89,13 @@ private:
         int pixelSize = 0; // what that gave
         int wrapWidth = 0;
         TextAnchor alignment = TextAnchor::UpperLeft;
+        bool wrap = false;
         TexturePtr texture;
     };
     Rendered _cache;
+    // The frame and pixels per unit of the last draw, which tell a text being scaled.
+    std::int64_t _drawnFrame = -1;
+    float _drawnPixelsPerUnit = 0;
     // Layouts ask for the preferred size every frame; measuring means rendering, so it is kept too.
     struct Measured {
         std::string text;
