@@ -12,8 +12,6 @@ namespace engine::RowBands {
 
 namespace {
 
-// Below this many pixels a band's handing over costs about what it saves.
-constexpr long long MIN_SPLIT_COST = 256LL * 1024;
 constexpr int MIN_BAND_ROWS = 32;
 // The picture decoders keep the other cores busy at times; a few helpers are enough.
 constexpr unsigned MAX_HELPERS = 3;
@@ -98,12 +96,13 @@ int MaxBands() {
     return TheHelpers().Count() + 1;
 }
 
-void Run(int rows, long long cost, const std::function<void(int band, int first, int last)>& work) {
+void Run(int rows, long long cost, const std::function<void(int band, int first, int last)>& work,
+         long long minSplitCost) {
     if (rows <= 0) return;
     // A forked child has none of its parent's threads.
     static const pid_t owner = getpid();
     const int bands = std::min(MaxBands(), rows / MIN_BAND_ROWS);
-    if (cost < MIN_SPLIT_COST || bands <= 1 || getpid() != owner) {
+    if (cost < minSplitCost || bands <= 1 || getpid() != owner) {
         work(0, 0, rows);
         return;
     }
