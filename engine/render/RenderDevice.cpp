@@ -27,9 +27,9 @@ std::set<unsigned>& LiveDevices() {
 }
 unsigned g_nextSerial = 1;
 
-// Below this many pixels in their boxes, held turned draws are drawn on the caller: handing bands to the
-// helpers costs about what it saves.
-constexpr long long MIN_BANDED_TURN_PIXELS = 16LL * 1024;
+// Below this many pixels in their boxes (about 0.1 ms of turning on one core), held turned draws are drawn
+// on the caller: handing bands to the helpers costs about what it saves, even with the helpers awake.
+constexpr long long MIN_BANDED_TURN_PIXELS = 32LL * 1024;
 
 Uint8 ToByte(float v) {
     return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
@@ -131,11 +131,11 @@ void RenderDevice::SetTurnedDrawsHeld(bool held) {
 void RenderDevice::FinishDraws() {
     if (_held.empty()) return;
     // Only screen draws are held, and anything that binds another target draws them first.
-    if (SDL_Surface* screen = CpuDrawnScreen()) DrawHeld(screen, _held);
+    if (SDL_Surface* screen = CpuDrawnScreen()) _bandedTurns = DrawHeld(screen, _held) || _bandedTurns;
     _held.clear();
 }
 
-void RenderDevice::DrawHeld(SDL_Surface* screen, const std::vector<HeldTurn>& held) {
+bool RenderDevice::DrawHeld(SDL_Surface* screen, const std::vector<HeldTurn>& held) {
     auto draw = [screen](const HeldTurn& h, const SDL_Rect* scissor) {
         soft::DrawTurned(screen, h.clip ? &*h.clip : nullptr, *h.texture, h.source, h.destination, h.tint,
                          h.turn, scissor);
@@ -149,7 +149,7 @@ void RenderDevice::DrawHeld(SDL_Surface* screen, const std::vector<HeldTurn>& he
     if (cost < MIN_BANDED_TURN_PIXELS) {
         for (const HeldTurn& h : held)
             draw(h, h.scissor ? &*h.scissor : nullptr);
-        return;
+        return false;
     }
     // Each band draws every held draw in order over its own rows: each pixel sees the draws that reach it
     // in the order they came. A band spans the screen's width, so each draw's rows come out as when whole.
@@ -168,6 +168,7 @@ void RenderDevice::DrawHeld(SDL_Surface* screen, const std::vector<HeldTurn>& he
             }
         },
         MIN_BANDED_TURN_PIXELS);
+    return true;
 }
 
 void RenderDevice::BeginFrame() {
@@ -179,6 +180,9 @@ void RenderDevice::BeginFrame() {
         _lastFrameKeptBytes += kept;
     }
     _drawnFrom.clear();
+    // Waking the helpers takes a while: it is done at once, while the frame's first draws are made.
+    if (_bandedTurns) RowBands::WakeAhead();
+    _bandedTurns = false;
     _covered = false;
     BindTarget(nullptr);
     Clear(Color::Black());

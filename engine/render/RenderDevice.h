@@ -134,8 +134,9 @@ private:
     // hides all): their count; -1 when a draw may write anywhere.
     int Uncovered(SDL_Rect (&rects)[4]) const;
     struct HeldTurn;
-    // Draws the held turned draws into the screen's pixels, over bands of rows when they are many.
-    static void DrawHeld(SDL_Surface* screen, const std::vector<HeldTurn>& held);
+    // Draws the held turned draws into the screen's pixels, over bands of rows when they are many: then
+    // true.
+    static bool DrawHeld(SDL_Surface* screen, const std::vector<HeldTurn>& held);
     SDL_Renderer* _renderer;
     int _width, _height;
     bool _headless;
@@ -152,6 +153,8 @@ private:
     std::size_t _lastFrameTextureBytes = 0, _lastFrameKeptBytes = 0;
     std::vector<HeldTurn> _held;
     bool _holdsTurns = true;
+    // Whether this frame's turned draws went to bands: the next frame's likely will (sparkles last).
+    bool _bandedTurns = false;
 };
 
 // Writes the screen as last drawn to a PNG file (the driver's `shot`). False, with a warning, on failure.
