@@ -152,27 +152,64 @@ BENCHMARK_CAPTURE(BM_DrawnAtNewSize, Curtain, 1050, 1800, 0.6f, 0.75f)->Unit(ben
 BENCHMARK_CAPTURE(BM_DrawnAtNewSize, DollPiece, 285, 1058, 0.78f, 0.8f)->Unit(benchmark::kMillisecond);
 
 // The sparkles that burst over the doll as the dress-up screen opens: 16 soft-edged 64 x 64 pictures drawn
-// at 1.6 times their size, each turned a little further every frame.
+// at up to 1.6 times their size, each turned a little further every frame.
 void BM_TurnedSparkles(benchmark::State& state) {
     Debug::SetStderrEnabled(false);
     auto device = RenderDevice::CreateHeadless(ScreenWidth, ScreenHeight);
+    device->SetTurnedDrawsHeld(state.range(0) != 0);
+    const float size = static_cast<float>(state.range(1));
     auto sparkle = SoftPicture(64, 64);
     auto background = SoftPicture(ScreenWidth, ScreenHeight);
     float angle = 0;
     for (auto _ : state) {
+        // Only the turned draws are timed.
+        state.PauseTiming();
         device->BeginFrame();
         device->DrawTexture(*background, {0, 0, ScreenWidth, ScreenHeight},
                             {0, 0, ScreenWidth, ScreenHeight});
+        state.ResumeTiming();
         for (int i = 0; i < 16; ++i)
             device->DrawTexture(*sparkle, {0, 0, 64, 64},
-                                {160.0f + (i % 4) * 110, 300.0f + (i / 4) * 160, 102, 102}, Color::White(),
+                                {160.0f + (i % 4) * 110, 300.0f + (i / 4) * 160, size, size}, Color::White(),
                                 angle + i * 23);
         device->Present();
         angle += 3;
     }
     state.SetItemsProcessed(state.iterations() * 16);
 }
-BENCHMARK(BM_TurnedSparkles)->Unit(benchmark::kMillisecond);
+// held 0: each turned draw made as it comes; 1: held and drawn together over bands of rows. At 102 pixels
+// the sparkles are at their largest; smaller ones show where banding stops paying.
+BENCHMARK(BM_TurnedSparkles)
+    ->ArgNames({"held", "size"})
+    ->ArgsProduct({{0, 1}, {102, 64, 40, 32}})
+    ->Unit(benchmark::kMillisecond);
+
+// The stars that blink over a dressed doll's pieces: 22 small turned stars down the body, over the same
+// background.
+void BM_TurnedBlinks(benchmark::State& state) {
+    Debug::SetStderrEnabled(false);
+    auto device = RenderDevice::CreateHeadless(ScreenWidth, ScreenHeight);
+    device->SetTurnedDrawsHeld(state.range(0) != 0);
+    auto star = SoftPicture(40, 40);
+    auto background = SoftPicture(ScreenWidth, ScreenHeight);
+    float angle = 0;
+    for (auto _ : state) {
+        // Only the turned draws are timed.
+        state.PauseTiming();
+        device->BeginFrame();
+        device->DrawTexture(*background, {0, 0, ScreenWidth, ScreenHeight},
+                            {0, 0, ScreenWidth, ScreenHeight});
+        state.ResumeTiming();
+        for (int i = 0; i < 22; ++i)
+            device->DrawTexture(*star, {0, 0, 40, 40},
+                                {220.0f + (i % 5) * 65, 180.0f + (i / 5) * 190, 40, 40}, Color::White(),
+                                angle + i * 31);
+        device->Present();
+        angle += 3;
+    }
+    state.SetItemsProcessed(state.iterations() * 22);
+}
+BENCHMARK(BM_TurnedBlinks)->ArgName("held")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // 60 large (half-screen-wide, soft-edged) alpha-blended sprites, drawn by the camera.
 void AddSixtySprites() {

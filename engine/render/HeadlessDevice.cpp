@@ -17,9 +17,9 @@ public:
         DestroyRenderer();
         SDL_FreeSurface(_surface);
     }
-    void Present() override { SDL_RenderFlush(NativeRenderer()); }
 
 protected:
+    void Show() override { SDL_RenderFlush(NativeRenderer()); }
     void BindScreenTarget() override { SDL_SetRenderTarget(NativeRenderer(), nullptr); }
     SDL_Surface* ScreenSurface() override { return _surface; }
 

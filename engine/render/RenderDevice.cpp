@@ -5,12 +5,14 @@
 
 #include <algorithm>
 #include <cassert>
+#include <climits>
 #include <cmath>
 #include <set>
 
 #include "engine/core/Log.h"
 #include "engine/render/DeviceRegistry.h"
 #include "engine/render/RenderTarget.h"
+#include "engine/render/RowBands.h"
 #include "engine/render/SoftwareDraw.h"
 #include "engine/render/Texture.h"
 
@@ -24,6 +26,10 @@ std::set<unsigned>& LiveDevices() {
     return *live;
 }
 unsigned g_nextSerial = 1;
+
+// Below this many pixels in their boxes (about 0.1 ms of turning on one core), held turned draws are drawn
+// on the caller: handing bands to the helpers costs about what it saves, even with the helpers awake.
+constexpr long long MIN_BANDED_TURN_PIXELS = 32LL * 1024;
 
 Uint8 ToByte(float v) {
     return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
@@ -68,6 +74,17 @@ RenderDevice::RenderDevice(SDL_Renderer* renderer, int width, int height, bool h
     g_current = this;
 }
 
+// A turned draw as the CPU makes it, and the texture it reads, kept until it is drawn.
+struct RenderDevice::HeldTurn {
+    std::shared_ptr<const Texture> texture;
+    SDL_Rect source;
+    SDL_FRect destination;
+    soft::Tint tint;
+    soft::Turn turn;
+    std::optional<SDL_Rect> clip, scissor;
+    SDL_Rect box; // the pixels it may write (soft::TurnedBox)
+};
+
 RenderDevice::~RenderDevice() {
     detail::UnregisterDevice(_serial);
     if (g_current == this) g_current = nullptr;
@@ -76,6 +93,7 @@ RenderDevice::~RenderDevice() {
 void RenderDevice::DestroyRenderer() {
     // The renderer frees every texture made on it, so textures must stop using them first.
     detail::UnregisterDevice(_serial);
+    _held.clear();
     if (_renderer) {
         // SDL's software renderer leaks its target state when destroyed with a texture still bound.
         SDL_SetRenderTarget(_renderer, nullptr);
@@ -100,6 +118,59 @@ int RenderDevice::ScreenHeight() {
     return g_current ? g_current->Height() : 1280;
 }
 
+void RenderDevice::Present() {
+    FinishDraws();
+    Show();
+}
+
+void RenderDevice::SetTurnedDrawsHeld(bool held) {
+    FinishDraws();
+    _holdsTurns = held;
+}
+
+void RenderDevice::FinishDraws() {
+    if (_held.empty()) return;
+    // Only screen draws are held, and anything that binds another target draws them first.
+    if (SDL_Surface* screen = CpuDrawnScreen()) _bandedTurns = DrawHeld(screen, _held) || _bandedTurns;
+    _held.clear();
+}
+
+bool RenderDevice::DrawHeld(SDL_Surface* screen, const std::vector<HeldTurn>& held) {
+    auto draw = [screen](const HeldTurn& h, const SDL_Rect* scissor) {
+        soft::DrawTurned(screen, h.clip ? &*h.clip : nullptr, *h.texture, h.source, h.destination, h.tint,
+                         h.turn, scissor);
+    };
+    long long cost = 0;
+    int top = INT_MAX, bottom = INT_MIN;
+    for (const HeldTurn& h : held) {
+        cost += static_cast<long long>(h.box.w) * h.box.h;
+        top = std::min(top, h.box.y), bottom = std::max(bottom, h.box.y + h.box.h);
+    }
+    if (cost < MIN_BANDED_TURN_PIXELS) {
+        for (const HeldTurn& h : held)
+            draw(h, h.scissor ? &*h.scissor : nullptr);
+        return false;
+    }
+    // Each band draws every held draw in order over its own rows: each pixel sees the draws that reach it
+    // in the order they came. A band spans the screen's width, so each draw's rows come out as when whole.
+    RowBands::Run(
+        bottom - top, cost,
+        [&](int, int first, int last) {
+            const SDL_Rect rows{0, top + first, screen->w, last - first};
+            for (const HeldTurn& h : held) {
+                SDL_Rect scissor;
+                if (!SDL_IntersectRect(&h.box, &rows, &scissor)) continue;
+                if (h.scissor)
+                    SDL_IntersectRect(&*h.scissor, &rows, &scissor);
+                else
+                    scissor = rows;
+                draw(h, &scissor);
+            }
+        },
+        MIN_BANDED_TURN_PIXELS);
+    return true;
+}
+
 void RenderDevice::BeginFrame() {
     std::sort(_drawnFrom.begin(), _drawnFrom.end());
     _drawnFrom.erase(std::unique(_drawnFrom.begin(), _drawnFrom.end()), _drawnFrom.end());
@@ -109,12 +180,16 @@ void RenderDevice::BeginFrame() {
         _lastFrameKeptBytes += kept;
     }
     _drawnFrom.clear();
+    // Waking the helpers takes a while: it is done at once, while the frame's first draws are made.
+    if (_bandedTurns) RowBands::WakeAhead();
+    _bandedTurns = false;
     _covered = false;
     BindTarget(nullptr);
     Clear(Color::Black());
 }
 
 void RenderDevice::CoverScreen(Rect opaque) {
+    FinishDraws();
     // Whole pixels inside the opaque rectangle only.
     const int x0 = std::max(0, static_cast<int>(std::ceil(opaque.x)));
     const int y0 = std::max(0, static_cast<int>(std::ceil(opaque.y)));
@@ -143,6 +218,7 @@ bool RenderDevice::Hides(Rect r) const {
 }
 
 void RenderDevice::LiftCover() {
+    FinishDraws();
     _covered = false;
 }
 
@@ -154,6 +230,7 @@ int RenderDevice::Uncovered(SDL_Rect (&rects)[4]) const {
 }
 
 void RenderDevice::Clear(Color color) {
+    FinishDraws();
     SDL_SetRenderDrawColor(_renderer, ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a));
     // A clear ignores the clip rectangle in SDL; a clip stack in use should not be wiped by it.
     SDL_RenderSetClipRect(_renderer, nullptr);
@@ -163,6 +240,7 @@ void RenderDevice::Clear(Color color) {
 
 void RenderDevice::FillRect(Rect destination, Color color) {
     if (color.a <= 0 || destination.width <= 0 || destination.height <= 0) return;
+    FinishDraws();
     SDL_FRect r{destination.x, destination.y, destination.width, destination.height};
     if (SDL_Surface* screen = CpuDrawnScreen()) {
         SDL_Rect clip, uncovered[4];
@@ -208,6 +286,22 @@ void RenderDevice::DrawTexture(Texture& texture, Rect source, Rect destination, 
                        : soft::DrawTurned(screen, within, texture, src, dst, ToTint(tint), turn, scissor);
         };
         const int parts = Uncovered(uncovered);
+        if (!straight && _holdsTurns && soft::TakesTurned(texture, src)) {
+            if (std::shared_ptr<const Texture> owner = texture.weak_from_this().lock()) {
+                auto hold = [&](const SDL_Rect* scissor) {
+                    const SDL_Rect box = soft::TurnedBox(screen, within, dst, turn, scissor);
+                    if (box.w <= 0 || box.h <= 0) return;
+                    _held.push_back({owner, src, dst, ToTint(tint), turn,
+                                     within ? std::optional(clip) : std::nullopt,
+                                     scissor ? std::optional(*scissor) : std::nullopt, box});
+                };
+                if (parts < 0) hold(nullptr);
+                for (int i = 0; i < parts; ++i)
+                    hold(&uncovered[i]);
+                return;
+            }
+        }
+        FinishDraws();
         if (parts < 0 && draw(nullptr)) return;
         // A draw the CPU takes, it takes whatever the part.
         if (parts >= 0 && (straight ? soft::Takes(texture, src, dst) : soft::TakesTurned(texture, src))) {
@@ -216,6 +310,7 @@ void RenderDevice::DrawTexture(Texture& texture, Rect source, Rect destination, 
             return;
         }
     }
+    FinishDraws();
     SDL_Texture* native = texture.Native();
     if (!native || !texture.ToNative(source, destination, pivot, flipX, flipY)) return;
     src = {static_cast<int>(source.x), static_cast<int>(source.y), static_cast<int>(source.width),
@@ -234,11 +329,13 @@ void RenderDevice::DrawTexture(Texture& texture, Rect source, Rect destination, 
 }
 
 void RenderDevice::PushClip(Rect clip) {
+    FinishDraws();
     _clips.push_back(_clips.empty() ? clip : Intersect(_clips.back(), clip));
     ApplyClip();
 }
 
 void RenderDevice::PopClip() {
+    FinishDraws();
     if (_clips.empty()) {
         Debug::LogWarning("RenderDevice: PopClip without a matching PushClip");
         return;
@@ -270,6 +367,7 @@ SDL_Surface* RenderDevice::CpuDrawnScreen() {
 }
 
 void RenderDevice::BindTarget(RenderTarget* target) {
+    FinishDraws();
     _clips.clear();
     _target = target;
     if (target) {
@@ -293,6 +391,7 @@ int RenderDevice::TargetHeight() const {
 }
 
 std::vector<std::uint8_t> RenderDevice::ReadTargetPixels() {
+    FinishDraws();
     int w = TargetWidth(), h = TargetHeight();
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(w) * h * 4);
     SDL_Rect whole{0, 0, w, h};

@@ -58,7 +58,14 @@ public:
     // Frame. BeginFrame binds the screen and clears it to black; Present shows it (window) or does
     // nothing (headless). The screen keeps its pixels until the next BeginFrame, for read-back.
     void BeginFrame();
-    virtual void Present() = 0;
+    void Present();
+    // Turned draws the CPU makes on the screen are held back and drawn together, over bands of rows at
+    // once, by the first call after them that is not one (any other draw, a clip, a target, a cover, a
+    // read-back, Present) or by this one, which the render pass makes at the end of a frame. The pixels
+    // are those of drawing each as it comes.
+    void FinishDraws();
+    // Whether turned draws are held (the default) or drawn each as it comes; benchmarks compare the two.
+    void SetTurnedDrawsHeld(bool held);
     // Window only: translates pending SDL events into engine::Input events. Headless: nothing.
     virtual void PollEvents() {}
 
@@ -108,6 +115,8 @@ public:
 
 protected:
     RenderDevice(SDL_Renderer* renderer, int width, int height, bool headless);
+    // Shows the finished frame (window) or does nothing (headless).
+    virtual void Show() = 0;
     // The screen as a render-target texture, or null when the renderer's default target is the screen.
     virtual void BindScreenTarget() = 0;
     // The screen's pixels when SDL's software renderer draws it into memory, else null. Common draws
@@ -124,6 +133,10 @@ private:
     // While a cover is down on the bound screen, the rectangles of it CPU draws may write (none when it
     // hides all): their count; -1 when a draw may write anywhere.
     int Uncovered(SDL_Rect (&rects)[4]) const;
+    struct HeldTurn;
+    // Draws the held turned draws into the screen's pixels, over bands of rows when they are many: then
+    // true.
+    static bool DrawHeld(SDL_Surface* screen, const std::vector<HeldTurn>& held);
     SDL_Renderer* _renderer;
     int _width, _height;
     bool _headless;
@@ -138,6 +151,10 @@ private:
     // This frame's textures and their bytes, with repeats; never dereferenced later (one may be gone).
     std::vector<std::tuple<const Texture*, std::size_t, std::size_t>> _drawnFrom;
     std::size_t _lastFrameTextureBytes = 0, _lastFrameKeptBytes = 0;
+    std::vector<HeldTurn> _held;
+    bool _holdsTurns = true;
+    // Whether this frame's turned draws went to bands: the next frame's likely will (sparkles last).
+    bool _bandedTurns = false;
 };
 
 // Writes the screen as last drawn to a PNG file (the driver's `shot`). False, with a warning, on failure.

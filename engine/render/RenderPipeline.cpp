@@ -82,6 +82,7 @@ void RenderPipeline::DrawFrame(bool withStarts) {
     std::vector<Overlay> overlays = g_overlays;
     for (const Overlay& overlay : overlays)
         overlay.draw(device);
+    device.FinishDraws();
 }
 
 void RenderPipeline::RenderCamera(Camera& camera) {

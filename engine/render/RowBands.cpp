@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -12,11 +14,11 @@ namespace engine::RowBands {
 
 namespace {
 
-// Below this many pixels a band's handing over costs about what it saves.
-constexpr long long MIN_SPLIT_COST = 256LL * 1024;
 constexpr int MIN_BAND_ROWS = 32;
 // The picture decoders keep the other cores busy at times; a few helpers are enough.
 constexpr unsigned MAX_HELPERS = 3;
+// How long helpers woken ahead of work wait for it awake before they sleep again.
+constexpr auto AWAKE_FOR = std::chrono::milliseconds(3);
 
 class Helpers {
 public:
@@ -45,7 +47,7 @@ public:
             _rows = rows;
             _bands = bands;
             _pending = bands - 1;
-            ++_generation;
+            _generation.fetch_add(1, std::memory_order_relaxed);
         }
         _wake.notify_all();
         DoBand(0, rows, bands, work);
@@ -54,19 +56,38 @@ public:
         _work = nullptr;
     }
 
-private:
     static void DoBand(int band, int rows, int bands, const std::function<void(int, int, int)>& work) {
         const int first = static_cast<int>(static_cast<long long>(rows) * band / bands);
         const int last = static_cast<int>(static_cast<long long>(rows) * (band + 1) / bands);
         if (first < last) work(band, first, last);
     }
 
+    void WakeAhead() {
+        {
+            std::lock_guard lock(_mutex);
+            ++_wakings;
+        }
+        _wake.notify_all();
+    }
+
+private:
     void Serve(int band) {
-        unsigned seen = 0;
+        unsigned seen = 0, wakingsSeen = 0;
         std::unique_lock lock(_mutex);
         for (;;) {
-            _wake.wait(lock, [&] { return _stopping || _generation != seen; });
+            _wake.wait(lock, [&] { return _stopping || _generation != seen || _wakings != wakingsSeen; });
             if (_stopping) return;
+            if (_generation == seen) {
+                // Woken ahead: waits for the work awake, giving the core to anything else that needs it.
+                wakingsSeen = _wakings;
+                const auto until = std::chrono::steady_clock::now() + AWAKE_FOR;
+                lock.unlock();
+                while (_generation.load(std::memory_order_relaxed) == seen &&
+                       std::chrono::steady_clock::now() < until)
+                    std::this_thread::yield();
+                lock.lock();
+                if (_generation == seen) continue;
+            }
             seen = _generation;
             if (band >= _bands) continue;
             const std::function<void(int, int, int)>* work = _work;
@@ -83,7 +104,9 @@ private:
     std::condition_variable _wake, _done;
     const std::function<void(int, int, int)>* _work = nullptr;
     int _rows = 0, _bands = 0, _pending = 0;
-    unsigned _generation = 0;
+    // Changed under the mutex; read without it by helpers waiting awake.
+    std::atomic<unsigned> _generation = 0;
+    unsigned _wakings = 0;
     bool _stopping = false;
 };
 
@@ -92,18 +115,27 @@ Helpers& TheHelpers() {
     return helpers;
 }
 
+// A forked child has none of its parent's threads.
+bool InFirstProcess() {
+    static const pid_t owner = getpid();
+    return getpid() == owner;
+}
+
 } // namespace
 
 int MaxBands() {
     return TheHelpers().Count() + 1;
 }
 
-void Run(int rows, long long cost, const std::function<void(int band, int first, int last)>& work) {
+void WakeAhead() {
+    if (InFirstProcess()) TheHelpers().WakeAhead();
+}
+
+void Run(int rows, long long cost, const std::function<void(int band, int first, int last)>& work,
+         long long minSplitCost) {
     if (rows <= 0) return;
-    // A forked child has none of its parent's threads.
-    static const pid_t owner = getpid();
     const int bands = std::min(MaxBands(), rows / MIN_BAND_ROWS);
-    if (cost < MIN_SPLIT_COST || bands <= 1 || getpid() != owner) {
+    if (cost < minSplitCost || bands <= 1 || !InFirstProcess()) {
         work(0, 0, rows);
         return;
     }

@@ -7,11 +7,19 @@
 
 namespace engine::RowBands {
 
+// Below this many pixels of stretching, a band's handing over costs about what it saves.
+constexpr long long MIN_SPLIT_COST = 256LL * 1024;
+
 // The most bands Run splits work into; band numbers run below it.
 int MaxBands();
+// Wakes the helpers for work expected within a few milliseconds: they wait for it awake (giving way to any
+// other thread), so that it starts at once rather than after the while a sleeping thread takes to wake,
+// which can be longer than small work takes.
+void WakeAhead();
 // Calls work(band, first, last) over bands of [0, rows) that together cover it once, each band numbered
-// differently; cost is the work's size in pixels, which decides whether it is split. Helpers allocate
-// nothing of their own: what a band needs is made by the caller beforehand, by band number.
-void Run(int rows, long long cost, const std::function<void(int band, int first, int last)>& work);
+// differently; cost is the work's size in pixels: below minSplitCost it is done on the caller alone. Helpers
+// allocate nothing of their own: what a band needs is made by the caller beforehand, by band number.
+void Run(int rows, long long cost, const std::function<void(int band, int first, int last)>& work,
+         long long minSplitCost = MIN_SPLIT_COST);
 
 } // namespace engine::RowBands

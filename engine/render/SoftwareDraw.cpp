@@ -346,14 +346,12 @@ void Narrow(std::int64_t start, std::int64_t step, std::int64_t low, std::int64_
 
 } // namespace
 
-bool DrawTurned(SDL_Surface* screen, const SDL_Rect* clip, const Texture& texture, const SDL_Rect& source,
-                const SDL_FRect& destination, Tint tint, const Turn& turn, const SDL_Rect* scissor) {
-    if (!TakesTurned(texture, source)) return false;
-    if (destination.w <= 0 || destination.h <= 0) return true;
+SDL_Rect TurnedBox(SDL_Surface* screen, const SDL_Rect* clip, const SDL_FRect& destination, const Turn& turn,
+                   const SDL_Rect* scissor) {
+    if (destination.w <= 0 || destination.h <= 0) return {0, 0, 0, 0};
     const double radians = turn.angleDegrees * M_PI / 180;
     const double cosine = std::cos(radians), sine = std::sin(radians);
     const double pivotX = destination.x + turn.pivotX, pivotY = destination.y + turn.pivotY;
-    // The screen box of the turned destination.
     double left = 1e9, top = 1e9, right = -1e9, bottom = -1e9;
     for (double cx : {0.0, double(destination.w)})
         for (double cy : {0.0, double(destination.h)}) {
@@ -365,9 +363,17 @@ bool DrawTurned(SDL_Surface* screen, const SDL_Rect* clip, const Texture& textur
     SDL_Rect box{static_cast<int>(std::floor(left)), static_cast<int>(std::floor(top)), 0, 0};
     box.w = static_cast<int>(std::ceil(right)) - box.x, box.h = static_cast<int>(std::ceil(bottom)) - box.y;
     box = Intersection(box, DrawableArea(screen, clip));
-    if (scissor) box = Intersection(box, *scissor);
-    if (Empty(box)) return true;
+    return scissor ? Intersection(box, *scissor) : box;
+}
 
+bool DrawTurned(SDL_Surface* screen, const SDL_Rect* clip, const Texture& texture, const SDL_Rect& source,
+                const SDL_FRect& destination, Tint tint, const Turn& turn, const SDL_Rect* scissor) {
+    if (!TakesTurned(texture, source)) return false;
+    const SDL_Rect box = TurnedBox(screen, clip, destination, turn, scissor);
+    if (Empty(box)) return true;
+    const double radians = turn.angleDegrees * M_PI / 180;
+    const double cosine = std::cos(radians), sine = std::sin(radians);
+    const double pivotX = destination.x + turn.pivotX, pivotY = destination.y + turn.pivotY;
     // Each screen pixel's centre turned back into the picture, in 16.16 fixed point of the region's
     // pixels: along a row the position moves by a fixed step.
     constexpr double ONE = 65536;

@@ -42,6 +42,11 @@ struct Turn {
 bool DrawTurned(SDL_Surface* screen, const SDL_Rect* clip, const Texture& texture, const SDL_Rect& source,
                 const SDL_FRect& destination, Tint tint, const Turn& turn, const SDL_Rect* scissor = nullptr);
 bool TakesTurned(const Texture& texture, const SDL_Rect& source);
+// The screen pixels a turned draw may write: the box around the turned destination, within the clip, the
+// screen and the scissor. A turned draw works each row out from the box's left edge and the row alone, so
+// a scissor that spans the box's width gives every row it keeps the bytes of the whole draw.
+SDL_Rect TurnedBox(SDL_Surface* screen, const SDL_Rect* clip, const SDL_FRect& destination, const Turn& turn,
+                   const SDL_Rect* scissor = nullptr);
 
 // A blended rectangle of one colour.
 bool FillRect(SDL_Surface* screen, const SDL_Rect* clip, const SDL_FRect& destination, Tint color,

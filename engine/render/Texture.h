@@ -19,7 +19,8 @@ struct SDL_Texture;
 
 namespace engine {
 
-class Texture {
+// Shared from this: a draw the device holds back keeps its texture until it is drawn.
+class Texture : public std::enable_shared_from_this<Texture> {
 public:
     // A rectangle of a picture's pixels.
     struct Region {

@@ -53,7 +53,7 @@ public:
         FreeAllButDrawer(_parts);
     }
 
-    void Present() override {
+    void Show() override {
         SDL_Renderer* r = _parts.presenter;
         if (_parts.memory)
             SDL_UpdateTexture(_parts.screen, nullptr, _parts.memory->pixels, _parts.memory->pitch);
