@@ -151,63 +151,52 @@ void BM_DrawnAtNewSize(benchmark::State& state, int width, int height, float sma
 BENCHMARK_CAPTURE(BM_DrawnAtNewSize, Curtain, 1050, 1800, 0.6f, 0.75f)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_DrawnAtNewSize, DollPiece, 285, 1058, 0.78f, 0.8f)->Unit(benchmark::kMillisecond);
 
-// The sparkles that burst over the doll as the dress-up screen opens: 16 soft-edged 64 x 64 pictures drawn
-// at up to 1.6 times their size, each turned a little further every frame.
-void BM_TurnedSparkles(benchmark::State& state) {
+// A row-by-row grid of count pictures (side x side) drawn turned at drawn x drawn over a background, each
+// turned a little further every frame; held 0: each turned draw made as it comes, 1: held and drawn
+// together over bands of rows. Only the turned draws are timed.
+struct TurnedGrid {
+    int count, side, columns;
+    float left, top, across, down, turnStep;
+};
+void TimeTurnedDraws(benchmark::State& state, const TurnedGrid& grid, float drawn) {
     Debug::SetStderrEnabled(false);
     auto device = RenderDevice::CreateHeadless(ScreenWidth, ScreenHeight);
     device->SetTurnedDrawsHeld(state.range(0) != 0);
-    const float size = static_cast<float>(state.range(1));
-    auto sparkle = SoftPicture(64, 64);
+    const float side = static_cast<float>(grid.side);
+    auto picture = SoftPicture(grid.side, grid.side);
     auto background = SoftPicture(ScreenWidth, ScreenHeight);
     float angle = 0;
     for (auto _ : state) {
-        // Only the turned draws are timed.
         state.PauseTiming();
         device->BeginFrame();
         device->DrawTexture(*background, {0, 0, ScreenWidth, ScreenHeight},
                             {0, 0, ScreenWidth, ScreenHeight});
         state.ResumeTiming();
-        for (int i = 0; i < 16; ++i)
-            device->DrawTexture(*sparkle, {0, 0, 64, 64},
-                                {160.0f + (i % 4) * 110, 300.0f + (i / 4) * 160, size, size}, Color::White(),
-                                angle + i * 23);
+        for (int i = 0; i < grid.count; ++i)
+            device->DrawTexture(*picture, {0, 0, side, side},
+                                {grid.left + (i % grid.columns) * grid.across,
+                                 grid.top + (i / grid.columns) * grid.down, drawn, drawn},
+                                Color::White(), angle + i * grid.turnStep);
         device->Present();
         angle += 3;
     }
-    state.SetItemsProcessed(state.iterations() * 16);
+    state.SetItemsProcessed(state.iterations() * grid.count);
 }
-// held 0: each turned draw made as it comes; 1: held and drawn together over bands of rows. At 102 pixels
-// the sparkles are at their largest; smaller ones show where banding stops paying.
+
+// The sparkles that burst over the doll as the dress-up screen opens: 16 soft-edged 64 x 64 pictures drawn
+// at up to 1.6 times their size. At 102 pixels they are at their largest; smaller ones show where banding
+// stops paying.
+void BM_TurnedSparkles(benchmark::State& state) {
+    TimeTurnedDraws(state, {16, 64, 4, 160, 300, 110, 160, 23}, static_cast<float>(state.range(1)));
+}
 BENCHMARK(BM_TurnedSparkles)
     ->ArgNames({"held", "size"})
     ->ArgsProduct({{0, 1}, {102, 64, 40, 32}})
     ->Unit(benchmark::kMillisecond);
 
-// The stars that blink over a dressed doll's pieces: 22 small turned stars down the body, over the same
-// background.
+// The stars that blink over a dressed doll's pieces: 22 small turned stars down the body.
 void BM_TurnedBlinks(benchmark::State& state) {
-    Debug::SetStderrEnabled(false);
-    auto device = RenderDevice::CreateHeadless(ScreenWidth, ScreenHeight);
-    device->SetTurnedDrawsHeld(state.range(0) != 0);
-    auto star = SoftPicture(40, 40);
-    auto background = SoftPicture(ScreenWidth, ScreenHeight);
-    float angle = 0;
-    for (auto _ : state) {
-        // Only the turned draws are timed.
-        state.PauseTiming();
-        device->BeginFrame();
-        device->DrawTexture(*background, {0, 0, ScreenWidth, ScreenHeight},
-                            {0, 0, ScreenWidth, ScreenHeight});
-        state.ResumeTiming();
-        for (int i = 0; i < 22; ++i)
-            device->DrawTexture(*star, {0, 0, 40, 40},
-                                {220.0f + (i % 5) * 65, 180.0f + (i / 5) * 190, 40, 40}, Color::White(),
-                                angle + i * 31);
-        device->Present();
-        angle += 3;
-    }
-    state.SetItemsProcessed(state.iterations() * 22);
+    TimeTurnedDraws(state, {22, 40, 5, 220, 180, 65, 190, 31}, 40);
 }
 BENCHMARK(BM_TurnedBlinks)->ArgName("held")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
