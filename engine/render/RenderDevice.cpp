@@ -67,13 +67,6 @@ unsigned NextDeviceSerial() {
 }
 } // namespace detail
 
-RenderDevice::RenderDevice(SDL_Renderer* renderer, int width, int height, bool headless)
-    : _renderer(renderer), _width(width), _height(height), _headless(headless),
-      _serial(detail::NextDeviceSerial()) {
-    detail::RegisterDevice(_serial);
-    g_current = this;
-}
-
 // A turned draw as the CPU makes it, and the texture it reads, kept until it is drawn.
 struct RenderDevice::HeldTurn {
     std::shared_ptr<const Texture> texture;
@@ -84,6 +77,13 @@ struct RenderDevice::HeldTurn {
     std::optional<SDL_Rect> clip, scissor;
     SDL_Rect box; // the pixels it may write (soft::TurnedBox)
 };
+
+RenderDevice::RenderDevice(SDL_Renderer* renderer, int width, int height, bool headless)
+    : _renderer(renderer), _width(width), _height(height), _headless(headless),
+      _serial(detail::NextDeviceSerial()) {
+    detail::RegisterDevice(_serial);
+    g_current = this;
+}
 
 RenderDevice::~RenderDevice() {
     detail::UnregisterDevice(_serial);
