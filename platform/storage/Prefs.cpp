@@ -263,7 +263,14 @@ template <typename T> std::optional<T> ReadValue(std::string_view key) {
 
 // A value the store already holds is on disk as surely as a new commit of it would be: it is not written
 // again.
-bool Write(std::string_view key, std::string_view what, Value value, auto bindValue) {
+// Binds a value Prefs writes (never monostate) as the upsert's second parameter.
+void BindValue(sqlite3_stmt* statement, const Value& value) {
+    if (const auto* integer = std::get_if<std::int64_t>(&value)) sqlite3_bind_int64(statement, 2, *integer);
+    if (const auto* real = std::get_if<double>(&value)) sqlite3_bind_double(statement, 2, *real);
+    if (const auto* text = std::get_if<std::string>(&value)) BindText(statement, 2, *text);
+}
+
+bool Write(std::string_view key, std::string_view what, Value value) {
     Use use(Upsert);
     if (!use) {
         engine::Debug::LogWarning("Preferences are not open; dropped the write of " + Quoted(key));
@@ -273,7 +280,7 @@ bool Write(std::string_view key, std::string_view what, Value value, auto bindVa
         known != g_store->known.end() && SameValue(known->second, value))
         return true;
     use.BindKey(key);
-    bindValue(*use);
+    BindValue(*use, value);
     if (!Step(use, what, key)) {
         Unknown(key);
         return false;
@@ -340,17 +347,15 @@ std::string Prefs::GetString(std::string_view key, std::string_view defaultValue
 }
 
 bool Prefs::SetInt(std::string_view key, int value) {
-    return Write(key, "SetInt", std::int64_t{value},
-                 [value](sqlite3_stmt* s) { sqlite3_bind_int64(s, 2, value); });
+    return Write(key, "SetInt", std::int64_t{value});
 }
 
 bool Prefs::SetFloat(std::string_view key, float value) {
-    return Write(key, "SetFloat", double{value},
-                 [value](sqlite3_stmt* s) { sqlite3_bind_double(s, 2, value); });
+    return Write(key, "SetFloat", double{value});
 }
 
 bool Prefs::SetString(std::string_view key, std::string_view value) {
-    return Write(key, "SetString", std::string(value), [value](sqlite3_stmt* s) { BindText(s, 2, value); });
+    return Write(key, "SetString", std::string(value));
 }
 
 std::optional<int> Prefs::AddInt(std::string_view key, int delta, int defaultValue) {
