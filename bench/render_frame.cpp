@@ -127,7 +127,7 @@ TexturePtr CurtainPicture(int width, int height) {
             p[0] = 244, p[1] = dot ? 255 : 188, p[2] = dot ? 255 : 210;
             p[3] = dx * dx + dy * dy > Corner * Corner ? 0 : 255;
         }
-    return Texture::FromRgba(width, height, std::move(rgba));
+    return Texture::FromTrimmed(Texture::Trim(rgba.data(), width * 4, width, height));
 }
 
 void BM_DrawnAtNewSize(benchmark::State& state, int width, int height, float smallest, float largest) {

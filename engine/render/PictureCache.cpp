@@ -79,8 +79,8 @@ void KeepWithinBound() {
 } // namespace
 
 PackedPtr Pack(const Texture::Trimmed& pixels, float pixelsPerUnit) {
-    auto packed =
-        std::make_shared<Packed>(Packed{pixels.width, pixels.height, pixels.kept, pixelsPerUnit, {}});
+    auto packed = std::make_shared<Packed>(
+        Packed{pixels.width, pixels.height, pixels.kept, pixels.flat, pixelsPerUnit, {}});
     if (pixels.rgba.empty()) return packed;
     packed->bytes = PixelPack::Deflate(pixels.rgba);
     return packed->bytes.empty() ? nullptr : packed;
@@ -89,7 +89,8 @@ PackedPtr Pack(const Texture::Trimmed& pixels, float pixelsPerUnit) {
 Texture::Trimmed Unpack(const Packed& packed) {
     const Texture::Region& kept = packed.kept;
     Texture::Trimmed pixels{packed.width, packed.height, kept,
-                            std::vector<std::uint8_t>(static_cast<std::size_t>(kept.w) * kept.h * 4)};
+                            std::vector<std::uint8_t>(static_cast<std::size_t>(kept.w) * kept.h * 4),
+                            packed.flat};
     if (!pixels.rgba.empty() && !PixelPack::Inflate(packed.bytes, pixels.rgba)) return {};
     return pixels;
 }

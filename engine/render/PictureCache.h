@@ -33,6 +33,7 @@ struct Stamp {
 struct Packed {
     int width = 0, height = 0; // the whole picture
     Texture::Region kept;
+    Texture::FlatRuns flat;
     float pixelsPerUnit = 128;
     std::vector<std::uint8_t> bytes;
 };

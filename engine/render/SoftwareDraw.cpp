@@ -96,19 +96,42 @@ Taps AxisTaps(int source, int size) {
     return taps;
 }
 
+// The pixels [from, to) of a stretched row that are all one opaque colour (RGBA bytes); from == to: none.
+struct FlatRun {
+    int from = 0, to = 0;
+    std::uint32_t rgba = 0;
+};
+
 // Where the rows of a stretch go: each row of the window is made at rowAt(band, row) (window.w pixels) and
-// handed to made(band, row, pixels) once made. Bands run at once on helpers: each writes its own rows.
+// handed to made(band, row, pixels, flat) once made. A sink that fills flat runs itself is handed them
+// unwritten; for any other the stretch writes them and hands an empty run. Bands run at once on helpers:
+// each writes its own rows.
 struct RowSink {
     std::function<std::uint8_t*(int band, int row)> rowAt;
-    std::function<void(int band, int row, const std::uint8_t* pixels)> made;
+    std::function<void(int band, int row, const std::uint8_t* pixels, FlatRun flat)> made;
+    bool fillsFlat = false;
 };
+
+// The pixels along an axis, among [low, high], whose two taps both read within [from, to]: [first, last],
+// first > last when none do. Taps only move forward along an axis.
+void FlatReach(const Taps& taps, int from, int to, int low, int high, int& first, int& last) {
+    first = static_cast<int>(std::lower_bound(taps.first.begin() + low, taps.first.begin() + high + 1, from) -
+                             taps.first.begin());
+    last = static_cast<int>(std::upper_bound(taps.second.begin() + low, taps.second.begin() + high + 1, to) -
+                            taps.second.begin()) -
+           1;
+}
+
+// Below this many pixels a flat run of a stretched row is mixed with the rest of it.
+constexpr int MIN_FLAT_FILL = 16;
 
 // The pixels SDL_SoftStretchLinear makes of the source region stretched to width x height (for a region
 // reaching past the kept pixels, as the whole picture would), worked out only over the window of them
 // that the kept pixels reach, within covers: the rest mixes clear pixels only. Each channel is mixed down
 // the rows and then across, the sums kept whole until one final division, as SDL's SSE2 loop does (its
 // plain C loop rounds in between; x86-64 builds never run it). Returns the window (empty: nothing shows);
-// sinkFor(window) gives where its rows go.
+// sinkFor(window) gives where its rows go. Where all four pixels a pixel mixes lie in the picture's runs of
+// one colour (Texture::Flat), the sums are that colour's own: such pixels are that colour, and not mixed.
 Texture::Region StretchLinear(const Texture& texture, const SDL_Rect& source, int width, int height,
                               const SDL_Rect& covers,
                               const std::function<RowSink(Texture::Region)>& sinkFor) {
@@ -149,6 +172,19 @@ Texture::Region StretchLinear(const Texture& texture, const SDL_Rect& source, in
         const int toRight = across.weight[x];
         acrossWindow[x - x0] = {(across.first[x] - firstColumn) * 4, (128 - toRight) | (toRight << 16)};
     }
+    // The pixels of window row y that are the flat colour: [from, to] of the stretch's columns.
+    const Texture::FlatRuns& flat = texture.Flat();
+    auto flatPixels = [&](int y, int& from, int& to) {
+        from = 1, to = 0;
+        const int top = down.first[y] + source.y - kept.y, bottom = down.second[y] + source.y - kept.y;
+        if (flat.rows.empty() || top < 0 || bottom >= kept.h) return;
+        const Texture::FlatRuns::Run a = flat.rows[top], b = flat.rows[bottom];
+        const int first = std::max({a.from, b.from, source.x}) - source.x;
+        const int last = std::min({a.to, b.to, source.x + source.w}) - source.x - 1;
+        if (first > last) return;
+        FlatReach(across, first, last, x0, x1, from, to);
+        if (to - from + 1 < MIN_FLAT_FILL) from = 1, to = 0;
+    };
     // Bands of rows, each with a mixed row of its own.
     const std::size_t mixedSize =
         static_cast<std::size_t>(lastColumn - firstColumn + 1) * 4 + MIXED_ROW_PADDING;
@@ -156,15 +192,38 @@ Texture::Region StretchLinear(const Texture& texture, const SDL_Rect& source, in
     RowBands::Run(window.h, static_cast<long long>(window.w) * window.h, [&](int band, int first, int last) {
         std::int16_t* mixed = mixedRows.data() + mixedSize * band;
         for (int y = y0 + first; y < y0 + last; ++y) {
-            const std::uint8_t* top = row(down.first[y]) + static_cast<std::ptrdiff_t>(keptFrom - keptX0) * 4;
-            const std::uint8_t* bottom =
-                row(down.second[y]) + static_cast<std::ptrdiff_t>(keptFrom - keptX0) * 4;
+            const std::uint8_t* top = row(down.first[y]);
+            const std::uint8_t* bottom = row(down.second[y]);
             const int toBottom = down.weight[y];
-            MixDown(top, bottom, 128 - toBottom, toBottom,
-                    mixed + static_cast<std::ptrdiff_t>(keptFrom - firstColumn) * 4, (keptTo - keptFrom) * 4);
+            // The source columns [from, to] mixed down; those past the kept pixels stay clear.
+            auto mixColumns = [&](int from, int to) {
+                from = std::max(from, keptFrom), to = std::min(to, keptTo - 1);
+                if (from > to) return;
+                const std::ptrdiff_t at = static_cast<std::ptrdiff_t>(from - keptX0) * 4;
+                MixDown(top + at, bottom + at, 128 - toBottom, toBottom,
+                        mixed + static_cast<std::ptrdiff_t>(from - firstColumn) * 4, (to - from + 1) * 4);
+            };
             std::uint8_t* out = sink.rowAt(band, y - y0);
-            MixAcross(mixed, acrossWindow.data(), window.w, out);
-            if (sink.made) sink.made(band, y - y0, out);
+            FlatRun run;
+            int flatX0, flatX1;
+            flatPixels(y, flatX0, flatX1);
+            if (flatX0 > flatX1) {
+                mixColumns(firstColumn, lastColumn);
+                MixAcross(mixed, acrossWindow.data(), window.w, out);
+            } else {
+                // Only the pixels either side of the flat run are mixed, from the columns they read.
+                run = {flatX0 - x0, flatX1 + 1 - x0, flat.rgba};
+                if (flatX0 > x0) mixColumns(firstColumn, across.second[flatX0 - 1]);
+                if (flatX1 < x1) mixColumns(across.first[flatX1 + 1], lastColumn);
+                MixAcross(mixed, acrossWindow.data(), run.from, out);
+                MixAcross(mixed, acrossWindow.data() + run.to, window.w - run.to, out + run.to * 4);
+                if (!sink.fillsFlat) {
+                    for (int x = run.from; x < run.to; ++x)
+                        std::memcpy(out + x * 4, &run.rgba, 4);
+                    run = {};
+                }
+            }
+            if (sink.made) sink.made(band, y - y0, out, run);
         }
     });
     return window;
@@ -238,13 +297,25 @@ bool DrawStretched(SDL_Surface* screen, const Texture& texture, const SDL_Rect& 
         std::uint8_t* start = rows.data();
         std::uint32_t* first = PixelAt(screen, to.x + window.x, to.y + window.y);
         const int pitch = screen->pitch;
+        // Untinted, an opaque run blended is its colour: it is filled.
         return RowSink{[start, rowBytes](int band, int) { return start + rowBytes * band; },
-                       [first, pitch, window, tint](int, int row, const std::uint8_t* pixels) {
+                       [first, pitch, window, tint](int, int row, const std::uint8_t* pixels, FlatRun flat) {
                            auto* at =
                                reinterpret_cast<std::uint32_t*>(reinterpret_cast<std::uint8_t*>(first) +
                                                                 static_cast<std::ptrdiff_t>(row) * pitch);
-                           BlendRgba(pixels, window.w * 4, at, pitch, window.w, 1, tint);
-                       }};
+                           if (flat.from == flat.to) {
+                               BlendRgba(pixels, window.w * 4, at, pitch, window.w, 1, tint);
+                               return;
+                           }
+                           std::uint8_t rgba[4];
+                           std::memcpy(rgba, &flat.rgba, 4);
+                           BlendRgba(pixels, window.w * 4, at, pitch, flat.from, 1, tint);
+                           BlendFill(at + flat.from, pitch, flat.to - flat.from, 1,
+                                     Tint{rgba[0], rgba[1], rgba[2], 255});
+                           BlendRgba(pixels + flat.to * 4, window.w * 4, at + flat.to, pitch,
+                                     window.w - flat.to, 1, tint);
+                       },
+                       tint.IsWhite()};
     });
     return true;
 }

@@ -25,6 +25,41 @@ std::uint64_t g_stretchClock = 0;
 
 constexpr int TRIM_MARGIN = 1;
 
+// Below this many pixels of one colour a picture's runs save too little to be worth keeping, and a run
+// shorter than this is not worth filling on its own.
+constexpr long long MIN_FLAT_PIXELS = 64 * 1024;
+constexpr int MIN_FLAT_RUN = 32;
+
+// The kept rows' longest runs of the colour of the picture's centre, when that is opaque.
+Texture::FlatRuns FlatRunsOf(const std::uint8_t* rgba, int pitch, int width, int height,
+                             Texture::Region kept) {
+    if (static_cast<long long>(width) * height < MIN_FLAT_PIXELS) return {};
+    auto row = [&](int y) { return rgba + static_cast<std::ptrdiff_t>(y) * pitch; };
+    Texture::FlatRuns flat;
+    std::memcpy(&flat.rgba, row(height / 2) + (width / 2) * 4, 4);
+    if (row(height / 2)[(width / 2) * 4 + 3] != 0xff) return {};
+    flat.rows.resize(static_cast<std::size_t>(kept.h));
+    long long total = 0;
+    for (int y = 0; y < kept.h; ++y) {
+        const std::uint8_t* pixels = row(kept.y + y);
+        auto matches = [&](int x) {
+            std::uint32_t p;
+            std::memcpy(&p, pixels + x * 4, 4);
+            return p == flat.rgba;
+        };
+        Texture::FlatRuns::Run& longest = flat.rows[y];
+        const int end = kept.x + kept.w;
+        for (int x = kept.x, from = kept.x; x <= end; ++x) {
+            if (x < end && matches(x)) continue;
+            if (x - from > longest.to - longest.from) longest = {from, x};
+            from = x + 1;
+        }
+        if (longest.to - longest.from < MIN_FLAT_RUN) longest = {};
+        total += longest.to - longest.from;
+    }
+    return total < MIN_FLAT_PIXELS ? Texture::FlatRuns{} : flat;
+}
+
 } // namespace
 
 Texture::Texture(int width, int height, std::vector<std::uint8_t> rgba)
@@ -32,8 +67,8 @@ Texture::Texture(int width, int height, std::vector<std::uint8_t> rgba)
       _pixels(std::move(rgba)), _keepsPixels(!_pixels.empty()) {}
 
 Texture::Texture(Trimmed trimmed)
-    : _width(trimmed.width), _height(trimmed.height), _kept(trimmed.kept), _pixels(std::move(trimmed.rgba)),
-      _keepsPixels(true), _trimmed(true) {}
+    : _width(trimmed.width), _height(trimmed.height), _kept(trimmed.kept), _flat(std::move(trimmed.flat)),
+      _pixels(std::move(trimmed.rgba)), _keepsPixels(true), _trimmed(true) {}
 
 Texture::~Texture() {
     DropStretch();
@@ -52,8 +87,14 @@ std::shared_ptr<Texture> Texture::FromTrimmed(Trimmed trimmed) {
     const Region& k = trimmed.kept;
     bool inside = k.x >= 0 && k.y >= 0 && k.w >= 0 && k.h >= 0 && k.x + k.w <= trimmed.width &&
                   k.y + k.h <= trimmed.height;
+    const std::vector<FlatRuns::Run>& runs = trimmed.flat.rows;
+    bool flatInside =
+        runs.empty() || (runs.size() == static_cast<std::size_t>(k.h) &&
+                         std::all_of(runs.begin(), runs.end(), [&](const FlatRuns::Run& r) {
+                             return r.from == r.to || (r.from >= k.x && r.from < r.to && r.to <= k.x + k.w);
+                         }));
     if (trimmed.width <= 0 || trimmed.height <= 0 || !inside ||
-        trimmed.rgba.size() != static_cast<std::size_t>(k.w) * k.h * 4) {
+        trimmed.rgba.size() != static_cast<std::size_t>(k.w) * k.h * 4 || !flatInside) {
         Debug::LogWarning("Texture: pixel data does not match its size");
         return nullptr;
     }
@@ -90,7 +131,7 @@ std::vector<std::uint8_t> Texture::RgbaPixels(SDL_Surface* surface) {
 }
 
 Texture::Trimmed Texture::Trim(const std::uint8_t* rgba, int pitch, int width, int height) {
-    Trimmed trimmed{width, height, {}, {}};
+    Trimmed trimmed{width, height, {}, {}, {}};
     int minX = width, minY = height, maxX = -1, maxY = -1;
     for (int y = 0; y < height; ++y) {
         const std::uint8_t* alpha = rgba + static_cast<std::ptrdiff_t>(y) * pitch + 3;
@@ -109,6 +150,7 @@ Texture::Trimmed Texture::Trim(const std::uint8_t* rgba, int pitch, int width, i
     int x0 = std::max(0, minX - TRIM_MARGIN), y0 = std::max(0, minY - TRIM_MARGIN);
     int x1 = std::min(width, maxX + 1 + TRIM_MARGIN), y1 = std::min(height, maxY + 1 + TRIM_MARGIN);
     trimmed.kept = {x0, y0, x1 - x0, y1 - y0};
+    trimmed.flat = FlatRunsOf(rgba, pitch, width, height, trimmed.kept);
     const std::size_t row = static_cast<std::size_t>(x1 - x0) * 4;
     trimmed.rgba.resize(row * (y1 - y0));
     for (int y = y0; y < y1; ++y)

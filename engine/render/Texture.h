@@ -27,6 +27,18 @@ public:
         int x = 0, y = 0, w = 0, h = 0;
         bool operator==(const Region&) const = default;
     };
+    // Where a picture is one opaque colour (the colour of its centre), row by row: the colour (RGBA bytes)
+    // and, for each row of the kept pixels, its longest run of that colour [from, to) in the picture's
+    // columns (from == to: none worth filling). Where both rows a stretched row mixes have that colour,
+    // the stretch is that colour throughout, so a stretched draw fills it instead of mixing it (a
+    // patterned curtain growing across the screen). rows is empty when the picture has little of it.
+    struct FlatRuns {
+        struct Run {
+            int from = 0, to = 0;
+        };
+        std::uint32_t rgba = 0;
+        std::vector<Run> rows;
+    };
     // A picture's pixels reduced to the part that holds visible ones (alpha > 0) and a ring of one pixel
     // around it: a picture stretched when drawn mixes each visible pixel with its neighbours, and the
     // rasteriser gives the clear pixels next to painted ones the painted colour, so that ring keeps a
@@ -35,6 +47,7 @@ public:
         int width = 0, height = 0; // the whole picture
         Region kept;
         std::vector<std::uint8_t> rgba; // kept.w * kept.h * 4 bytes
+        FlatRuns flat;                  // found by Trim
     };
 
     // From RGBA8 pixels (width * height * 4 bytes), all of them kept. Null, with a warning, when the sizes
@@ -69,6 +82,8 @@ public:
     // for pixels trimmed by Trim (the only ones whose clear ring says where the visible part ends); empty
     // when nothing is visible. Nothing for other pictures.
     std::optional<Region> TrimmedVisibleBox() const;
+    // The picture's runs of one opaque colour (see FlatRuns); only Trim finds them.
+    const FlatRuns& Flat() const { return _flat; }
     // The kept pixels: Kept().h rows of Kept().w pixels.
     const std::vector<std::uint8_t>& Pixels() const { return _pixels; }
     // Bytes the picture takes: its kept pixels, or a render target's on the device.
@@ -134,6 +149,7 @@ private:
 
     int _width = 0, _height = 0;
     Region _kept;
+    FlatRuns _flat;
     std::vector<std::uint8_t> _pixels;
     bool _keepsPixels = false;
     bool _trimmed = false; // _kept is what Trim left: the visible part and its clear ring

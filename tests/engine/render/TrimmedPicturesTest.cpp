@@ -47,8 +47,16 @@ std::vector<std::uint8_t> Canvas(int width, int height, SDL_Rect painted, std::u
 struct Pair {
     TexturePtr whole, trimmed;
 };
-Pair Both(int width, int height, SDL_Rect painted, std::uint32_t seed) {
+// With flat painted over the rest one opaque colour dotted with another, as a patterned curtain is: dots
+// of 6 x 6 pixels every 50 pixels across and down, from flat's corner plus 10.
+Pair Both(int width, int height, SDL_Rect painted, std::uint32_t seed, SDL_Rect flat = {0, 0, 0, 0}) {
     auto rgba = Canvas(width, height, painted, seed);
+    for (int y = flat.y; y < flat.y + flat.h; ++y)
+        for (int x = flat.x; x < flat.x + flat.w; ++x) {
+            const bool dot = (x - flat.x + 40) % 50 < 6 && (y - flat.y + 40) % 50 < 6;
+            const std::uint8_t colour[4] = {200, 120, 160, 255}, dotted[4] = {255, 255, 255, 190};
+            std::memcpy(&rgba[(static_cast<std::size_t>(y) * width + x) * 4], dot ? dotted : colour, 4);
+        }
     auto trimmed = Texture::FromTrimmed(Texture::Trim(rgba.data(), width * 4, width, height));
     return {Texture::FromRgba(width, height, std::move(rgba)), std::move(trimmed)};
 }
@@ -332,7 +340,7 @@ protected:
         _cpu = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888);
         _renderer = SDL_CreateSoftwareRenderer(_sdl);
         ASSERT_TRUE(_renderer);
-        _pair = Both(P, P, {20, 10, 270, 285}, 17);
+        _pair = Both(P, P, {20, 10, 270, 285}, 17, _flat);
         _pair.trimmed->SetSmooth(true);
         std::vector<std::uint8_t> argb(_pair.whole->Pixels().size());
         SDL_ConvertPixels(P, P, SDL_PIXELFORMAT_RGBA32, _pair.whole->Pixels().data(), P * 4,
@@ -374,6 +382,7 @@ protected:
     SDL_Renderer* _renderer = nullptr;
     SDL_Texture* _native = nullptr;
     Pair _pair;
+    SDL_Rect _flat{0, 0, 0, 0}; // painted one opaque colour, when set before SetUp
 };
 
 // A large stretch of which the screen shows a part is made over that part only; drawn again elsewhere or
@@ -396,9 +405,41 @@ TEST_F(LargeStretch, PartlyShownMatchesSdl) {
 class GrowingStretch : public LargeStretch {
 protected:
     GrowingStretch() { W = 720, H = 600; }
+    void DrawGrowing();
 };
 
 TEST_F(GrowingStretch, DrawnAtANewSizeEachTimeMatchesSdl) {
+    DrawGrowing();
+}
+
+// A picture mostly of one opaque colour (a dotted curtain) fills the runs of it in each stretch instead of
+// mixing them, to the same bytes: growing, shrinking, tinted, cut, and with the runs' ends at every phase
+// of the stretch's taps.
+class FlatStretch : public GrowingStretch {
+protected:
+    FlatStretch() { _flat = {10, 6, 282, 290}; }
+};
+
+TEST_F(FlatStretch, FillsItsRunsOfOneColourToSdlsBytes) {
+    const Texture::FlatRuns& flat = _pair.trimmed->Flat();
+    const Texture::Region kept = _pair.trimmed->Kept();
+    ASSERT_EQ(flat.rows.size(), static_cast<std::size_t>(kept.h));
+    auto run = [&](int y) {
+        const Texture::FlatRuns::Run r = flat.rows[y - kept.y];
+        return std::pair(r.from, r.to);
+    };
+    const int right = _flat.x + _flat.w;
+    EXPECT_EQ(run(_flat.y + 5), std::pair(_flat.x, right));              // no dots: the whole width
+    EXPECT_EQ(run(_flat.y + 12), std::pair(_flat.x + 16, _flat.x + 60)); // through dots: the first widest gap
+    EXPECT_EQ(run(_flat.y - 1), std::pair(0, 0));                        // above it: the clear ring
+    DrawGrowing();
+    for (int size = 120; size <= 700; size += 37) {
+        SCOPED_TRACE(size);
+        DrawAndCompare({float(300 - size / 2), -7.5f, float(size), float(size + 9)});
+    }
+}
+
+void GrowingStretch::DrawGrowing() {
     const SDL_Rect band{30, 20, 520, 470};
     struct Step {
         SDL_FRect to;
