@@ -14,6 +14,7 @@
 #include "engine/render/RenderTarget.h"
 #include "engine/render/RowBands.h"
 #include "engine/render/SoftwareDraw.h"
+#include "engine/render/StretchAhead.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -94,6 +95,7 @@ void RenderDevice::DestroyRenderer() {
     // The renderer frees every texture made on it, so textures must stop using them first.
     detail::UnregisterDevice(_serial);
     _held.clear();
+    soft::DropStretchesAhead();
     if (_renderer) {
         // SDL's software renderer leaks its target state when destroyed with a texture still bound.
         SDL_SetRenderTarget(_renderer, nullptr);
@@ -180,6 +182,7 @@ void RenderDevice::BeginFrame() {
         _lastFrameKeptBytes += kept;
     }
     _drawnFrom.clear();
+    soft::KeepStretchesMadeAhead();
     // Waking the helpers takes a while: it is done at once, while the frame's first draws are made.
     if (_bandedTurns) RowBands::WakeAhead();
     _bandedTurns = false;
@@ -285,6 +288,11 @@ void RenderDevice::DrawTexture(Texture& texture, Rect source, Rect destination, 
                        ? soft::DrawTexture(screen, within, texture, src, dst, ToTint(tint), scissor)
                        : soft::DrawTurned(screen, within, texture, src, dst, ToTint(tint), turn, scissor);
         };
+        if (straight && Hides(destination) && soft::Takes(texture, src, dst)) {
+            // Wholly hidden now, it is seen once the cover lifts: its stretch is made meanwhile.
+            soft::StretchAhead(texture.weak_from_this().lock(), src, dst);
+            return;
+        }
         const int parts = Uncovered(uncovered);
         if (!straight && _holdsTurns && soft::TakesTurned(texture, src)) {
             if (std::shared_ptr<const Texture> owner = texture.weak_from_this().lock()) {

@@ -91,7 +91,10 @@ public:
     // True when the frame was covered and the cover was never lifted: what it hid was never painted.
     bool CoverStillDown() const { return _covered; }
     // Whether a draw within r (screen pixels) would change nothing the frame shows: a cover is down on
-    // the bound screen over all of r. Such a draw may be left out before its picture is even made.
+    // the bound screen over all of r. Such a draw may be left out before its picture is even made. A
+    // stretched draw of a picture the CPU draws that the cover hides is not drawn, but its stretch is
+    // made ahead on another thread, so the frame the cover lifts finds it made (a doll as the curtain
+    // opens).
     bool Hides(Rect r) const;
 
     // Render targets. Binding one sends drawing there until another is bound; the clip stack starts empty.

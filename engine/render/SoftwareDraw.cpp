@@ -133,8 +133,8 @@ constexpr int MIN_FLAT_FILL = 16;
 // sinkFor(window) gives where its rows go. Where all four pixels a pixel mixes lie in the picture's runs of
 // one colour (Texture::Flat), the sums are that colour's own: such pixels are that colour, and not mixed.
 Texture::Region StretchLinear(const Texture& texture, const SDL_Rect& source, int width, int height,
-                              const SDL_Rect& covers,
-                              const std::function<RowSink(Texture::Region)>& sinkFor) {
+                              const SDL_Rect& covers, const std::function<RowSink(Texture::Region)>& sinkFor,
+                              bool banded = true) {
     const SDL_Rect kept = ToSdl(texture.Kept());
     const Taps across = AxisTaps(source.w, width), down = AxisTaps(source.h, height);
     // The kept pixels in the region's own coordinates.
@@ -188,8 +188,8 @@ Texture::Region StretchLinear(const Texture& texture, const SDL_Rect& source, in
     // Bands of rows, each with a mixed row of its own.
     const std::size_t mixedSize =
         static_cast<std::size_t>(lastColumn - firstColumn + 1) * 4 + MIXED_ROW_PADDING;
-    std::vector<std::int16_t> mixedRows(mixedSize * RowBands::MaxBands(), 0);
-    RowBands::Run(window.h, static_cast<long long>(window.w) * window.h, [&](int band, int first, int last) {
+    std::vector<std::int16_t> mixedRows(mixedSize * (banded ? RowBands::MaxBands() : 1), 0);
+    auto rows = [&](int band, int first, int last) {
         std::int16_t* mixed = mixedRows.data() + mixedSize * band;
         for (int y = y0 + first; y < y0 + last; ++y) {
             const std::uint8_t* top = row(down.first[y]);
@@ -225,7 +225,11 @@ Texture::Region StretchLinear(const Texture& texture, const SDL_Rect& source, in
             }
             if (sink.made) sink.made(band, y - y0, out, run);
         }
-    });
+    };
+    if (banded)
+        RowBands::Run(window.h, static_cast<long long>(window.w) * window.h, rows);
+    else
+        rows(0, 0, window.h);
     return window;
 }
 
@@ -244,6 +248,25 @@ Texture::Stretched StretchKept(const Texture& texture, const SDL_Rect& source, i
     return texture.KeepStretch({source.x, source.y, source.w, source.h}, width, height, window,
                                std::move(pixels), ToRegion(covers));
 }
+
+} // namespace
+
+MadeStretch StretchWhole(const Texture& texture, const SDL_Rect& source, int width, int height) {
+    MadeStretch made;
+    made.window = StretchLinear(
+        texture, source, width, height, {0, 0, width, height},
+        [&](Texture::Region w) {
+            made.pixels.resize(static_cast<std::size_t>(w.w) * w.h * 4);
+            std::uint8_t* start = made.pixels.data();
+            return RowSink{
+                [start, w](int, int row) { return start + static_cast<std::ptrdiff_t>(row) * w.w * 4; },
+                nullptr};
+        },
+        false);
+    return made;
+}
+
+namespace {
 
 // Below this many pixels a stretch is made whole, whatever part of it a draw shows.
 constexpr long long MIN_PARTIAL_STRETCH = 64 * 1024;

@@ -3,15 +3,15 @@
 // loops of SoftwareBlend, giving the bytes SDL's software renderer would (its rounding of destination
 // rectangles, its clipping, its linear stretch). Each returns false, having drawn nothing, for a draw it
 // does not take: the caller then hands it to SDL. The caller flushes SDL's pending draws first.
+#include <cstdint>
+#include <vector>
+
 #include "engine/render/SoftwareBlend.h"
+#include "engine/render/Texture.h"
 
 struct SDL_FRect;
 struct SDL_Rect;
 struct SDL_Surface;
-
-namespace engine {
-class Texture;
-}
 
 namespace engine::soft {
 
@@ -26,6 +26,15 @@ bool DrawTexture(SDL_Surface* screen, const SDL_Rect* clip, const Texture& textu
 
 // Whether DrawTexture takes the draw, rather than leaving it to SDL.
 bool Takes(const Texture& texture, const SDL_Rect& source, const SDL_FRect& destination);
+
+// The whole of a region of the picture stretched (linear) to width x height as DrawTexture stretches it,
+// on the calling thread alone (any thread: it only reads the texture's pixels): the window of it that
+// the kept pixels reach, and its rows (window.w pixels each); outside the window the stretch is clear.
+struct MadeStretch {
+    Texture::Region window;
+    std::vector<std::uint8_t> pixels;
+};
+MadeStretch StretchWhole(const Texture& texture, const SDL_Rect& source, int width, int height);
 
 // How a draw is turned and mirrored: clockwise on screen by angleDegrees about pivot (pixels from the
 // destination's top-left corner), the picture mirrored within the destination first.
