@@ -1,6 +1,7 @@
 #include "engine/ui/Text.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -108,9 +109,9 @@ void Text::RenderFor(int areaWidth, int areaHeight, float pixelsPerUnit) {
                        _cache.wrapWidth == wrapWidth && _cache.alignment == _alignment;
     if (!sameTexture) {
         TextPictures::Key key{_text, pixelSize, wrapWidth, HorizontalFraction(_alignment)};
-        _cache.texture = TextPictures::Find(key);
-        if (!_cache.texture)
-            _cache.texture = Fonts::Render(key.text, key.pixelSize, key.wrapWidth, key.horizontalAlign);
+        TexturePtr picture = TextPictures::Find(key);
+        if (!picture) picture = Fonts::Render(key.text, key.pixelSize, key.wrapWidth, key.horizontalAlign);
+        _cache.texture = std::move(picture);
     }
     _cache.text = _text;
     _cache.fontSize = _fontSize;
