@@ -1,6 +1,7 @@
 #include "engine/ui/Text.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -8,12 +9,19 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Fonts.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/TextPictures.h"
+#include "engine/ui/UITree.h"
 
 namespace engine {
 
 namespace {
 int PixelSizeOf(float size, float pixelsPerUnit) {
     return std::max(1, static_cast<int>(std::lround(size * pixelsPerUnit)));
+}
+
+// An area's whole pixels, at least one each way.
+int Pixels(float length) {
+    return std::max(1, static_cast<int>(std::lround(length)));
 }
 } // namespace
 
@@ -79,8 +87,8 @@ Vector2 Text::PlaceIn(const Rect& area, float width, float height) const {
 Text::Drawn Text::DrawnIn(const Rect& area) const {
     Drawn none{{area.x, area.y, 0, 0}, 0};
     if (_text.empty()) return none;
-    int areaWidth = std::max(1, static_cast<int>(std::lround(area.width)));
-    int areaHeight = std::max(1, static_cast<int>(std::lround(area.height)));
+    int areaWidth = Pixels(area.width);
+    int areaHeight = Pixels(area.height);
     Fit fit = FitIn(areaWidth, areaHeight, CanvasPixelsPerUnit());
     auto size = Fonts::Measure(_text, fit.pixelSize, fit.wrapWidth);
     int lineHeight = Fonts::LineHeight(fit.pixelSize);
@@ -99,8 +107,12 @@ void Text::RenderFor(int areaWidth, int areaHeight, float pixelsPerUnit) {
     auto [pixelSize, wrapWidth] = FitIn(areaWidth, areaHeight, pixelsPerUnit);
     bool sameTexture = _cache.texture && _cache.text == _text && _cache.pixelSize == pixelSize &&
                        _cache.wrapWidth == wrapWidth && _cache.alignment == _alignment;
-    if (!sameTexture)
-        _cache.texture = Fonts::Render(_text, pixelSize, wrapWidth, HorizontalFraction(_alignment));
+    if (!sameTexture) {
+        TextPictures::Key key{_text, pixelSize, wrapWidth, HorizontalFraction(_alignment)};
+        TexturePtr picture = TextPictures::Find(key);
+        if (!picture) picture = Fonts::Render(key.text, key.pixelSize, key.wrapWidth, key.horizontalAlign);
+        _cache.texture = std::move(picture);
+    }
     _cache.text = _text;
     _cache.fontSize = _fontSize;
     _cache.bestFit = _bestFit;
@@ -111,6 +123,18 @@ void Text::RenderFor(int areaWidth, int areaHeight, float pixelsPerUnit) {
     _cache.areaHeight = areaHeight;
     _cache.pixelSize = pixelSize;
     _cache.wrapWidth = wrapWidth;
+}
+
+bool Text::Prepare() const {
+    if (_text.empty()) return false;
+    // The rectangle and scale the UI walk will draw it with (UITree), worked out the same way.
+    auto frame = FrameOf(GetGameObject());
+    if (!frame) return false;
+    auto area =
+        UITree::CanvasRectToScreen(*frame->canvas, nullptr, frame->canvasFromLocal.ApplyRect(frame->rect));
+    if (!area) return false;
+    Fit fit = FitIn(Pixels(area->width), Pixels(area->height), CanvasPixelsPerUnit());
+    return TextPictures::Prepare({_text, fit.pixelSize, fit.wrapWidth, HorizontalFraction(_alignment)});
 }
 
 float Text::StretchFor(int areaWidth, int areaHeight, float pixelsPerUnit) const {
@@ -132,8 +156,8 @@ void Text::DrawGraphic(const UIDrawContext& context) {
     Color tint = DrawTint(GetColor(), context.alpha);
     if (tint.a <= 0 || _text.empty()) return;
     const Rect& area = context.screenRect;
-    int areaWidth = std::max(1, static_cast<int>(std::lround(area.width)));
-    int areaHeight = std::max(1, static_cast<int>(std::lround(area.height)));
+    int areaWidth = Pixels(area.width);
+    int areaHeight = Pixels(area.height);
 
     // Rendering at every new size of a scale tween costs far more than stretching a picture a little; a
     // text drawn after a pause is not being scaled, so one at rest is drawn as rendered.

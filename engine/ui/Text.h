@@ -8,6 +8,7 @@
 // A text being scaled (its pixels per unit move from one frame's draw to the next, as under a scale
 // tween) draws its last picture stretched while the scale stays within MAX_STRETCH of the one it was
 // rendered at, and is rendered anew once the scale holds: at rest it is always drawn as rendered.
+// A picture made ahead by Prepare (TextPictures) is taken instead of rendering the same one again.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -47,6 +48,11 @@ public:
     Drawn DrawnIn(const Rect& area) const;
 
     void DrawGraphic(const UIDrawContext& context) override;
+    // Makes the picture this text would be drawn with now, at the rectangle and scale its element has on
+    // its canvas, active or not, and keeps it among TextPictures: the frame that first draws the text (or
+    // any text asking for that picture) then takes it instead of rendering it. False when there is nothing
+    // to show or the element is on no canvas it can be placed on.
+    bool Prepare() const;
     // The picture drawing last rendered; null before the first draw.
     const Texture* Picture() const { return _cache.texture.get(); }
 

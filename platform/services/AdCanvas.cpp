@@ -18,8 +18,9 @@ constexpr int STRIP_FONT_SIZE = 30;
 
 } // namespace
 
-engine::GameObject* Create(const std::string& name, int sortingOrder) {
+engine::GameObject* Create(const std::string& name, int sortingOrder, bool active) {
     engine::GameObject* root = engine::GameObject::Create(name);
+    root->SetActive(active);
     root->AddComponent<engine::RectTransform>();
     auto* canvas = root->AddComponent<engine::Canvas>();
     canvas->SetSortingOrder(sortingOrder);

@@ -21,7 +21,8 @@ constexpr int FULL_SCREEN_ORDER = 32000;
 constexpr int BANNER_ORDER = 31000;
 
 // A new root object holding an overlay canvas scaled to the 720 x 1280 reference, as the game's are.
-engine::GameObject* Create(const std::string& name, int sortingOrder);
+// An inactive one is built out of sight: its components wake when it is activated.
+engine::GameObject* Create(const std::string& name, int sortingOrder, bool active = true);
 
 // A child element covering the anchor area from anchorMin to anchorMax of its parent, grown by size
 // (canvas units) around its centre when the anchors meet.

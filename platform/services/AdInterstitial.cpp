@@ -12,6 +12,8 @@ namespace {
 
 const AdInfo INFO{"SimulatedNetwork", "Simulated Interstitial", "sim-inter-1", "interstitial", "simulated"};
 constexpr double REVENUE = 0.0125; // US dollars per impression, fixed so runs repeat
+const char* const TITLE = "Interstitial";
+const char* const HINT = "Advertisement";
 
 } // namespace
 
@@ -34,6 +36,8 @@ void AdInterstitial::Load() {
     _state = State::Loading;
     _sdk.Post([this] {
         _state = State::Loaded;
+        // Its texts are made now, so the frame that shows it costs no more than its neighbours.
+        AdPlaceholder::Prepare(TITLE, HINT, AdSettings::Duration());
         onAdReady.Invoke(INFO);
     });
 }
@@ -55,8 +59,8 @@ void AdInterstitial::Show() {
         return;
     }
     _state = State::Showing;
-    AdPlaceholder* placeholder = AdPlaceholder::Open("Interstitial", "Advertisement", AdSettings::Duration(),
-                                                     [sdk = &_sdk] { return sdk->IsPaused(); });
+    AdPlaceholder* placeholder =
+        AdPlaceholder::Open(TITLE, HINT, AdSettings::Duration(), [sdk = &_sdk] { return sdk->IsPaused(); });
     placeholder->onFinished = [this] { Finished(); };
     placeholder->onClicked = [this] { _sdk.Post([this] { onAdClicked.Invoke(INFO); }); };
     _placeholder = placeholder->AsRef<AdPlaceholder>();

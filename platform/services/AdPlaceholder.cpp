@@ -1,5 +1,6 @@
 #include "platform/services/AdPlaceholder.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -20,12 +21,14 @@ constexpr engine::Color CLOSE_TEXT_COLOR{0.1f, 0.1f, 0.12f, 1};
 constexpr engine::Color HINT_COLOR{0.7f, 0.7f, 0.75f, 1};
 // Close shows for the last stretch only, as on a real ad that makes the viewer wait.
 constexpr float CLOSE_SHOWN_FOR = 1;
+// Numbers of the countdown prepared ahead past its first; a longer ad renders the rest as they come.
+constexpr int MAX_COUNTED = 10;
 
 } // namespace
 
-AdPlaceholder* AdPlaceholder::Open(const std::string& title, const std::string& hint, float seconds,
-                                   std::function<bool()> isPaused) {
-    engine::GameObject* root = AdCanvas::Create("AdPlaceholder", AdCanvas::FULL_SCREEN_ORDER);
+AdPlaceholder* AdPlaceholder::Build(const std::string& title, const std::string& hint, float seconds,
+                                    bool active) {
+    engine::GameObject* root = AdCanvas::Create("AdPlaceholder", AdCanvas::FULL_SCREEN_ORDER, active);
     engine::Transform& frame = root->GetTransform();
     // The panel is the canvas itself, so a press anywhere lands on the ad and never on the game below.
     root->AddComponent<engine::Image>()->SetColor(PANEL_COLOR);
@@ -33,7 +36,6 @@ AdPlaceholder* AdPlaceholder::Open(const std::string& title, const std::string& 
 
     auto* placeholder = root->AddComponent<AdPlaceholder>();
     placeholder->_remaining = seconds;
-    placeholder->_isPaused = std::move(isPaused);
 
     AdCanvas::Label(AdCanvas::Element("Title", frame, {0.5f, 0.6f}, {0.5f, 0.6f}, {640, 80})->GetTransform(),
                     title, 44);
@@ -43,6 +45,7 @@ AdPlaceholder* AdPlaceholder::Open(const std::string& title, const std::string& 
     auto* countdown = AdCanvas::Label(
         AdCanvas::Element("Countdown", frame, {0.5f, 0.42f}, {0.5f, 0.42f}, {300, 90})->GetTransform(), "",
         64);
+    countdown->SetText(std::to_string(ShownSeconds(seconds)));
     placeholder->_countdown = countdown->AsRef<engine::Text>();
 
     auto* close = AdCanvas::Element("Close", frame, {1, 1}, {1, 1}, {170, 76});
@@ -59,8 +62,34 @@ AdPlaceholder* AdPlaceholder::Open(const std::string& title, const std::string& 
         AdPlaceholder* p = self.Get();
         if (p && p->onClicked) p->onClicked();
     });
+    return placeholder;
+}
+
+AdPlaceholder* AdPlaceholder::Open(const std::string& title, const std::string& hint, float seconds,
+                                   std::function<bool()> isPaused) {
+    AdPlaceholder* placeholder = Build(title, hint, seconds, true);
+    placeholder->_isPaused = std::move(isPaused);
     placeholder->ShowRemaining();
     return placeholder;
+}
+
+void AdPlaceholder::Prepare(const std::string& title, const std::string& hint, float seconds) {
+    AdPlaceholder* placeholder = Build(title, hint, seconds, false);
+    engine::GameObject& root = placeholder->GetGameObject();
+    for (engine::Text* text : root.GetComponentsInChildren<engine::Text>(true))
+        text->Prepare();
+    // The countdown's later numbers, each shown for a second.
+    const int first = ShownSeconds(seconds);
+    if (engine::Text* countdown = placeholder->_countdown.Get())
+        for (int shown = first - 1; shown >= std::max(1, first - MAX_COUNTED); --shown) {
+            countdown->SetText(std::to_string(shown));
+            countdown->Prepare();
+        }
+    engine::DestroyImmediate(&root);
+}
+
+int AdPlaceholder::ShownSeconds(float remaining) {
+    return static_cast<int>(std::ceil(remaining));
 }
 
 void AdPlaceholder::Update() {
@@ -76,8 +105,7 @@ void AdPlaceholder::Update() {
 }
 
 void AdPlaceholder::ShowRemaining() {
-    if (engine::Text* text = _countdown.Get())
-        text->SetText(std::to_string(static_cast<int>(std::ceil(_remaining))));
+    if (engine::Text* text = _countdown.Get()) text->SetText(std::to_string(ShownSeconds(_remaining)));
     if (engine::GameObject* close = _close.Get()) close->SetActive(_remaining <= CLOSE_SHOWN_FOR);
 }
 

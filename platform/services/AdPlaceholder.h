@@ -22,6 +22,11 @@ public:
     // which stands still while isPaused answers true.
     static AdPlaceholder* Open(const std::string& title, const std::string& hint, float seconds,
                                std::function<bool()> isPaused);
+    // Makes the pictures of the texts that Open with these arguments would show, the countdown's every
+    // number included, so the frame that opens the ad draws them without rendering any (a font size not
+    // used before costs that frame most of its time). SDKs call it when an ad has loaded. The placeholder
+    // is built out of sight for it and taken down again at once.
+    static void Prepare(const std::string& title, const std::string& hint, float seconds);
 
     std::function<void()> onFinished;
     std::function<void()> onClicked; // a press on the ad itself, not on Close
@@ -34,6 +39,10 @@ protected:
     void Update() override;
 
 private:
+    // The placeholder's objects, on a new root active or not, the countdown showing `seconds`.
+    static AdPlaceholder* Build(const std::string& title, const std::string& hint, float seconds,
+                                bool active);
+    static int ShownSeconds(float remaining);
     void Finish();
     void ShowRemaining();
 

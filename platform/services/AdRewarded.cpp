@@ -11,6 +11,8 @@ namespace {
 
 const AdInfo INFO{"SimulatedNetwork", "Simulated Rewarded", "sim-rewarded-1", "rewarded_video", "simulated"};
 constexpr double REVENUE = 0.0240; // US dollars per impression, fixed so runs repeat
+const char* const TITLE = "Rewarded video";
+const char* const HINT = "Watch to the end for your reward";
 
 } // namespace
 
@@ -28,7 +30,11 @@ void AdRewarded::ReportAvailability() {
     if (available == _reported) return;
     _reported = available;
     if (available)
-        _sdk.Post([this] { onAdAvailable.Invoke(INFO); });
+        _sdk.Post([this] {
+            // Its texts are made now, so the frame that shows it costs no more than its neighbours.
+            AdPlaceholder::Prepare(TITLE, HINT, AdSettings::Duration());
+            onAdAvailable.Invoke(INFO);
+        });
     else
         _sdk.Post([this] { onAdUnavailable.Invoke(); });
 }
@@ -49,8 +55,7 @@ void AdRewarded::Show() {
     const bool closeFirst = AdSettings::Rewarded() == AdSettings::Fill::CloseFirst;
     _showing = true;
     AdPlaceholder* placeholder =
-        AdPlaceholder::Open("Rewarded video", "Watch to the end for your reward", AdSettings::Duration(),
-                            [sdk = &_sdk] { return sdk->IsPaused(); });
+        AdPlaceholder::Open(TITLE, HINT, AdSettings::Duration(), [sdk = &_sdk] { return sdk->IsPaused(); });
     placeholder->onFinished = [this, closeFirst] {
         _showing = false;
         _placeholder = {};

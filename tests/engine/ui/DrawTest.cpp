@@ -11,10 +11,13 @@
 #include "engine/render/RenderPipeline.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Fonts.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextPictures.h"
 #include "engine/ui/UISystem.h"
 #include "tests/engine/render/TestPictures.h"
 
@@ -291,4 +294,59 @@ TEST_F(DrawTest, ACoverNotDrawnAsForeseenHasTheFrameDrawnAgain) {
     deactivator->target = &curtain->GetGameObject();
     EXPECT_EQ(255, Pixel(50, 100).g) << "the green under the curtain that went away";
     EXPECT_EQ(0, Pixel(50, 100).r);
+}
+
+// A text prepared while its canvas is hidden is drawn, once shown, from the picture made then: the frame
+// that first draws it renders nothing, and the picture is the one rendering it there would give. The
+// canvas has two pixels a unit, so the size and the wrap are the ones the screen asks for.
+TEST_F(DrawTest, APreparedTextIsDrawnFromThePictureMadeAheadWithTheSamePixels) {
+    struct Case {
+        const char* text;
+        TextAnchor alignment;
+        bool wrap;
+        float horizontalAlign;
+        int wrapWidth;
+    };
+    const Case cases[] = {
+        {"Interstitial", TextAnchor::MiddleCenter, true, 0.5f, 100},
+        {"Смотрите до конца за наградой", TextAnchor::UpperLeft, true, 0, 100},
+        {"3", TextAnchor::LowerRight, false, 1, 0},
+    };
+    canvasObject->AddComponent<CanvasScaler>()->SetReferenceResolution({50, 100});
+    std::size_t kept = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        auto* go = GameObject::Create("Label", &canvasObject->GetTransform());
+        go->AddComponent<RectTransform>()->Stretch();
+        auto* text = go->AddComponent<Text>();
+        text->SetText(c.text);
+        text->SetFontSize(9);
+        text->SetAlignment(c.alignment);
+        text->SetWrap(c.wrap);
+        canvasObject->SetActive(false);
+        ASSERT_TRUE(text->Prepare());
+        ASSERT_EQ(++kept, TextPictures::Count());
+        const TexturePtr prepared = TextPictures::Find({c.text, 18, c.wrapWidth, c.horizontalAlign});
+        ASSERT_TRUE(prepared) << "prepared at the size and wrap the screen asks for";
+
+        canvasObject->SetActive(true);
+        RenderPipeline::RenderFrame();
+        EXPECT_EQ(prepared.get(), text->Picture()) << "drawn from the prepared picture";
+        TexturePtr rendered = Fonts::Render(c.text, 18, c.wrapWidth, c.horizontalAlign);
+        ASSERT_TRUE(rendered);
+        EXPECT_EQ(rendered->Width(), prepared->Width());
+        EXPECT_EQ(rendered->Height(), prepared->Height());
+        EXPECT_TRUE(rendered->Pixels() == prepared->Pixels());
+        DestroyImmediate(go);
+    }
+}
+
+TEST_F(DrawTest, OnlyATextWithSomethingToShowOnACanvasIsPrepared) {
+    auto* loose = GameObject::Create("Loose")->AddComponent<Text>();
+    loose->SetText("Close");
+    EXPECT_FALSE(loose->Prepare()) << "on no canvas";
+    auto* go = GameObject::Create("Label", &canvasObject->GetTransform());
+    go->AddComponent<RectTransform>()->Stretch();
+    EXPECT_FALSE(go->AddComponent<Text>()->Prepare()) << "no text";
+    EXPECT_EQ(0u, TextPictures::Count());
 }

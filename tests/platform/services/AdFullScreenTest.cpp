@@ -5,6 +5,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextPictures.h"
 #include "platform/services/AdPlaceholder.h"
 #include "tests/platform/services/AdFixture.h"
 
@@ -204,6 +206,45 @@ TEST_F(AdFullScreenTest, OneFullScreenAdAtATime) {
     Frames(1);
     EXPECT_EQ("inter.showFailed", Take().back());
     EXPECT_TRUE(sdk->Interstitial().IsReady()) << "the refused interstitial is kept for later";
+}
+
+// Every text of the ad on screen asks for a picture made already.
+void ExpectItsTextsMadeAhead() {
+    engine::GameObject* ad = engine::GameObject::Find("AdPlaceholder");
+    ASSERT_TRUE(ad);
+    for (engine::Text* text : ad->GetComponentsInChildren<engine::Text>(true)) {
+        const std::size_t kept = engine::TextPictures::Count();
+        EXPECT_TRUE(text->Prepare()) << text->GetText();
+        EXPECT_EQ(kept, engine::TextPictures::Count()) << text->GetText() << " was not made ahead";
+    }
+}
+
+// A loaded ad has its texts made before it shows, so the frame that opens it renders none: its labels and
+// every number of its countdown. Making them leaves nothing in the scene.
+TEST_F(AdFullScreenTest, ALoadedAdHasTheTextsItShowsMadeAhead) {
+    SimSettings::Set("ads.duration", "3");
+    // The rewarded video, available since the start, comes back at the new length.
+    SimSettings::Set("ads.rewarded", "nofill");
+    Frames(1);
+    SimSettings::Set("ads.rewarded", "fill");
+    sdk->Interstitial().Load();
+    Frames(1);
+    EXPECT_EQ((Events{"rewarded.unavailable", "rewarded.available", "inter.ready"}), Take());
+    EXPECT_TRUE(scene->FindObjectsOfType<platform::AdPlaceholder>(true).empty());
+
+    for (bool interstitial : {true, false}) {
+        SCOPED_TRACE(interstitial ? "interstitial" : "rewarded");
+        if (interstitial)
+            sdk->Interstitial().Show();
+        else
+            sdk->Rewarded().Show();
+        for (int second = 0; second < 3; ++second) {
+            ExpectItsTextsMadeAhead();
+            Run(1);
+        }
+        EXPECT_FALSE(Visible("AdPlaceholder"));
+        Frames(1);
+    }
 }
 
 } // namespace
