@@ -433,7 +433,7 @@ TEST_F(FlatStretch, FillsItsRunsOfOneColourToSdlsBytes) {
     EXPECT_EQ(run(_flat.y + 12), std::pair(_flat.x + 16, _flat.x + 60)); // through dots: the first widest gap
     EXPECT_EQ(run(_flat.y - 1), std::pair(0, 0));                        // above it: the clear ring
     DrawGrowing();
-    for (int size = 120; size <= 700; size += 37) {
+    for (int size = 27; size <= 700; size += 37) {
         SCOPED_TRACE(size);
         DrawAndCompare({float(300 - size / 2), -7.5f, float(size), float(size + 9)});
     }
