@@ -115,6 +115,8 @@ void StretchAhead(std::shared_ptr<const Texture> texture, const SDL_Rect& source
     const int width = static_cast<int>(destination.w), height = static_cast<int>(destination.h);
     if ((width == source.w && height == source.h) || texture->FindStretch(ToRegion(source), width, height))
         return;
+    // A picture whose size is tweened under the cover is not worth a copy: only one drawn twice at a size.
+    if (texture->DrawnAtNewSize(ToRegion(source), width, height)) return;
     TheWorker().Queue({std::move(texture), source, width, height, {}});
 }
 

@@ -15,8 +15,8 @@ class Texture;
 namespace engine::soft {
 
 // Queues the whole stretch of source to the destination's size, when DrawTexture would stretch that draw
-// and the texture keeps no such copy and none is queued. The texture is held until its copy is kept or
-// dropped.
+// and the texture keeps no such copy and none is queued, unless the draw before was at another size (a
+// picture whose size is tweened). The texture is held until its copy is kept or dropped.
 void StretchAhead(std::shared_ptr<const Texture> texture, const SDL_Rect& source,
                   const SDL_FRect& destination);
 // Keeps each stretch made since with its texture, unless the texture keeps that copy already; having

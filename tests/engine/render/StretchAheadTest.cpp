@@ -55,6 +55,24 @@ TEST(StretchAhead, AHiddenPictureIsStretchedBeforeItShowsToTheSameBytes) {
     EXPECT_NE(fromAhead, black);
 }
 
+TEST(StretchAhead, APictureTweenedUnderTheCoverIsNotStretchedAheadUntilItHolds) {
+    auto device = RenderDevice::CreateHeadless(W, H);
+    TexturePtr picture = NoisyPicture(7);
+    auto hiddenAt = [&](float size) {
+        device->BeginFrame();
+        device->CoverScreen({0, 0, W, H});
+        device->DrawTexture(*picture, {0, 0, 120, 120}, {10, 10, size, size});
+        soft::KeepStretchesMadeAhead(true);
+    };
+    hiddenAt(80);
+    hiddenAt(84);
+    hiddenAt(88);
+    EXPECT_FALSE(picture->FindStretch({0, 0, 120, 120}, 84, 84));
+    EXPECT_FALSE(picture->FindStretch({0, 0, 120, 120}, 88, 88));
+    hiddenAt(88);
+    EXPECT_TRUE(picture->FindStretch({0, 0, 120, 120}, 88, 88));
+}
+
 TEST(StretchAhead, ADeviceGoingDropsWhatWasQueued) {
     TexturePtr picture = NoisyPicture(9);
     {
