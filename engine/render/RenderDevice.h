@@ -74,7 +74,9 @@ public:
     void FillRect(Rect destination, Color color); // alpha-blended
     // Draws the source region of a texture into destination, tinted (colour and alpha modulation),
     // rotated by angleDegrees clockwise on screen about pivot (pixels from destination's top-left; the
-    // default {-1, -1} is its centre), mirrored within destination by the flips.
+    // default {-1, -1} is its centre), mirrored within destination by the flips. A stretched draw of a
+    // picture the CPU draws that the cover hides wholly is not drawn, but its stretch is made ahead on
+    // another thread, so the frame the cover lifts finds it made (a doll as the curtain opens).
     void DrawTexture(Texture& texture, Rect source, Rect destination, Color tint = Color::White(),
                      float angleDegrees = 0, Vector2 pivot = {-1, -1}, bool flipX = false,
                      bool flipY = false);
@@ -91,10 +93,7 @@ public:
     // True when the frame was covered and the cover was never lifted: what it hid was never painted.
     bool CoverStillDown() const { return _covered; }
     // Whether a draw within r (screen pixels) would change nothing the frame shows: a cover is down on
-    // the bound screen over all of r. Such a draw may be left out before its picture is even made. A
-    // stretched draw of a picture the CPU draws that the cover hides is not drawn, but its stretch is
-    // made ahead on another thread, so the frame the cover lifts finds it made (a doll as the curtain
-    // opens).
+    // the bound screen over all of r. Such a draw may be left out before its picture is even made.
     bool Hides(Rect r) const;
 
     // Render targets. Binding one sends drawing there until another is bound; the clip stack starts empty.

@@ -48,10 +48,6 @@ SDL_Rect ToSdl(Texture::Region r) {
     return {r.x, r.y, r.w, r.h};
 }
 
-Texture::Region ToRegion(const SDL_Rect& r) {
-    return {r.x, r.y, r.w, r.h};
-}
-
 // Whether inner lies within outer.
 bool Within(const SDL_Rect& inner, const SDL_Rect& outer) {
     return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&

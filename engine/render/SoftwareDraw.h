@@ -3,14 +3,14 @@
 // loops of SoftwareBlend, giving the bytes SDL's software renderer would (its rounding of destination
 // rectangles, its clipping, its linear stretch). Each returns false, having drawn nothing, for a draw it
 // does not take: the caller then hands it to SDL. The caller flushes SDL's pending draws first.
+#include <SDL_rect.h>
+
 #include <cstdint>
 #include <vector>
 
 #include "engine/render/SoftwareBlend.h"
 #include "engine/render/Texture.h"
 
-struct SDL_FRect;
-struct SDL_Rect;
 struct SDL_Surface;
 
 namespace engine::soft {
@@ -23,6 +23,11 @@ namespace engine::soft {
 // draw been made whole and then painted over.
 bool DrawTexture(SDL_Surface* screen, const SDL_Rect* clip, const Texture& texture, const SDL_Rect& source,
                  const SDL_FRect& destination, Tint tint, const SDL_Rect* scissor = nullptr);
+
+// A rectangle of SDL's as a region of a picture's pixels.
+inline Texture::Region ToRegion(const SDL_Rect& r) {
+    return {r.x, r.y, r.w, r.h};
+}
 
 // Whether DrawTexture takes the draw, rather than leaving it to SDL.
 bool Takes(const Texture& texture, const SDL_Rect& source, const SDL_FRect& destination);

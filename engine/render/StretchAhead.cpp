@@ -102,10 +102,6 @@ Worker& TheWorker() {
     return worker;
 }
 
-Texture::Region ToRegion(const SDL_Rect& r) {
-    return {r.x, r.y, r.w, r.h};
-}
-
 } // namespace
 
 void StretchAhead(std::shared_ptr<const Texture> texture, const SDL_Rect& source,
