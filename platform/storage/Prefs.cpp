@@ -261,8 +261,6 @@ template <typename T> std::optional<T> ReadValue(std::string_view key) {
     return std::nullopt;
 }
 
-// A value the store already holds is on disk as surely as a new commit of it would be: it is not written
-// again.
 // Binds a value Prefs writes (never monostate) as the upsert's second parameter.
 void BindValue(sqlite3_stmt* statement, const Value& value) {
     if (const auto* integer = std::get_if<std::int64_t>(&value)) sqlite3_bind_int64(statement, 2, *integer);
@@ -270,6 +268,8 @@ void BindValue(sqlite3_stmt* statement, const Value& value) {
     if (const auto* text = std::get_if<std::string>(&value)) BindText(statement, 2, *text);
 }
 
+// A value the store already holds is on disk as surely as a new commit of it would be: it is not written
+// again.
 bool Write(std::string_view key, std::string_view what, Value value) {
     Use use(Upsert);
     if (!use) {
