@@ -24,6 +24,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
+#include "engine/render/FreeLater.h"
 #include "engine/render/PictureCache.h"
 #include "engine/render/PictureHeader.h"
 #include "engine/render/Texture.h"
@@ -264,11 +265,9 @@ void HandBackFreedMemory() {
 // Blocks this large (whole canvases, trimmed pixels, packing buffers) come from the system and go back to
 // it when freed. Left to itself glibc raises that threshold to the largest block freed so far, after which
 // such blocks come from the heaps of the threads that made them, where what is freed stays resident.
-constexpr std::size_t MAPPED_BLOCK = 256u << 10;
-
 bool MapLargeBlocks() {
 #ifdef __GLIBC__
-    return mallopt(M_MMAP_THRESHOLD, MAPPED_BLOCK) == 1;
+    return mallopt(M_MMAP_THRESHOLD, soft::MAPPED_BLOCK_BYTES) == 1;
 #else
     return true;
 #endif

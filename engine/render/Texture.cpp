@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <cstring>
 #include <set>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/render/DeviceRegistry.h"
+#include "engine/render/FreeLater.h"
 #include "engine/render/RenderDevice.h"
 
 namespace engine {
@@ -73,6 +75,7 @@ Texture::Texture(Trimmed trimmed)
 Texture::~Texture() {
     DropStretch();
     ReleaseNative();
+    soft::FreeLater(std::move(_pixels));
 }
 
 std::shared_ptr<Texture> Texture::FromRgba(int width, int height, std::vector<std::uint8_t> rgba) {
@@ -303,6 +306,7 @@ std::vector<std::uint8_t> Texture::StretchBuffer(std::size_t bytes) const {
 void Texture::DropStretch() const {
     if (!WithStretch().erase(this)) return;
     g_stretchedBytes -= _stretch.pixels.capacity();
+    soft::FreeLater(std::move(_stretch.pixels));
     _stretch = {};
 }
 
