@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UISystem.h"
 #include "game/layout/LayoutKit.h"
 #include "game/localization/TextIds.h"
 #include "game/rewards/ItemDailyReward.h"
@@ -103,7 +104,8 @@ engine::Template PopupTemplate(const DailyRewardSO* rewards) {
         popup->_mask = Tint(*FullScreen("_mask", t), POPUP_MASK, Presses::Take)->AsRef<engine::Image>();
 
         engine::RectTransform* panel = Element("_panel", t, {0, 0}, PANEL_SIZE);
-        Picture(*panel, "Pictures/UI/DailyPanel.svg", Presses::Take);
+        // Opaque: what it hides of the screen behind is not drawn.
+        engine::UISystem::AddCover(*Picture(*panel, "Pictures/UI/DailyPanel.svg", Presses::Take));
         popup->_panel =
             panel->GetGameObject().AddComponent<engine::CanvasGroup>()->AsRef<engine::CanvasGroup>();
         engine::Transform& body = panel->GetTransform();

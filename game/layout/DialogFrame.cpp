@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UISystem.h"
 #include "game/layout/LayoutKit.h"
 #include "game/localization/Language.h"
 #include "game/widgets/AnimateButton.h"
@@ -42,7 +43,8 @@ engine::RectTransform* Build(engine::GameObject& root, Popup& popup, int titleTe
     engine::Image* maskImage = Tint(*FullScreen("Mask", root.GetTransform()), MASK_COLOR, Presses::Take);
 
     engine::RectTransform* panel = Element("Panel", root.GetTransform());
-    NativePicture(*panel, "Pictures/UI/PopupPanel.svg", Presses::Take);
+    // Opaque: what it hides of the screen behind is not drawn.
+    engine::UISystem::AddCover(*NativePicture(*panel, "Pictures/UI/PopupPanel.svg", Presses::Take));
     auto* group = panel->GetGameObject().AddComponent<engine::CanvasGroup>();
 
     engine::RectTransform* title = Element("Title", panel->GetTransform(), TITLE_AT, TITLE_SIZE);
