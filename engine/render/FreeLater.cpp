@@ -14,7 +14,9 @@ namespace {
 // static caches go during program exit.
 class Freer {
 public:
-    Freer() { std::thread([this] { Run(); }).detach(); }
+    Freer() {
+        std::thread([this] { Run(); }).detach();
+    }
 
     void Hand(std::vector<std::uint8_t> pixels) {
         {
