@@ -118,8 +118,9 @@ Transition* BuildCurtain(engine::Transform& parent) {
 
 // The game's name over the title picture, shared by the loading and tap-to-play screens.
 void AddTitle(engine::Transform& screen) {
-    // The backdrop takes the presses, so nothing behind the screen is tapped through it.
-    Picture(*FullScreen("Background", screen), TITLE_BACKGROUND, Presses::Take);
+    // The backdrop takes the presses, so nothing behind the screen is tapped through it, and hides it, so
+    // nothing behind is drawn either.
+    engine::UISystem::AddCover(*Picture(*FullScreen("Background", screen), TITLE_BACKGROUND, Presses::Take));
 
     engine::RectTransform* picture = Element("Picture", screen);
     picture->SetAnchoredPosition(TITLE_PICTURE_AT);
