@@ -173,7 +173,7 @@ bool RenderDevice::DrawHeld(SDL_Surface* screen, const std::vector<HeldTurn>& he
     return true;
 }
 
-void RenderDevice::BeginFrame() {
+void RenderDevice::BeginFrame(bool clearScreen) {
     std::sort(_drawnFrom.begin(), _drawnFrom.end());
     _drawnFrom.erase(std::unique(_drawnFrom.begin(), _drawnFrom.end()), _drawnFrom.end());
     _lastFrameTextureBytes = _lastFrameKeptBytes = 0;
@@ -188,7 +188,7 @@ void RenderDevice::BeginFrame() {
     _bandedTurns = false;
     _covered = false;
     BindTarget(nullptr);
-    Clear(Color::Black());
+    if (clearScreen) Clear(Color::Black());
 }
 
 void RenderDevice::CoverScreen(Rect opaque) {
@@ -234,6 +234,15 @@ int RenderDevice::Uncovered(SDL_Rect (&rects)[4]) const {
 
 void RenderDevice::Clear(Color color) {
     FinishDraws();
+    if (SDL_Surface* screen = CpuDrawnScreen()) {
+        // Under a cover only what shows around it.
+        SDL_Rect parts[4];
+        const int count = Uncovered(parts);
+        if (count < 0) soft::Clear(screen, {0, 0, screen->w, screen->h}, ToTint(color));
+        for (int i = 0; i < count; ++i)
+            soft::Clear(screen, parts[i], ToTint(color));
+        return;
+    }
     SDL_SetRenderDrawColor(_renderer, ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a));
     // A clear ignores the clip rectangle in SDL; a clip stack in use should not be wiped by it.
     SDL_RenderSetClipRect(_renderer, nullptr);

@@ -55,9 +55,10 @@ public:
     bool IsHeadless() const { return _headless; }
     unsigned Serial() const { return _serial; } // unique per device in a run (textures use it)
 
-    // Frame. BeginFrame binds the screen and clears it to black; Present shows it (window) or does
-    // nothing (headless). The screen keeps its pixels until the next BeginFrame, for read-back.
-    void BeginFrame();
+    // Frame. BeginFrame binds the screen and clears it to black, unless told the frame's first draw clears
+    // it anyway; Present shows it (window) or does nothing (headless). The screen keeps its pixels until
+    // the next BeginFrame, for read-back.
+    void BeginFrame(bool clearScreen = true);
     void Present();
     // Turned draws the CPU makes on the screen are held back and drawn together, over bands of rows at
     // once, by the first call after them that is not one (any other draw, a clip, a target, a cover, a

@@ -62,21 +62,24 @@ void RenderPipeline::RenderFrame() {
 
 void RenderPipeline::DrawFrame(bool withStarts) {
     RenderDevice& device = RenderDevice::Current();
-    device.BeginFrame();
+    std::vector<Camera*> cameras;
+    if (Scene::HasCurrent()) {
+        for (Camera* camera : Scene::Current().FindObjectsOfType<Camera>())
+            if (camera->IsActiveAndEnabled()) cameras.push_back(camera);
+        std::stable_sort(cameras.begin(), cameras.end(),
+                         [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
+    }
+    // A first camera that clears the screen to its background leaves nothing of the frame's own clear.
+    const bool cameraClears =
+        !cameras.empty() && !cameras.front()->TargetTexture() && cameras.front()->Background().has_value();
+    device.BeginFrame(!cameraClears);
     if (withStarts) {
         std::vector<Overlay> starts = g_frameStarts;
         for (const Overlay& start : starts)
             start.draw(device);
     }
-    if (Scene::HasCurrent()) {
-        std::vector<Camera*> cameras;
-        for (Camera* camera : Scene::Current().FindObjectsOfType<Camera>())
-            if (camera->IsActiveAndEnabled()) cameras.push_back(camera);
-        std::stable_sort(cameras.begin(), cameras.end(),
-                         [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
-        for (Camera* camera : cameras)
-            RenderCamera(*camera);
-    }
+    for (Camera* camera : cameras)
+        RenderCamera(*camera);
     device.BindTarget(nullptr);
     // A copy: an overlay that adds or removes overlays changes the list from the next frame.
     std::vector<Overlay> overlays = g_overlays;

@@ -555,6 +555,14 @@ bool DrawTurned(SDL_Surface* screen, const SDL_Rect* clip, const Texture& textur
                      tint);
 }
 
+void Clear(SDL_Surface* screen, const SDL_Rect& r, Tint color) {
+    const std::uint32_t pixel = static_cast<std::uint32_t>(color.a) << 24 |
+                                static_cast<std::uint32_t>(color.r) << 16 |
+                                static_cast<std::uint32_t>(color.g) << 8 | color.b;
+    for (int y = r.y; y < r.y + r.h; ++y)
+        std::fill_n(PixelAt(screen, r.x, y), r.w, pixel);
+}
+
 bool FillRect(SDL_Surface* screen, const SDL_Rect* clip, const SDL_FRect& destination, Tint color,
               const SDL_Rect* scissor) {
     SDL_Rect to = Truncated(destination);
