@@ -15,6 +15,8 @@ namespace engine::RowBands {
 namespace {
 
 constexpr int MIN_BAND_ROWS = 32;
+// Parts of rows a Run hands out for each band: small enough that a late helper leaves little to wait for.
+constexpr int PARTS_PER_BAND = 4;
 // The picture decoders keep the other cores busy at times; a few helpers are enough.
 constexpr unsigned MAX_HELPERS = 3;
 // How long helpers woken ahead of work wait for it awake before they sleep again.
@@ -39,27 +41,32 @@ public:
 
     int Count() const { return static_cast<int>(_threads.size()); }
 
-    // Band 0 on the caller, band i on helper i; bands past the count are not handed out.
+    // The rows go in parts, each taken by whoever is free first: the caller (band 0) or a helper (band i).
+    // A helper that wakes late finds the parts taken, and the caller waits only for parts begun.
     void Run(int rows, int bands, const std::function<void(int, int, int)>& work) {
+        const int parts = std::min(rows / MIN_BAND_ROWS, bands * PARTS_PER_BAND);
         {
             std::lock_guard lock(_mutex);
             _work = &work;
             _rows = rows;
-            _bands = bands;
-            _pending = bands - 1;
+            _parts = parts;
+            _nextPart.store(0, std::memory_order_relaxed);
             _generation.fetch_add(1, std::memory_order_relaxed);
         }
         _wake.notify_all();
-        DoBand(0, rows, bands, work);
+        DoParts(0, rows, parts, work);
         std::unique_lock lock(_mutex);
-        _done.wait(lock, [this] { return _pending == 0; });
+        _done.wait(lock, [this] { return _busy == 0; });
         _work = nullptr;
     }
 
-    static void DoBand(int band, int rows, int bands, const std::function<void(int, int, int)>& work) {
-        const int first = static_cast<int>(static_cast<long long>(rows) * band / bands);
-        const int last = static_cast<int>(static_cast<long long>(rows) * (band + 1) / bands);
-        if (first < last) work(band, first, last);
+    // Takes parts until none is left.
+    void DoParts(int band, int rows, int parts, const std::function<void(int, int, int)>& work) {
+        for (int part; (part = _nextPart.fetch_add(1, std::memory_order_relaxed)) < parts;) {
+            const int first = static_cast<int>(static_cast<long long>(rows) * part / parts);
+            const int last = static_cast<int>(static_cast<long long>(rows) * (part + 1) / parts);
+            if (first < last) work(band, first, last);
+        }
     }
 
     void WakeAhead() {
@@ -89,13 +96,14 @@ private:
                 if (_generation == seen) continue;
             }
             seen = _generation;
-            if (band >= _bands) continue;
+            if (!_work) continue;
             const std::function<void(int, int, int)>* work = _work;
-            const int rows = _rows, bands = _bands;
+            const int rows = _rows, parts = _parts;
+            ++_busy;
             lock.unlock();
-            DoBand(band, rows, bands, *work);
+            DoParts(band, rows, parts, *work);
             lock.lock();
-            if (--_pending == 0) _done.notify_one();
+            if (--_busy == 0) _done.notify_one();
         }
     }
 
@@ -103,7 +111,9 @@ private:
     std::mutex _mutex;
     std::condition_variable _wake, _done;
     const std::function<void(int, int, int)>* _work = nullptr;
-    int _rows = 0, _bands = 0, _pending = 0;
+    int _rows = 0, _parts = 0;
+    int _busy = 0; // helpers taking parts
+    std::atomic<int> _nextPart = 0;
     // Changed under the mutex; read without it by helpers waiting awake.
     std::atomic<unsigned> _generation = 0;
     unsigned _wakings = 0;
