@@ -7,7 +7,10 @@
 //                    (goal: at most 0.1); tab_*_open_us give the openings' own times, since an opening
 //                    cannot cost less than the frame that shows it, and tab_*_update_us the update part
 //                    of those frames alone (the tap's own work, without drawing); entry_update_us is the
-//                    update of the frame that starts the visit under the curtain
+//                    update of the frame that starts the visit under the curtain. Unpaced, frames follow
+//                    one another at once, so the pictures the workers prepare in a second of play are
+//                    still being made a few frames later; paced, a frame starts every 1/60 s, as a window's
+//                    do, and the visit takes its two minutes
 //   SessionMemory    that session in a child process: its peak resident memory over the most bytes of
 //                    decoded pictures one frame drew from (goal: at most 3), counting whole pictures
 //                    (peak_over_on_screen) and the part of them the textures keep (peak_over_on_screen_kept)
@@ -30,6 +33,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/GameSession.h"
@@ -53,6 +57,7 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 constexpr int SCREEN_WIDTH = 720, SCREEN_HEIGHT = 1280;
+constexpr auto FRAME_PERIOD = std::chrono::microseconds(16667);
 // CI's check that the cases still run: frames are drawn only where measured, and few of them.
 const bool g_short = std::getenv("VESTIARY_BENCH_SHORT") != nullptr;
 const int STEADY_FRAMES = g_short ? 5 : 120;
@@ -130,11 +135,17 @@ public:
     const std::vector<double>& UpdateMicros() const { return _updateMicros; }
     // Called after every frame.
     void SetFrameObserver(std::function<void()> observer) { _observer = std::move(observer); }
+    // Frames start 1/60 s apart, as a window's do, instead of one after another.
+    void SetPaced(bool paced) { _paced = paced; }
 
     void EnsureStarted() override {
         if (!_session) _session = std::make_unique<GameSession>(false, BuildGameScene);
     }
     bool RunFrame() override {
+        if (_paced) {
+            std::this_thread::sleep_until(_nextFrame);
+            _nextFrame = std::max(Clock::now(), _nextFrame + FRAME_PERIOD);
+        }
         auto start = Clock::now();
         _session->RunFrame();
         _device->Present();
@@ -153,6 +164,8 @@ private:
     std::vector<double> _frameMicros;
     std::vector<double> _updateMicros;
     std::function<void()> _observer;
+    bool _paced = false;
+    Clock::time_point _nextFrame = Clock::now();
 };
 
 // Tap-to-play opens the home screen; its add tile starts a new doll on the dress-up screen.
@@ -199,12 +212,13 @@ BENCHMARK_CAPTURE(Screen, OnlineGifts, std::string(TO_DRESS_UP) + "wait 14\ntap-
 // Every tab opened, an item worn in it; then every tab once more.
 const int g_tabs = g_short ? 2 : 19;
 
-void DressUpSession(benchmark::State& state) {
+void DressUpSession(benchmark::State& state, bool paced) {
     engine::Debug::SetStderrEnabled(false);
     std::vector<double> worstOverMedian, secondOverFirst, worst, median, firstOpens, secondOpens,
         firstUpdates, secondUpdates, entryUpdates;
     for (auto _ : state) {
         TimedHost host;
+        host.SetPaced(paced);
         std::string failure;
         if (!host.Play(TO_DRESS_UP, failure)) {
             state.SkipWithError(failure.c_str());
@@ -263,7 +277,8 @@ void DressUpSession(benchmark::State& state) {
     state.counters["tab_second_over_first_max"] = Median(secondOverFirst);
     state.counters["peak_rss_mb"] = PeakResidentMb();
 }
-BENCHMARK(DressUpSession)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(DressUpSession, Unpaced, false)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(DressUpSession, Paced, true)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // Child modes of this same program, so both sides of the start-up figure pay the same process start,
 // and a session's memory is its own process's.
