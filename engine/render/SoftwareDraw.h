@@ -63,7 +63,7 @@ SDL_Rect TurnedBox(SDL_Surface* screen, const SDL_Rect* clip, const SDL_FRect& d
                    const SDL_Rect* scissor = nullptr);
 
 // Sets the pixels of r (within the screen) to the colour, as SDL's clear does, with stores that keep them
-// in the cache: SDL's bypass it, so every draw after a clear read the screen back from memory.
+// in the cache: SDL's go round it, and every draw after them reads the screen back from memory.
 void Clear(SDL_Surface* screen, const SDL_Rect& r, Tint color);
 
 // A blended rectangle of one colour.
