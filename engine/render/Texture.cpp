@@ -294,9 +294,9 @@ std::vector<std::uint8_t> Texture::StretchBuffer(std::size_t bytes) const {
     std::vector<std::uint8_t> pixels = std::move(_stretch.pixels);
     _stretch = {};
     // Growing, it keeps a quarter to spare, so that a picture growing frame by frame is not given a new
-    // buffer each time.
+    // buffer each time. The buffer outgrown goes as a dropped copy does.
     if (pixels.capacity() < bytes) {
-        pixels.clear();
+        soft::FreeLater(std::exchange(pixels, {}));
         pixels.reserve(bytes + bytes / 4);
     }
     pixels.resize(bytes);
